@@ -1,0 +1,83 @@
+"""The menu buttons, the back button and the two story-control plates."""
+
+from . import palette
+from .lettering import set_text_centred
+from .plate import draw_label, draw_plate
+from .svg import Drawing, element
+
+LABEL_FACE = "rounded"
+
+
+def sparkle_path(centre_x, centre_y, radius, waist=0.28):
+    """A four-pointed star, the small ornament of the plates and titles."""
+    w = radius * waist
+    cx, cy, r = centre_x, centre_y, radius
+    return (
+        f"M{cx:.2f},{cy - r:.2f} Q{cx + w * 0.35:.2f},{cy - w * 0.35:.2f} {cx + r:.2f},{cy:.2f} "
+        f"Q{cx + w * 0.35:.2f},{cy + w * 0.35:.2f} {cx:.2f},{cy + r:.2f} "
+        f"Q{cx - w * 0.35:.2f},{cy + w * 0.35:.2f} {cx - r:.2f},{cy:.2f} "
+        f"Q{cx - w * 0.35:.2f},{cy - w * 0.35:.2f} {cx:.2f},{cy - r:.2f} Z"
+    )
+
+
+def menu_button(label, width=220, height=56, size=23, accent=palette.MAGENTA):
+    drawing = Drawing(width, height)
+    draw_plate(drawing, 0, 0, width, height, accent=accent)
+    lettering = set_text_centred(label, LABEL_FACE, size, width / 2, height / 2, by_capitals=True)
+    # A small sparkle on either side of the word, clear of the plate's ends.
+    gap = 14
+    for side in (-1, 1):
+        x = (lettering.left - gap) if side < 0 else (lettering.right + gap)
+        drawing.add(
+            element("path", d=sparkle_path(x, height / 2, 5.5), fill=palette.TRIM, fill_opacity=0.85)
+        )
+    draw_label(drawing, lettering)
+    return drawing
+
+
+def choice_plate():
+    """The answer plate: the game writes the answer from 7 px in and 10 px down,
+    so the middle stays dark and plain; only the right end carries a marker."""
+    width, height = 220, 44
+    drawing = Drawing(width, height)
+    draw_plate(drawing, 0, 0, width, height, accent=palette.MAGENTA, radius=11, gloss=0.07)
+    drawing.add(
+        element(
+            "path", d=sparkle_path(width - 17, height / 2, 5), fill=palette.MAGENTA_NEON, fill_opacity=0.9
+        )
+    )
+    return drawing
+
+
+def confirm_plate():
+    """The confirm plate of the look picker: "Confirm" is written by the game
+    from 10 px in, so it carries only a teal tick at its right end."""
+    width, height = 140, 44
+    drawing = Drawing(width, height)
+    draw_plate(drawing, 0, 0, width, height, accent=palette.TEAL, radius=11, gloss=0.07)
+    drawing.add(
+        element(
+            "polyline",
+            points="112,22.5 117.5,28 127,16.5",
+            fill="none",
+            stroke=palette.TEAL_NEON,
+            stroke_width=3,
+            stroke_linecap="round",
+            stroke_linejoin="round",
+        )
+    )
+    return drawing
+
+
+def write_all(folder):
+    menu = {
+        "spr_button_newgame.svg": "New game",
+        "spr_button_continue.svg": "Continue",
+        "spr_button_credits.svg": "Credits",
+        "spr_button_quit.svg": "Quit",
+    }
+    for name, label in menu.items():
+        menu_button(label).save(folder / name)
+    menu_button("Back", 160, 48, 21, accent=palette.TEAL).save(folder / "spr_button_back.svg")
+    choice_plate().save(folder / "spr_button_choice.svg")
+    confirm_plate().save(folder / "spr_button_confirm_look.svg")
