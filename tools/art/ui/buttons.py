@@ -2,22 +2,11 @@
 
 from . import palette
 from .lettering import set_text_centred
+from .ornaments import sparkle_path
 from .plate import draw_label, draw_plate
 from .svg import Drawing, element
 
 LABEL_FACE = "rounded"
-
-
-def sparkle_path(centre_x, centre_y, radius, waist=0.28):
-    """A four-pointed star, the small ornament of the plates and titles."""
-    w = radius * waist
-    cx, cy, r = centre_x, centre_y, radius
-    return (
-        f"M{cx:.2f},{cy - r:.2f} Q{cx + w * 0.35:.2f},{cy - w * 0.35:.2f} {cx + r:.2f},{cy:.2f} "
-        f"Q{cx + w * 0.35:.2f},{cy + w * 0.35:.2f} {cx:.2f},{cy + r:.2f} "
-        f"Q{cx - w * 0.35:.2f},{cy + w * 0.35:.2f} {cx - r:.2f},{cy:.2f} "
-        f"Q{cx - w * 0.35:.2f},{cy - w * 0.35:.2f} {cx:.2f},{cy - r:.2f} Z"
-    )
 
 
 def menu_button(label, width=220, height=56, size=23, accent=palette.MAGENTA):
