@@ -1,0 +1,191 @@
+"""Pieces of furniture and small props used in more than one room.
+
+Every function takes `tone`, the light of the room (see light.py), and passes
+each colour through it.
+"""
+
+import lighting
+import palette
+
+
+def potted_plant(canvas, tone, x, floor_y, height, pot=("#E4CBAE", "#C9A98A"), rng=None, spread=1.0):
+    """A leafy plant in a tapered pot, standing on floor_y."""
+    pot_width = height * 0.32
+    pot_height = height * 0.3
+    light, dark, deep = (tone(colour) for colour in palette.PLANT)
+    leaves = [(-0.55, -0.55, -35), (0.5, -0.6, 30), (-0.2, -0.95, -10), (0.22, -0.85, 15),
+              (-0.75, -0.25, -60), (0.75, -0.3, 60), (0.0, -0.7, 0)]
+    base_y = floor_y - pot_height
+    for index, (dx, dy, angle) in enumerate(leaves):
+        colour = deep if index < 2 else (dark if index % 2 else light)
+        _leaf(canvas, x + dx * height * 0.35 * spread, base_y + dy * height * 0.6, height * 0.2, angle, colour)
+    canvas.polygon([(x - pot_width / 2, base_y), (x + pot_width / 2, base_y),
+                    (x + pot_width * 0.38, floor_y), (x - pot_width * 0.38, floor_y)], tone(pot[0]))
+    canvas.polygon([(x + pot_width * 0.1, base_y), (x + pot_width / 2, base_y),
+                    (x + pot_width * 0.38, floor_y), (x + pot_width * 0.05, floor_y)], tone(pot[1]))
+    canvas.rect(x - pot_width * 0.55, base_y - 4, pot_width * 1.1, 6, tone(pot[0]), rx=2)
+
+
+def _leaf(canvas, x, y, size, angle, colour):
+    with canvas.group(f"translate({x:.1f} {y:.1f}) rotate({angle})"):
+        canvas.path(f"M0,{size * 1.5:.1f} C{-size * 0.7:.1f},{size * 0.6:.1f} {-size * 0.6:.1f},{-size * 0.8:.1f} 0,{-size * 1.5:.1f} "
+                    f"C{size * 0.6:.1f},{-size * 0.8:.1f} {size * 0.7:.1f},{size * 0.6:.1f} 0,{size * 1.5:.1f} Z", colour)
+
+
+def bookshelf(canvas, tone, rng, left, top, right, bottom, shelves=4, wood=palette.WOOD_DARK):
+    """An open shelf unit filled with books, a few leaning, and the odd ornament."""
+    light, base, dark = (tone(colour) for colour in wood)
+    canvas.rect(left, top, right - left, bottom - top, base)
+    canvas.rect(left + 6, top + 6, right - left - 12, bottom - top - 12, dark)
+    book_colours = [palette.WINE[0], palette.NAVY[0], palette.TEAL_CLOTH[0], palette.MUSTARD[0],
+                    palette.CREAM[0], palette.BLUSH[0], palette.SLATE[0], palette.DENIM[0]]
+    shelf_height = (bottom - top - 12) / shelves
+    for shelf in range(shelves):
+        floor = top + 6 + shelf_height * (shelf + 1)
+        x = left + 8
+        while x < right - 16:
+            if rng.random() < 0.12:
+                # an ornament or a gap
+                if rng.random() < 0.5:
+                    canvas.ellipse(x + 7, floor - 7, 7, 7, tone(palette.MAGENTA if rng.random() < 0.5 else palette.TEAL))
+                x += 18
+                continue
+            width = rng.uniform(5, 10)
+            height = shelf_height * rng.uniform(0.55, 0.85)
+            colour = rng.choice(book_colours)
+            canvas.rect(x, floor - height, width, height, tone(colour))
+            canvas.rect(x, floor - height + 4, width, 2, tone(palette.mix(colour, "#FFFFFF", 0.35)))
+            canvas.rect(x + width - 1.5, floor - height, 1.5, height, tone(palette.mix(colour, "#000000", 0.25)))
+            x += width + 0.8
+        canvas.rect(left + 6, floor - 1, right - left - 12, 5, light)
+    canvas.rect(left, top, 6, bottom - top, light)
+
+
+def framed_print(canvas, tone, left, top, width, height, scheme="sunset"):
+    """A framed abstract print: a sun over soft hills."""
+    canvas.rect(left + 4, top + 5, width, height, tone("#000000"), 0.15)
+    canvas.rect(left, top, width, height, tone(palette.WOOD_DARK[1]))
+    inner = (left + 5, top + 5, width - 10, height - 10)
+    canvas.rect(*inner, tone("#F7F1E8"))
+    x, y, w, h = inner[0] + 6, inner[1] + 6, inner[2] - 12, inner[3] - 12
+    if scheme == "sunset":
+        sky_colour, sun_colour, hills = "#F6C9A0", palette.MAGENTA, ["#E79BB0", "#8E2C4B"]
+    else:
+        sky_colour, sun_colour, hills = "#BFE3E6", palette.TEAL, ["#7FC7C0", "#2E3A66"]
+    canvas.rect(x, y, w, h, tone(sky_colour))
+    canvas.circle(x + w * 0.62, y + h * 0.42, h * 0.2, tone(sun_colour))
+    canvas.path(f"M{x},{y + h * 0.7} Q{x + w * 0.3},{y + h * 0.45} {x + w * 0.6},{y + h * 0.72} "
+                f"T{x + w},{y + h * 0.62} V{y + h} H{x} Z", tone(hills[0]))
+    canvas.path(f"M{x},{y + h * 0.85} Q{x + w * 0.5},{y + h * 0.65} {x + w},{y + h * 0.88} V{y + h} H{x} Z",
+                tone(hills[1]))
+
+
+def desk_lamp(canvas, tone, x, base_y, lit):
+    """An angled desk lamp whose shade points down to the right."""
+    metal = tone(palette.NAVY[0])
+    canvas.ellipse(x, base_y - 2, 16, 4, metal)
+    canvas.line(x, base_y - 3, x - 10, base_y - 48, metal, 4)
+    canvas.line(x - 10, base_y - 48, x + 18, base_y - 74, metal, 4)
+    with canvas.group(f"translate({x + 18} {base_y - 74}) rotate(-30)"):
+        canvas.path("M-4,-8 L8,-8 L20,14 L-16,14 Z", tone(palette.MAGENTA))
+        canvas.path("M3,-8 L8,-8 L20,14 L8,14 Z", tone(palette.WINE[0]))
+        canvas.circle(2, -8, 4, metal)
+        if lit:
+            canvas.ellipse(2, 14, 18, 4, palette.LAMP_CORE)
+    if lit:
+        lighting.beam(canvas, [(x + 8, base_y - 58), (x + 40, base_y - 60), (x + 80, base_y), (x - 16, base_y)],
+                      (x + 20, base_y - 60), (x + 30, base_y + 6), palette.LAMP, 0.45)
+        lighting.glow(canvas, x + 26, base_y - 4, 80, palette.LAMP, 0.45, 0.35)
+
+
+def coffee_mug(canvas, tone, x, base_y, colour=palette.TEAL, steam=False):
+    canvas.rect(x, base_y - 14, 12, 14, tone(colour), rx=2)
+    canvas.rect(x + 8, base_y - 14, 4, 14, tone(palette.mix(colour, "#000000", 0.25)), rx=1)
+    canvas.path(f"M{x + 12},{base_y - 11} q6,1 5,5 q-1,3 -5,3", "none", stroke=tone(colour), stroke_width=2)
+    if steam:
+        for offset in (3, 8):
+            canvas.path(f"M{x + offset},{base_y - 17} q-3,-5 0,-9 q3,-4 0,-9", "none",
+                        stroke="#FFFFFF", stroke_width=1.5, stroke_opacity=0.4)
+
+
+def paper_stack(canvas, tone, x, base_y, width=40, sheets=4):
+    for index in range(sheets):
+        shift = (index % 2) * 2 - 1
+        canvas.rect(x + shift, base_y - 3 * (index + 1), width, 3, tone("#F7F4EE" if index % 2 else "#E4DED4"))
+
+
+def office_chair_back(canvas, tone, cx, top, seat_y, floor_y, colour=palette.SLATE):
+    """A desk chair seen from behind: backrest, seat edge, gas lift and a five-star base."""
+    base, dark = (tone(c) for c in colour)
+    metal = tone(palette.METAL[2])
+    canvas.rect(cx - 5, seat_y, 10, floor_y - seat_y - 12, metal)
+    canvas.polygon([(cx - 58, floor_y - 4), (cx + 58, floor_y - 4), (cx + 44, floor_y - 12), (cx - 44, floor_y - 12)], metal)
+    for dx in (-56, -20, 20, 56):
+        canvas.circle(cx + dx, floor_y - 2, 5, tone(palette.PLUM))
+    canvas.rect(cx - 62, seat_y - 8, 124, 18, dark, rx=8)
+    canvas.rect(cx - 52, top, 104, seat_y - top, base, rx=22)
+    canvas.rect(cx + 18, top + 8, 30, seat_y - top - 16, dark, 0.6, rx=12)
+    canvas.rect(cx - 44, top + 8, 10, seat_y - top - 20, tone("#FFFFFF"), 0.12, rx=5)
+
+
+def curtain(canvas, tone, left, top, width, bottom, colours, tie_y=None, side="left"):
+    """A drawn-back curtain with vertical folds; tied at tie_y, flaring below the tie."""
+    base, dark = (tone(colour) for colour in colours)
+    flare = width * 0.35 if tie_y else 0
+    inner = left + width if side == "left" else left
+    outer = left if side == "left" else left + width
+    tie = tie_y or bottom
+    if side == "left":
+        points = [(outer, top), (inner, top), (inner - width * 0.55, tie), (inner - width * 0.2 + flare * 0.4, bottom),
+                  (outer, bottom)]
+    else:
+        points = [(inner, top), (outer, top), (outer, bottom), (inner + width * 0.2 - flare * 0.4, bottom),
+                  (inner + width * 0.55, tie)]
+    canvas.polygon(points, base)
+    for step in (0.25, 0.6):
+        x_top = left + width * step
+        x_tie = left + width * (step * 0.45 if side == "left" else 0.55 + step * 0.45)
+        canvas.polygon([(x_top, top), (x_top + width * 0.1, top), (x_tie + width * 0.06, tie), (x_tie, tie)], dark, 0.7)
+    canvas.rect(left - 4, top - 6, width + 8, 8, tone(palette.WOOD_DARK[1]), rx=3)
+    if tie_y:
+        x = inner - width * 0.55 if side == "left" else inner + width * 0.55
+        canvas.rect(x - width * 0.45 if side == "left" else x - width * 0.05, tie_y - 4, width * 0.5, 8,
+                    tone(palette.MUSTARD[0]), rx=4)
+
+
+def fairy_lights(canvas, tone, points, lit, sag=14, bulbs_per_span=6):
+    """A string of small bulbs hung in loops between nails."""
+    wire = tone("#5C3926")
+    for (x1, y1), (x2, y2) in zip(points, points[1:]):
+        mid_x, mid_y = (x1 + x2) / 2, (y1 + y2) / 2 + sag
+        canvas.path(f"M{x1},{y1} Q{mid_x},{mid_y + sag} {x2},{y2}", "none", stroke=wire, stroke_width=1.2)
+        for index in range(1, bulbs_per_span):
+            t = index / bulbs_per_span
+            x = (1 - t) ** 2 * x1 + 2 * (1 - t) * t * mid_x + t * t * x2
+            y = (1 - t) ** 2 * y1 + 2 * (1 - t) * t * (mid_y + sag) + t * t * y2
+            if lit:
+                lighting.glow(canvas, x, y + 3, 10, palette.LAMP, 0.55)
+                canvas.circle(x, y + 3, 2.4, palette.LAMP_CORE)
+            else:
+                canvas.circle(x, y + 3, 2.2, tone("#F3E6C8"))
+
+
+def table_lamp(canvas, tone, x, base_y, lit, shade=palette.CREAM, body=palette.TEAL):
+    """A round-bodied lamp with a drum shade."""
+    canvas.ellipse(x, base_y - 14, 12, 14, tone(body[0] if isinstance(body, list) else body))
+    canvas.rect(x - 2, base_y - 34, 4, 8, tone(palette.METAL[1]))
+    light_colour = palette.LAMP_CORE if lit else tone(shade[0])
+    canvas.polygon([(x - 14, base_y - 58), (x + 14, base_y - 58), (x + 20, base_y - 32), (x - 20, base_y - 32)],
+                   light_colour)
+    canvas.polygon([(x + 4, base_y - 58), (x + 14, base_y - 58), (x + 20, base_y - 32), (x + 8, base_y - 32)],
+                   palette.LAMP if lit else tone(shade[1]))
+    if lit:
+        lighting.glow(canvas, x, base_y - 40, 110, palette.LAMP, 0.45)
+        lighting.glow(canvas, x, base_y - 45, 40, palette.LAMP_CORE, 0.5)
+
+
+def rug(canvas, tone, cx, cy, rx, ry, colours):
+    base, border = (tone(colour) for colour in colours)
+    canvas.ellipse(cx, cy, rx, ry, border)
+    canvas.ellipse(cx, cy, rx * 0.9, ry * 0.82, base)
+    canvas.ellipse(cx, cy, rx * 0.72, ry * 0.62, border, 0.35)

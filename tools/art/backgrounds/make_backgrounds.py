@@ -1,0 +1,38 @@
+"""Writes every background and front-end backdrop of Velune as SVG.
+
+Run from anywhere:  python3 tools/art/backgrounds/make_backgrounds.py
+The pictures land in assets/art/backgrounds/, which the game reads.
+"""
+
+import pathlib
+import sys
+
+from svg_canvas import Canvas
+from scenes import apartment, bedroom, chapter_card, end_picture, office
+
+PICTURES = {
+    "bg_51_end.svg": end_picture.draw,
+    "bg_52_card.svg": chapter_card.draw,
+    "bg_61_office_day.svg": office.draw_day,
+    "bg_62_office_evening.svg": office.draw_evening,
+    "bg_63_bedroom_night.svg": bedroom.draw_night,
+    "bg_64_bedroom_morning.svg": bedroom.draw_morning,
+    "bg_65_apartment_morning.svg": apartment.draw_morning,
+    "bg_66_apartment_evening.svg": apartment.draw_evening,
+}
+
+
+def main(names):
+    output = pathlib.Path(__file__).resolve().parents[3] / "assets" / "art" / "backgrounds"
+    output.mkdir(parents=True, exist_ok=True)
+    for name, draw in PICTURES.items():
+        if names and not any(part in name for part in names):
+            continue
+        canvas = Canvas(800, 480)
+        draw(canvas)
+        (output / name).write_text(canvas.text())
+        print("wrote", name)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])

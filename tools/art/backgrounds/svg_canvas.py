@@ -1,0 +1,156 @@
+"""A small SVG writer that only emits what the game's rasteriser draws well.
+
+Shapes are plain elements with their own fill and opacity (group opacity is
+never used); gradients are always written in user-space coordinates.
+"""
+
+from contextlib import contextmanager
+
+
+def number(value):
+    """Formats a coordinate with at most two decimals and no trailing zeros."""
+    text = f"{value:.2f}".rstrip("0").rstrip(".")
+    return "0" if text in ("-0", "") else text
+
+
+def points_text(points):
+    return " ".join(f"{number(x)},{number(y)}" for x, y in points)
+
+
+class Canvas:
+    def __init__(self, width=800, height=480):
+        self.width = width
+        self.height = height
+        self._definitions = []
+        self._body = []
+        self._depth = 0
+        self._next_id = 0
+
+    # Gradients -----------------------------------------------------------
+
+    def _new_id(self, prefix):
+        self._next_id += 1
+        return f"{prefix}{self._next_id}"
+
+    @staticmethod
+    def _stops_text(stops):
+        parts = []
+        for stop in stops:
+            offset, colour = stop[0], stop[1]
+            opacity = stop[2] if len(stop) > 2 else 1.0
+            extra = "" if opacity >= 1.0 else f' stop-opacity="{number(opacity)}"'
+            parts.append(f'<stop offset="{number(offset)}" stop-color="{colour}"{extra}/>')
+        return "".join(parts)
+
+    def linear(self, x1, y1, x2, y2, stops):
+        """A linear gradient between two points of the picture; returns its fill."""
+        name = self._new_id("l")
+        self._definitions.append(
+            f'<linearGradient id="{name}" gradientUnits="userSpaceOnUse" '
+            f'x1="{number(x1)}" y1="{number(y1)}" x2="{number(x2)}" y2="{number(y2)}">'
+            f"{self._stops_text(stops)}</linearGradient>"
+        )
+        return f"url(#{name})"
+
+    def radial(self, cx, cy, radius, stops, squash=1.0):
+        """A radial gradient, squashed vertically by `squash`; returns its fill."""
+        name = self._new_id("r")
+        transform = ""
+        if squash != 1.0:
+            transform = (
+                f' gradientTransform="translate({number(cx)} {number(cy)}) '
+                f'scale(1 {number(squash)}) translate({number(-cx)} {number(-cy)})"'
+            )
+        self._definitions.append(
+            f'<radialGradient id="{name}" gradientUnits="userSpaceOnUse" '
+            f'cx="{number(cx)}" cy="{number(cy)}" r="{number(radius)}"{transform}>'
+            f"{self._stops_text(stops)}</radialGradient>"
+        )
+        return f"url(#{name})"
+
+    # Shapes --------------------------------------------------------------
+
+    def _emit(self, text):
+        self._body.append("  " * (self._depth + 1) + text)
+
+    @staticmethod
+    def _paint(fill, opacity, stroke=None, stroke_width=None, stroke_opacity=None, cap=None):
+        parts = [f'fill="{fill}"']
+        if opacity < 1.0:
+            parts.append(f'fill-opacity="{number(opacity)}"')
+        if stroke is not None:
+            parts.append(f'stroke="{stroke}" stroke-width="{number(stroke_width or 1)}"')
+            if stroke_opacity is not None and stroke_opacity < 1.0:
+                parts.append(f'stroke-opacity="{number(stroke_opacity)}"')
+            parts.append(f'stroke-linecap="{cap or "round"}" stroke-linejoin="round"')
+        return " ".join(parts)
+
+    def rect(self, x, y, width, height, fill, opacity=1.0, rx=0):
+        corner = f' rx="{number(rx)}"' if rx else ""
+        self._emit(
+            f'<rect x="{number(x)}" y="{number(y)}" width="{number(width)}" '
+            f'height="{number(height)}"{corner} {self._paint(fill, opacity)}/>'
+        )
+
+    def circle(self, cx, cy, radius, fill, opacity=1.0):
+        self._emit(
+            f'<circle cx="{number(cx)}" cy="{number(cy)}" r="{number(radius)}" '
+            f"{self._paint(fill, opacity)}/>"
+        )
+
+    def ellipse(self, cx, cy, rx, ry, fill, opacity=1.0):
+        self._emit(
+            f'<ellipse cx="{number(cx)}" cy="{number(cy)}" rx="{number(rx)}" ry="{number(ry)}" '
+            f"{self._paint(fill, opacity)}/>"
+        )
+
+    def polygon(self, points, fill, opacity=1.0):
+        self._emit(f'<polygon points="{points_text(points)}" {self._paint(fill, opacity)}/>')
+
+    def path(self, d, fill, opacity=1.0, stroke=None, stroke_width=None, stroke_opacity=None, evenodd=False):
+        rule = ' fill-rule="evenodd"' if evenodd else ""
+        self._emit(
+            f'<path d="{d}"{rule} {self._paint(fill, opacity, stroke, stroke_width, stroke_opacity)}/>'
+        )
+
+    def line(self, x1, y1, x2, y2, colour, width=1.0, opacity=1.0, cap="round"):
+        self._emit(
+            f'<line x1="{number(x1)}" y1="{number(y1)}" x2="{number(x2)}" y2="{number(y2)}" '
+            f"{self._paint('none', 1.0, colour, width, opacity, cap)}/>"
+        )
+
+    def polyline(self, points, colour, width=1.0, opacity=1.0):
+        self._emit(
+            f'<polyline points="{points_text(points)}" '
+            f"{self._paint('none', 1.0, colour, width, opacity)}/>"
+        )
+
+    def cover(self, fill, opacity=1.0):
+        """Fills the whole picture."""
+        self.rect(0, 0, self.width, self.height, fill, opacity)
+
+    @contextmanager
+    def group(self, transform):
+        self._emit(f'<g transform="{transform}">')
+        self._depth += 1
+        try:
+            yield
+        finally:
+            self._depth -= 1
+            self._emit("</g>")
+
+    # Output --------------------------------------------------------------
+
+    def text(self):
+        head = (
+            f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" '
+            f'height="{self.height}" viewBox="0 0 {self.width} {self.height}">'
+        )
+        lines = [head]
+        if self._definitions:
+            lines.append("  <defs>")
+            lines.extend("    " + item for item in self._definitions)
+            lines.append("  </defs>")
+        lines.extend(self._body)
+        lines.append("</svg>")
+        return "\n".join(lines) + "\n"
