@@ -1,0 +1,15 @@
+// Checks that every asset in the catalogue has its file and that the file
+// decodes, adding a fault naming the asset and the file for each that does
+// not. The decoding is the platform's: the SDL build checks pictures, sounds
+// and fonts with the same loaders the game plays them with.
+#pragma once
+
+#include <vector>
+
+#include "content/asset_catalogue.h"
+
+namespace velune {
+
+void verify_assets(const AssetCatalogue& catalogue, std::vector<ScriptFault>& faults);
+
+}  // namespace velune

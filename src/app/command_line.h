@@ -1,0 +1,48 @@
+// The command line of `velune`: what to do and with which options. Parsing
+// never exits; a wrong argument comes back as an error message and the
+// caller prints the usage.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velune {
+
+struct FrameRequest {
+    std::int64_t tick = 0;
+    std::string file;
+};
+
+struct CommandLine {
+    enum class Command { play, headless, check, inspect, help, version };
+
+    Command command = Command::play;
+    std::optional<std::string> data_folder;
+    std::optional<std::string> save_folder;
+    std::optional<std::string> input_file;
+    std::optional<std::string> trace_file;
+    std::optional<std::string> start_room;
+    std::optional<double> chapter;
+    std::uint64_t seed = 1;
+    bool seed_given = false;
+    std::int64_t ticks = 0;
+    std::vector<FrameRequest> shots;
+    std::vector<FrameRequest> draw_traces;
+    int inspect_chapter = 0;
+    bool json = false;
+    bool fullscreen = false;
+};
+
+struct ParsedCommandLine {
+    CommandLine command_line;
+    std::string error;  // empty when the arguments were understood
+
+    bool ok() const { return error.empty(); }
+};
+
+ParsedCommandLine parse_command_line(const std::vector<std::string>& arguments);
+std::string usage_text();
+
+}  // namespace velune

@@ -1,0 +1,131 @@
+#include "app/content_commands.h"
+
+#include <iostream>
+
+#include "app/asset_verifier.h"
+#include "app/game_data.h"
+#include "engine/json_writer.h"
+
+namespace velune {
+
+namespace {
+
+const char* kind_name(EntryKind kind) {
+    switch (kind) {
+        case EntryKind::line:
+            return "line";
+        case EntryKind::choice:
+            return "choice";
+        case EntryKind::end:
+            return "end";
+        case EntryKind::restart:
+            return "restart";
+    }
+    return "line";
+}
+
+void print_faults(const std::vector<ScriptFault>& faults) {
+    for (const ScriptFault& fault : faults) {
+        std::cerr << fault.to_string() << '\n';
+    }
+}
+
+}  // namespace
+
+int run_check(const CommandLine& command_line) {
+    GameData data = load_game_data(data_folder(command_line.data_folder));
+    verify_assets(data.catalogue, data.faults);
+    if (!data.ok()) {
+        print_faults(data.faults);
+        std::cerr << "velune check: " << data.faults.size()
+                  << (data.faults.size() == 1 ? " fault" : " faults") << '\n';
+        return 1;
+    }
+    std::cout << "velune check: 16 chapters and " << data.catalogue.sprites().size() << " sprites, "
+              << data.catalogue.backgrounds().size() << " backgrounds, " << data.catalogue.sounds().size()
+              << " sounds and " << data.catalogue.fonts().size() << " fonts are in order\n";
+    return 0;
+}
+
+int run_inspect(const CommandLine& command_line) {
+    GameData data = load_game_data(data_folder(command_line.data_folder));
+    const ChapterScript* script = data.scripts.chapter(command_line.inspect_chapter);
+    if (script == nullptr) {
+        print_faults(data.faults);
+        std::cerr << "velune inspect: chapter " << command_line.inspect_chapter << " could not be read\n";
+        return 1;
+    }
+    if (command_line.json) {
+        write_chapter_json(std::cout, *script);
+    } else {
+        write_chapter_listing(std::cout, *script);
+    }
+    return 0;
+}
+
+void write_chapter_json(std::ostream& out, const ChapterScript& script) {
+    using json::quote;
+    out << "{\"number\":" << script.number << ",\"label\":" << quote(script.label)
+        << ",\"title\":" << quote(script.title) << ",\"music\":" << quote(script.music)
+        << ",\"end\":" << script.end_frame << ",\"entries\":[";
+    bool first = true;
+    for (const ScriptEntry& entry : script.entries) {
+        out << (first ? "\n" : ",\n") << "{\"frame\":" << entry.frame
+            << ",\"kind\":" << quote(kind_name(entry.kind));
+        first = false;
+        if (entry.kind == EntryKind::line || entry.kind == EntryKind::end) {
+            out << ",\"speaker\":" << quote(entry.speaker) << ",\"line\":" << quote(entry.line)
+                << ",\"bg\":" << (entry.background ? std::to_string(*entry.background) : "null")
+                << ",\"music\":" << (entry.music ? quote(*entry.music) : "null");
+        }
+        if (entry.kind == EntryKind::choice) {
+            out << ",\"options\":[";
+            for (std::size_t i = 0; i < entry.options.size(); ++i) {
+                out << (i ? "," : "") << quote(entry.options[i]);
+            }
+            out << "],\"question\":" << quote(entry.line);
+        }
+        if (entry.in_branch()) {
+            out << ",\"answers\":[";
+            for (std::size_t i = 0; i < entry.answers.size(); ++i) {
+                out << (i ? "," : "") << entry.answers[i];
+            }
+            out << "]";
+        }
+        out << "}";
+    }
+    out << "\n]}\n";
+}
+
+void write_chapter_listing(std::ostream& out, const ChapterScript& script) {
+    out << script.label << " \"" << script.title << "\"  opening music " << script.music << ", end frame "
+        << script.end_frame << "\n";
+    for (const ScriptEntry& entry : script.entries) {
+        out << entry.frame;
+        if (entry.in_branch()) {
+            out << " [";
+            for (std::size_t i = 0; i < entry.answers.size(); ++i) {
+                out << (i ? "," : "") << static_cast<char>('a' + entry.answers[i]);
+            }
+            out << "]";
+        }
+        out << "\t" << kind_name(entry.kind);
+        if (entry.background) {
+            out << " bg=" << *entry.background;
+        }
+        if (entry.music) {
+            out << " music=" << *entry.music;
+        }
+        if (entry.kind == EntryKind::line) {
+            out << "\t" << entry.speaker << ": " << entry.line;
+        } else if (entry.kind == EntryKind::choice) {
+            out << "\t" << entry.line;
+            for (std::size_t i = 0; i < entry.options.size(); ++i) {
+                out << "  (" << static_cast<char>('a' + i) << ") " << entry.options[i];
+            }
+        }
+        out << "\n";
+    }
+}
+
+}  // namespace velune

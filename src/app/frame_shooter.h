@@ -1,0 +1,23 @@
+// Writes a PNG picture of one tick's display list, rendered by the same
+// renderer as the window into an offscreen target. Implemented by the SDL
+// platform library.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "content/asset_catalogue.h"
+#include "engine/display_list.h"
+
+namespace velune {
+
+class FrameShooter {
+  public:
+    virtual ~FrameShooter() = default;
+    // False, with the reason in `error`, when the picture cannot be written.
+    virtual bool shoot(const DisplayList& frame, const std::string& png_file, std::string& error) = 0;
+};
+
+std::unique_ptr<FrameShooter> make_frame_shooter(const AssetCatalogue& catalogue, std::string& error);
+
+}  // namespace velune

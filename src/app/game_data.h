@@ -1,0 +1,31 @@
+// Everything the game reads before it starts: the asset catalogue and the
+// sixteen chapter scripts, from the data folder (which holds content/ and
+// assets/), with every fault found on the way.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/asset_catalogue.h"
+#include "content/script_library.h"
+
+namespace velune {
+
+struct GameData {
+    std::filesystem::path folder;
+    AssetCatalogue catalogue;
+    ScriptLibrary scripts;
+    std::vector<ScriptFault> faults;
+
+    bool ok() const { return faults.empty(); }
+};
+
+// --data, else $VELUNE_DATA, else the folder this build was configured with.
+std::filesystem::path data_folder(const std::optional<std::string>& requested);
+GameData load_game_data(const std::filesystem::path& folder);
+// What a chapter script may name, from the cast table and the catalogue.
+ScriptVocabulary script_vocabulary(const AssetCatalogue& catalogue);
+
+}  // namespace velune

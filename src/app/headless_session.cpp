@@ -1,0 +1,136 @@
+#include "app/headless_session.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/frame_shooter.h"
+#include "app/game_data.h"
+#include "app/input_script.h"
+#include "app/save_location.h"
+#include "app/velune_game.h"
+#include "engine/display_list.h"
+#include "engine/file_save_storage.h"
+#include "engine/headless/headless_audio.h"
+#include "engine/headless/headless_services.h"
+
+namespace velune {
+
+namespace {
+
+std::optional<std::string> read_file(const std::string& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+bool write_requested_frames(std::int64_t tick, const DisplayList& frame, const CommandLine& command_line,
+                            std::unique_ptr<FrameShooter>& shooter, const AssetCatalogue& catalogue) {
+    for (const FrameRequest& request : command_line.draw_traces) {
+        if (request.tick == tick) {
+            std::ofstream out(request.file);
+            frame.write_json_lines(out);
+            if (!out) {
+                std::cerr << "velune: cannot write " << request.file << '\n';
+                return false;
+            }
+        }
+    }
+    for (const FrameRequest& request : command_line.shots) {
+        if (request.tick != tick) {
+            continue;
+        }
+        std::string error;
+        if (!shooter) {
+            shooter = make_frame_shooter(catalogue, error);
+        }
+        if (!shooter || !shooter->shoot(frame, request.file, error)) {
+            std::cerr << "velune: cannot write " << request.file << ": " << error << '\n';
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int run_headless(const CommandLine& command_line) {
+    InputSchedule schedule;
+    if (command_line.input_file) {
+        const auto text = read_file(*command_line.input_file);
+        if (!text) {
+            std::cerr << "velune: cannot read the input file " << *command_line.input_file << '\n';
+            return 2;
+        }
+        InputScriptResult input = read_input_script(*text, *command_line.input_file);
+        if (!input.faults.empty()) {
+            for (const ScriptFault& fault : input.faults) {
+                std::cerr << fault.to_string() << '\n';
+            }
+            return 2;
+        }
+        schedule = std::move(input.schedule);
+    }
+
+    GameData data = load_game_data(data_folder(command_line.data_folder));
+    if (!data.ok()) {
+        for (const ScriptFault& fault : data.faults) {
+            std::cerr << fault.to_string() << '\n';
+        }
+        std::cerr << "velune: the game's data has faults; it does not start\n";
+        return 1;
+    }
+
+    std::ofstream trace_file;
+    std::ostream* trace_out = nullptr;
+    if (command_line.trace_file) {
+        if (*command_line.trace_file == "-") {
+            trace_out = &std::cout;
+        } else {
+            trace_file.open(*command_line.trace_file);
+            if (!trace_file) {
+                std::cerr << "velune: cannot write the trace " << *command_line.trace_file << '\n';
+                return 1;
+            }
+            trace_out = &trace_file;
+        }
+    }
+    Trace trace(trace_out);
+    HeadlessAudio audio;
+    HeadlessLinks links;
+    HeadlessAds ads;
+    FileSaveStorage save_storage(save_location(command_line.save_folder));
+    VeluneGame game(Services{audio, links, ads, save_storage, trace, data.catalogue}, data.scripts,
+                    GameSettings::of_this_build(), command_line.seed);
+    const std::string first_room = command_line.start_room.value_or(std::string(first_room_name));
+    try {
+        game.start(first_room, command_line.chapter);
+    } catch (const std::invalid_argument& unknown_room) {
+        std::cerr << "velune: " << unknown_room.what() << '\n';
+        return 2;
+    }
+
+    DisplayList frame;
+    std::unique_ptr<FrameShooter> shooter;
+    game.runtime().draw(frame);
+    if (!write_requested_frames(0, frame, command_line, shooter, data.catalogue)) {
+        return 1;
+    }
+    static const std::vector<InputEvent> no_input;
+    for (std::int64_t tick = 1; tick <= command_line.ticks && !game.runtime().ended(); ++tick) {
+        const auto scheduled = schedule.find(tick);
+        game.runtime().tick(scheduled == schedule.end() ? no_input : scheduled->second);
+        frame.begin_tick();
+        game.runtime().draw(frame);
+        if (!write_requested_frames(tick, frame, command_line, shooter, data.catalogue)) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace velune

@@ -1,0 +1,28 @@
+#include "app/velune_game.h"
+
+#include "screens/front_end_rooms.h"
+#include "story/chapter_room.h"
+
+namespace velune {
+
+VeluneGame::VeluneGame(Services services, const ScriptLibrary& scripts, GameSettings settings,
+                       std::uint64_t seed)
+    : settings_(std::move(settings)), runtime_(services, seed) {
+    runtime_.set_game_start([this, &scripts](Runtime& runtime) {
+        store_ = &runtime.create<Store>(0, 0, 0, settings_.advertising_identifier);
+        if (starting_chapter_) {
+            store_->current_chapter = *starting_chapter_;
+        }
+        runtime.add_room(chapter_room(*store_, scripts));
+        for (RoomDefinition& room : front_end_rooms(*store_, settings_)) {
+            runtime.add_room(std::move(room));
+        }
+    });
+}
+
+void VeluneGame::start(std::string_view first_room, std::optional<double> chapter) {
+    starting_chapter_ = chapter;
+    runtime_.start(first_room);
+}
+
+}  // namespace velune

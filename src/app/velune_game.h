@@ -1,0 +1,39 @@
+// The whole game assembled: the runtime with every room, the controller
+// `store` created at game start, over the chapter scripts and the settings of
+// the build. The same assembly runs headless in tests and in the window.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "content/script_library.h"
+#include "core/game_settings.h"
+#include "core/store.h"
+#include "engine/runtime.h"
+
+namespace velune {
+
+inline constexpr std::string_view first_room_name = "myroom_splash";
+
+class VeluneGame {
+  public:
+    VeluneGame(Services services, const ScriptLibrary& scripts, GameSettings settings, std::uint64_t seed);
+
+    // Game start at tick 0. `chapter`, if given, is set as `current_chapter`
+    // before the first room is created.
+    void start(std::string_view first_room, std::optional<double> chapter = std::nullopt);
+
+    Runtime& runtime() { return runtime_; }
+    Store& store() { return *store_; }
+    const GameSettings& settings() const { return settings_; }
+
+  private:
+    GameSettings settings_;
+    Runtime runtime_;
+    Store* store_ = nullptr;
+    std::optional<double> starting_chapter_;
+};
+
+}  // namespace velune

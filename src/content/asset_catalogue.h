@@ -1,0 +1,70 @@
+// The asset catalogue: every background picture, sprite, track, effect and
+// font of the game, by name, with the file that holds it, read from
+// assets/catalogue.txt. It answers what a sprite's size, origin and
+// sub-images are without loading any picture; pictures and sounds themselves
+// are loaded by the backends, room by room, when first drawn or played.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/chapter_reader.h"
+#include "engine/sprite_book.h"
+
+namespace velune {
+
+struct SpriteAsset {
+    SpriteShape shape;
+    std::vector<std::string> files;  // one a sub-image, relative to the assets folder
+    int source_line = 0;
+};
+
+struct SoundAsset {
+    std::string file;
+    bool looping = false;  // a music track, as opposed to an effect or a jingle
+    bool music = false;    // streamed as music rather than loaded as an effect
+    int source_line = 0;
+};
+
+struct FontAsset {
+    double size = 0;
+    std::string family;
+    int source_line = 0;
+};
+
+class AssetCatalogue final : public SpriteBook {
+  public:
+    // Reads the catalogue; faults name the catalogue's file and line.
+    static AssetCatalogue read(std::string_view text, std::string_view file_name,
+                               std::vector<ScriptFault>& faults);
+    static AssetCatalogue load(const std::filesystem::path& assets_folder, std::vector<ScriptFault>& faults);
+
+    std::optional<SpriteShape> shape(std::string_view sprite) const override;
+
+    const std::map<int, std::string>& backgrounds() const { return backgrounds_; }
+    const std::map<std::string, SpriteAsset, std::less<>>& sprites() const { return sprites_; }
+    const std::map<std::string, SoundAsset, std::less<>>& sounds() const { return sounds_; }
+    const std::map<std::string, FontAsset, std::less<>>& fonts() const { return fonts_; }
+    const SpriteAsset* sprite(std::string_view name) const;
+    const SoundAsset* sound(std::string_view name) const;
+    const FontAsset* font(std::string_view name) const;
+    const std::filesystem::path& folder() const { return folder_; }
+    const std::string& file_name() const { return file_name_; }
+
+    // The background ids and looping tracks that a chapter script may name.
+    std::set<int> background_ids() const;
+    std::set<std::string, std::less<>> looping_tracks() const;
+
+  private:
+    std::filesystem::path folder_;
+    std::string file_name_;
+    std::map<int, std::string> backgrounds_;
+    std::map<std::string, SpriteAsset, std::less<>> sprites_;
+    std::map<std::string, SoundAsset, std::less<>> sounds_;
+    std::map<std::string, FontAsset, std::less<>> fonts_;
+};
+
+}  // namespace velune

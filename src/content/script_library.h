@@ -1,0 +1,32 @@
+// The sixteen chapter scripts, read from content/chapters/chapter_01.txt to
+// chapter_16.txt. Reading collects the faults of every script (and names
+// every missing file) so that a writer sees them all at once.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "content/chapter_reader.h"
+
+namespace velune {
+
+class ScriptLibrary {
+  public:
+    static constexpr int chapter_count = 16;
+
+    static ScriptLibrary load(const std::filesystem::path& chapters_folder,
+                              const ScriptVocabulary& vocabulary, std::vector<ScriptFault>& faults);
+    // A library from texts held in memory, for tests: chapter number -> text.
+    void add(ChapterScript script);
+
+    // The script of chapter `number` (1 to 16), if it was read without faults.
+    const ChapterScript* chapter(int number) const;
+    static std::string file_name(int number);
+
+  private:
+    std::array<std::optional<ChapterScript>, chapter_count> chapters_;
+};
+
+}  // namespace velune

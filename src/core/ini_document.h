@@ -1,0 +1,47 @@
+// A small INI document model for the save file: sections of "key=value"
+// entries with the comments between them, read leniently (anything that is
+// not a section header, an entry or a comment is dropped, as are lines over
+// the length limit and lines that are not valid UTF-8), merged (a repeated
+// section joins the first, a repeated key keeps its first place) and written
+// back in a form every ordinary INI reader accepts.
+//
+// Hand-written rather than taken from a library: the INI readers packaged by
+// Debian only read, and the save file must keep the keys it did not write.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velune {
+
+class IniDocument {
+  public:
+    static IniDocument parse(std::string_view text);
+
+    // The value of the first entry of the key in the section, if any. Section
+    // names match exactly; keys match without regard to letter case, as most
+    // readers compare them.
+    const std::string* find(std::string_view section, std::string_view key) const;
+    // Sets the key in the section, adding the section or the key at its end.
+    void set(std::string_view section, std::string_view key, std::string_view value);
+    std::string to_text() const;
+
+    static constexpr std::size_t longest_line = 4096;
+
+  private:
+    struct Line {
+        std::string key;   // empty for a comment
+        std::string text;  // the value, or the whole comment line
+    };
+    struct Section {
+        std::string name;  // empty for the lines before the first section
+        std::vector<Line> lines;
+    };
+
+    Section& section_named(std::string_view name);
+
+    std::vector<Section> sections_;
+};
+
+}  // namespace velune

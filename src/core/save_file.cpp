@@ -1,0 +1,69 @@
+#include "core/save_file.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "core/ini_document.h"
+
+namespace velune {
+
+namespace {
+
+struct SavedKey {
+    std::string_view name;
+    double SavedValues::*field;
+};
+
+// The keys in the order in which they are written and read.
+constexpr SavedKey saved_keys[] = {
+    {"cash", &SavedValues::cash},
+    {"followers", &SavedValues::followers},
+    {"sexpref", &SavedValues::sexpref},
+    {"current_chapter", &SavedValues::current_chapter},
+};
+
+}  // namespace
+
+std::string format_saved_number(double value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+std::optional<double> parse_saved_number(std::string_view text) {
+    // Other writers put numbers in quotes; take them off.
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
+        text = text.substr(1, text.size() - 2);
+    }
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || result.ec != std::errc{} || result.ptr != text.data() + text.size() ||
+        !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+void read_saved_values(std::string_view file_text, SavedValues& values) {
+    const IniDocument document = IniDocument::parse(file_text);
+    for (const SavedKey& key : saved_keys) {
+        if (const std::string* text = document.find(save_section, key.name)) {
+            if (const auto number = parse_saved_number(*text)) {
+                values.*key.field = *number;
+            }
+        }
+    }
+}
+
+std::string write_saved_values(std::optional<std::string_view> existing, const SavedValues& values) {
+    IniDocument document = IniDocument::parse(existing.value_or(""));
+    for (const SavedKey& key : saved_keys) {
+        document.set(save_section, key.name, format_saved_number(values.*key.field));
+    }
+    return document.to_text();
+}
+
+}  // namespace velune

@@ -1,0 +1,121 @@
+#include "core/store.h"
+
+#include <cmath>
+
+#include "core/save_file.h"
+#include "engine/input_event.h"
+#include "engine/runtime.h"
+
+namespace velune {
+
+namespace {
+
+// A tap that lands on no object: what the keys of keyboard play send.
+constexpr double nowhere = -1;
+
+bool is_advance_key(int key) {
+    return key == keys::space || key == keys::return_key || key == keys::right_arrow ||
+           key == keys::page_down;
+}
+
+}  // namespace
+
+Store::Store(std::string advertising_identifier)
+    : Object("store"), advertising_identifier_(std::move(advertising_identifier)) {
+    make_persistent();
+}
+
+void Store::on_create() {
+    init_game();
+}
+
+// Backspace restarts the game: the play state is set up afresh as at game
+// start, but the advertising service is initialised only once a run.
+void Store::on_game_restart() {
+    set_up_play_state();
+    runtime().set_master_gain(1);
+}
+
+void Store::init_game() {
+    runtime().initialise_ads(advertising_identifier_);
+    set_up_play_state();
+}
+
+void Store::set_up_play_state() {
+    frame = 0;
+    choice_a.clear();
+    choice_b.clear();
+    choice_c.clear();
+    choice_d.clear();
+    temp_choice = 0;
+    master_volume = 1;
+    current_chapter = 1;
+    cash = 148;
+    followers = 12 + std::round(runtime().random().real(5));
+    sexpref = 2;
+    player_look.reset();
+    player_name.clear();
+}
+
+void Store::store_reset() {
+    followers = 30;
+    current_chapter = 1;
+}
+
+void Store::save_game() {
+    SaveStorage& storage = runtime().save_storage();
+    const std::optional<std::string> existing = storage.read();
+    const SavedValues values{cash, followers, sexpref, current_chapter};
+    // A write that fails goes unnoticed by the player; the play state stands.
+    storage.write(write_saved_values(existing, values));
+    trace_saved_values("save");
+}
+
+void Store::load_game() {
+    if (const std::optional<std::string> text = runtime().save_storage().read()) {
+        SavedValues values{cash, followers, sexpref, current_chapter};
+        read_saved_values(*text, values);
+        cash = values.cash;
+        followers = values.followers;
+        sexpref = values.sexpref;
+        current_chapter = values.current_chapter;
+    }
+    trace_saved_values("load");
+}
+
+void Store::trace_saved_values(const char* event) {
+    runtime()
+        .trace()
+        .event(event)
+        .with("cash", cash)
+        .with("followers", followers)
+        .with("sexpref", sexpref)
+        .with("current_chapter", current_chapter);
+}
+
+void Store::on_key_down(int key) {
+    switch (key) {
+        case keys::z:
+            current_chapter -= 1;
+            save_game();
+            return;
+        case keys::x:
+            current_chapter += 1;
+            save_game();
+            return;
+        case keys::escape:
+            runtime().end_program();
+            return;
+        case keys::backspace:
+            runtime().restart_game();
+            return;
+        default:
+            break;
+    }
+    if (is_advance_key(key)) {
+        runtime().post_input(InputEvent::press(nowhere, nowhere));
+        runtime().post_input(InputEvent::release(nowhere, nowhere));
+    }
+}
+
+}  // namespace velune

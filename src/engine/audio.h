@@ -1,0 +1,20 @@
+// The audio service: start a sound once or looping at a priority, stop every
+// sound, ask whether a sound is playing, and set the master gain. A gain of 0
+// silences without stopping, so a track goes on where it has got to.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velune {
+
+class Audio {
+  public:
+    virtual ~Audio() = default;
+    virtual void play(std::string_view sound, bool loop, int priority) = 0;
+    virtual void stop_all() = 0;
+    virtual bool is_playing(std::string_view sound) const = 0;
+    virtual void set_master_gain(double gain) = 0;
+};
+
+}  // namespace velune

@@ -1,0 +1,55 @@
+// The drawing interface that all game code draws through. It knows no
+// platform: the display list records what is asked, and the SDL renderer
+// later turns a recorded list into pixels.
+//
+// Two settings persist between calls, by any object and across ticks, until
+// they are changed: the current font and the draw opacity. Rectangles are
+// drawn at the draw opacity; sprites and texts carry their own opacity.
+// Every opacity is clamped to 0..1 when it is recorded.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/colour.h"
+
+namespace velune {
+
+struct SpriteDraw {
+    std::string sprite;
+    int sub_image = 0;
+    double x = 0;
+    double y = 0;
+    double x_scale = 1;
+    double y_scale = 1;
+    double rotation = 0;  // degrees, counter-clockwise
+    Colour tint = colours::white;
+    double opacity = 1;
+};
+
+struct TextStyle {
+    CornerColours colours = CornerColours::standard();
+    double opacity = 1;
+    double wrap_width = -1;    // -1: no wrapping; lines break only at '\n'
+    double line_spacing = -1;  // -1: the font's own line height
+};
+
+class Canvas {
+  public:
+    virtual ~Canvas() = default;
+
+    virtual void set_font(std::string_view font) = 0;
+    virtual const std::string& font() const = 0;
+    virtual void set_draw_opacity(double opacity) = 0;
+    virtual double draw_opacity() const = 0;
+
+    // A full-screen picture named by background id.
+    virtual void background(int picture_id) = 0;
+    virtual void sprite(const SpriteDraw& draw) = 0;
+    virtual void rectangle(double x1, double y1, double x2, double y2, Colour colour, bool outline) = 0;
+    virtual void round_rectangle(double x1, double y1, double x2, double y2, Colour colour, bool outline) = 0;
+    // Text with its top-left at (x, y), in the current font.
+    virtual void text(double x, double y, std::string_view text, const TextStyle& style) = 0;
+};
+
+}  // namespace velune

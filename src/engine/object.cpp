@@ -1,0 +1,87 @@
+#include "engine/object.h"
+
+#include <cassert>
+#include <cmath>
+#include <numbers>
+
+#include "engine/runtime.h"
+
+namespace velune {
+
+Object::Object(std::string name) : name_(std::move(name)) {
+    timers_.fill(-1);
+}
+
+Runtime& Object::runtime() const {
+    assert(runtime_ != nullptr && "an object was used before the runtime placed it in a room");
+    return *runtime_;
+}
+
+int Object::sub_image_count() const {
+    if (runtime_ == nullptr || sprite.empty()) {
+        return 1;
+    }
+    const auto shape = runtime_->sprites().shape(sprite);
+    return shape ? std::max(shape->sub_images, 1) : 1;
+}
+
+int Object::sub_image() const {
+    const int count = sub_image_count();
+    const int index = static_cast<int>(std::floor(image_index));
+    return ((index % count) + count) % count;
+}
+
+bool Object::contains_point(double point_x, double point_y) const {
+    if (runtime_ == nullptr || sprite.empty()) {
+        return false;
+    }
+    const auto shape = runtime_->sprites().shape(sprite);
+    if (!shape) {
+        return false;
+    }
+    const double left = x - shape->origin_x * image_x_scale;
+    const double right = left + shape->width * image_x_scale;
+    const double top = y - shape->origin_y * image_y_scale;
+    const double bottom = top + shape->height * image_y_scale;
+    return point_x >= std::min(left, right) && point_x < std::max(left, right) &&
+           point_y >= std::min(top, bottom) && point_y < std::max(top, bottom);
+}
+
+void Object::draw_self(Canvas& canvas) const {
+    if (sprite.empty()) {
+        return;
+    }
+    canvas.sprite(SpriteDraw{sprite, sub_image(), x, y, image_x_scale, image_y_scale, image_angle,
+                             colours::white, image_alpha});
+}
+
+void Object::set_timer(int timer, int ticks) {
+    timers_.at(timer) = ticks;
+}
+
+void Object::advance_timers() {
+    for (int timer = 0; timer < timer_count; ++timer) {
+        if (destroyed_) {
+            return;
+        }
+        if (timers_[timer] > 0 && --timers_[timer] == 0) {
+            timers_[timer] = -1;
+            on_timer(timer);
+        }
+    }
+}
+
+void Object::advance_motion() {
+    image_index += image_speed;
+    const int count = sub_image_count();
+    if (image_index >= count) {
+        image_index -= count * std::floor(image_index / count);
+    }
+    if (speed != 0) {
+        const double radians = direction * std::numbers::pi / 180.0;
+        x += speed * std::cos(radians);
+        y -= speed * std::sin(radians);
+    }
+}
+
+}  // namespace velune

@@ -1,0 +1,89 @@
+// An object of the game: a thing that stands in a room at a position and a
+// depth and reacts to events through its handlers. Subclasses override only
+// the handlers they need; each handler runs to its end before anything else.
+//
+// The built-in variables mirror what every object of the runtime has: a
+// sprite with a sub-image and an animation speed, scale, rotation, opacity,
+// a heading and speed of movement, and twelve timers counted in ticks.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/canvas.h"
+
+namespace velune {
+
+class Runtime;
+
+class Object {
+  public:
+    explicit Object(std::string name);
+    virtual ~Object() = default;
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    const std::string& name() const { return name_; }
+
+    // Handlers. Creation runs as soon as the runtime has placed the object.
+    virtual void on_create() {}
+    virtual void on_update() {}
+    // By default an object draws its own sprite.
+    virtual void on_draw(Canvas& canvas) { draw_self(canvas); }
+    // A press that lands on this object's area.
+    virtual void on_press(double /*x*/, double /*y*/) {}
+    virtual void on_press_anywhere(double /*x*/, double /*y*/) {}
+    virtual void on_release_anywhere(double /*x*/, double /*y*/) {}
+    // A key going down, by virtual-key code; held keys never repeat here.
+    virtual void on_key_down(int /*key*/) {}
+    virtual void on_timer(int /*timer*/) {}
+    // For persistent objects: the game restarts from its first room.
+    virtual void on_game_restart() {}
+
+    // Whether a press at (x, y) lands on this object: by default the drawn
+    // area of its sprite's current sub-image.
+    virtual bool contains_point(double x, double y) const;
+
+    void draw_self(Canvas& canvas) const;
+    void set_timer(int timer, int ticks);
+    int timer(int timer) const { return timers_.at(timer); }
+    int sub_image() const;
+    int sub_image_count() const;
+
+    void destroy() { destroyed_ = true; }
+    bool destroyed() const { return destroyed_; }
+    bool persistent() const { return persistent_; }
+    Runtime& runtime() const;
+
+    // Built-in variables.
+    double x = 0;
+    double y = 0;
+    int depth = 0;
+    std::string sprite;
+    double image_index = 0;
+    double image_speed = 0;  // sub-images per tick
+    double image_alpha = 1;
+    double image_x_scale = 1;
+    double image_y_scale = 1;
+    double image_angle = 0;
+    double direction = 0;  // degrees, 0 to the right, 90 upwards
+    double speed = 0;      // pixels per tick along the direction
+
+    static constexpr int timer_count = 12;
+
+  protected:
+    void make_persistent() { persistent_ = true; }
+
+  private:
+    friend class Runtime;
+    void advance_timers();
+    void advance_motion();
+
+    std::string name_;
+    Runtime* runtime_ = nullptr;
+    bool destroyed_ = false;
+    bool persistent_ = false;
+    std::array<int, timer_count> timers_{};
+};
+
+}  // namespace velune

@@ -1,0 +1,138 @@
+// The runtime: the rooms, the objects standing in the current room, and one
+// tick of the game (input, timers, update, motion, then room changes), with
+// drawing kept apart in draw(). Room switches, restarts and the end of the
+// program are asked for inside handlers and carried out once the tick's
+// handlers have run, so a handler always finishes in the room it began in.
+//
+// The runtime is also the one door to the platform services, so that every
+// sound, link and advertising call is traced in one place.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/canvas.h"
+#include "engine/input_event.h"
+#include "engine/object.h"
+#include "engine/random_source.h"
+#include "engine/room.h"
+#include "engine/services.h"
+#include "engine/sprite_book.h"
+#include "engine/trace.h"
+
+namespace velune {
+
+struct Services {
+    Audio& audio;
+    Links& links;
+    Ads& ads;
+    SaveStorage& save_storage;
+    Trace& trace;
+    const SpriteBook& sprites;
+};
+
+class Runtime {
+  public:
+    Runtime(Services services, std::uint64_t seed);
+    ~Runtime();
+
+    void add_room(RoomDefinition room);
+    bool has_room(std::string_view name) const;
+    // Objects that live for the whole run (created before the first room).
+    void set_game_start(std::function<void(Runtime&)> create_persistent_objects);
+
+    // Tick 0: game start and the creation of the first room.
+    void start(std::string_view first_room);
+    // One tick: delivers the input, then timers, update and motion, then
+    // carries out any room change that was asked for.
+    void tick(const std::vector<InputEvent>& input);
+    void draw(Canvas& canvas);
+
+    std::int64_t tick_count() const { return tick_; }
+    bool ended() const { return ended_; }
+    const std::string& room_name() const { return room_name_; }
+
+    // Asked for inside handlers; carried out when the tick's handlers are done.
+    void goto_room(std::string_view name);
+    void restart_room();
+    void restart_game();
+    void end_program();
+    // Input raised by a handler (keyboard play), delivered after the event
+    // being handled, in the same tick.
+    void post_input(const InputEvent& event);
+
+    template <typename T, typename... Arguments>
+    T& create(double x, double y, int depth, Arguments&&... arguments) {
+        auto object = std::make_unique<T>(std::forward<Arguments>(arguments)...);
+        T& placed = *object;
+        place(std::move(object), x, y, depth);
+        return placed;
+    }
+
+    // Every live object of type T, in creation order.
+    template <typename T>
+    std::vector<T*> all() const {
+        std::vector<T*> found;
+        for (const auto& object : objects_) {
+            if (!object->destroyed()) {
+                if (auto* typed = dynamic_cast<T*>(object.get())) {
+                    found.push_back(typed);
+                }
+            }
+        }
+        return found;
+    }
+    std::vector<Object*> objects_named(std::string_view name) const;
+
+    Layer* layer(std::string_view name);
+
+    RandomSource& random() { return random_; }
+    Trace& trace() { return services_.trace; }
+    const SpriteBook& sprites() const { return services_.sprites; }
+    SaveStorage& save_storage() { return services_.save_storage; }
+
+    // Services, traced.
+    void play_sound(std::string_view sound, bool loop);
+    void stop_all_sounds();
+    bool is_sound_playing(std::string_view sound) const;
+    void set_master_gain(double gain);
+    void open_url(std::string_view url);
+    void initialise_ads(std::string_view identifier);
+    void remove_ad_banner();
+
+    static constexpr int sound_priority = 1;
+
+  private:
+    enum class RoomChange { none, go_to, restart_room, restart_game };
+
+    void place(std::unique_ptr<Object> object, double x, double y, int depth);
+    void deliver(const InputEvent& event);
+    void apply_room_change();
+    void enter_room(const std::string& name);
+    void remove_destroyed();
+    std::vector<Object*> snapshot() const;
+
+    Services services_;
+    RandomSource random_;
+    std::map<std::string, RoomDefinition, std::less<>> rooms_;
+    std::function<void(Runtime&)> game_start_;
+    std::string first_room_;
+    std::string room_name_;
+    std::vector<Layer> layers_;
+    std::vector<std::unique_ptr<Object>> objects_;
+    std::deque<InputEvent> posted_input_;
+    std::int64_t tick_ = 0;
+    RoomChange room_change_ = RoomChange::none;
+    std::string next_room_;
+    bool ended_ = false;
+};
+
+}  // namespace velune

@@ -1,0 +1,56 @@
+#include "story/answer_button.h"
+
+#include <array>
+
+#include "core/store.h"
+#include "engine/runtime.h"
+#include "engine/text_layout.h"
+
+namespace velune {
+
+namespace {
+
+const std::array<AnswerButtonKind, 4> kinds{{
+    {"button_choice_a", 370, 200, 0, &Store::choice_a},
+    {"button_choice_b", 370, 280, 1, &Store::choice_b},
+    {"button_choice_c", 370, 360, 2, &Store::choice_c},
+    {"button_choice_d", 370, 440, 3, &Store::choice_d},
+}};
+
+}  // namespace
+
+const AnswerButtonKind& answer_button_kind(int answer) {
+    return kinds.at(answer);
+}
+
+AnswerButton::AnswerButton(Store& store, int answer)
+    : ChoiceGroupMember(answer_button_kind(answer).name), store_(store), kind_(answer_button_kind(answer)) {
+    sprite = "spr_button_choice";
+}
+
+void AnswerButton::on_create() {
+    x = kind_.x;
+    y = kind_.y;
+}
+
+const std::string& AnswerButton::text() const {
+    return store_.*kind_.text;
+}
+
+void AnswerButton::on_press(double, double) {
+    store_.temp_choice = kind_.answer;
+    store_.frame += 1;
+    runtime().trace().event("answer").with("value", kind_.answer);
+    destroy_choice_group(runtime());
+}
+
+void AnswerButton::on_draw(Canvas& canvas) {
+    draw_self(canvas);
+    const std::string shown = hash_to_line_breaks(text());
+    canvas.text(x - 76, y - 13, shown,
+                TextStyle{CornerColours::flat(colours::black), 1, text_wrap_width, text_line_spacing});
+    canvas.text(x - 75, y - 12, shown,
+                TextStyle{CornerColours::standard(), 1, text_wrap_width, text_line_spacing});
+}
+
+}  // namespace velune

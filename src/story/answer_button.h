@@ -1,0 +1,45 @@
+// The answer buttons `button_choice_a` to `button_choice_d`: one family that
+// differs only in position, answer value and the answer text it shows. A
+// press on one records its answer in `temp_choice`, moves the story on by one
+// frame and removes the whole choice group.
+#pragma once
+
+#include <string>
+
+#include "story/choice_group.h"
+
+namespace velune {
+
+class Store;
+
+struct AnswerButtonKind {
+    const char* name;
+    double x;
+    double y;
+    int answer;
+    std::string Store::*text;
+};
+
+const AnswerButtonKind& answer_button_kind(int answer);
+
+class AnswerButton final : public ChoiceGroupMember {
+  public:
+    AnswerButton(Store& store, int answer);
+
+    void on_create() override;
+    void on_press(double x, double y) override;
+    void on_draw(Canvas& canvas) override;
+
+    int answer() const { return kind_.answer; }
+    const std::string& text() const;
+
+    static constexpr int default_depth = -10;
+    static constexpr double text_wrap_width = 784;
+    static constexpr double text_line_spacing = 24;
+
+  private:
+    Store& store_;
+    const AnswerButtonKind& kind_;
+};
+
+}  // namespace velune

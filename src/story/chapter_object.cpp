@@ -1,0 +1,145 @@
+#include "story/chapter_object.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/store.h"
+#include "engine/runtime.h"
+#include "story/answer_button.h"
+#include "story/chapter_room.h"
+#include "story/story_drawing.h"
+
+namespace velune {
+
+std::string ChapterObject::object_name(int chapter) {
+    char name[16];
+    std::snprintf(name, sizeof name, "chapter_%02d", chapter);
+    return name;
+}
+
+ChapterObject::ChapterObject(const ChapterScript& script, Store& store)
+    : Object(object_name(script.number)), script_(script), store_(store) {}
+
+void ChapterObject::on_create() {
+    runtime().stop_all_sounds();
+    runtime().play_sound(script_.music, true);
+    store_.frame = 0;
+    store_.temp_choice = 0;
+    char_key.clear();
+    dial.clear();
+    npc_state = 0;
+    chapter_title = script_.title;
+    chapter_number = script_.label;
+    store_.current_chapter = script_.number;
+    lay_id = runtime().layer(background_layer_name);
+    set_picture(card_background);
+}
+
+void ChapterObject::set_picture(int picture_id) {
+    if (lay_id != nullptr) {
+        lay_id->background_picture = picture_id;
+    }
+}
+
+std::optional<int> ChapterObject::background_picture() const {
+    return lay_id != nullptr ? lay_id->background_picture : std::nullopt;
+}
+
+void ChapterObject::on_press_anywhere(double, double) {
+    advance();
+}
+
+void ChapterObject::advance() {
+    npc_state = 0;
+    const ScriptEntry* entry =
+        script_.entry_for(static_cast<int>(std::floor(store_.frame)), static_cast<int>(store_.temp_choice));
+    if (entry != nullptr && entry->frame == store_.frame) {
+        switch (entry->kind) {
+            case EntryKind::line:
+                run_line(*entry);
+                break;
+            case EntryKind::choice:
+                run_choice(*entry);
+                break;
+            case EntryKind::end:
+                run_end();
+                break;
+            case EntryKind::restart:
+                runtime().restart_room();
+                break;
+        }
+    }
+    trace_step();
+}
+
+void ChapterObject::run_line(const ScriptEntry& entry) {
+    char_key = entry.speaker;
+    if (entry.background) {
+        set_picture(*entry.background);
+    }
+    if (entry.music) {
+        runtime().stop_all_sounds();
+        runtime().play_sound(*entry.music, true);
+    }
+    dial = entry.line;
+    store_.frame += 1;
+}
+
+void ChapterObject::run_choice(const ScriptEntry& entry) {
+    char_key = narration_speaker;
+    std::string Store::*const texts[] = {&Store::choice_a, &Store::choice_b, &Store::choice_c};
+    for (std::size_t answer = 0; answer < entry.options.size() && answer < 3; ++answer) {
+        store_.*texts[answer] = entry.options[answer];
+    }
+    for (std::size_t answer = 0; answer < entry.options.size() && answer < 3; ++answer) {
+        runtime().create<AnswerButton>(x, y, AnswerButton::default_depth, store_, static_cast<int>(answer));
+    }
+    dial = entry.line;
+}
+
+void ChapterObject::run_end() {
+    char_key = narration_speaker;
+    set_picture(end_picture);
+    dial.clear();
+    store_.frame += 1;
+    end_chapter(store_);
+}
+
+void ChapterObject::trace_step() {
+    auto event = runtime().trace().event("step");
+    event.with("chapter", script_.number)
+        .with("frame", store_.frame)
+        .with("char", char_key)
+        .with("dial", dial);
+    if (const auto picture = background_picture()) {
+        event.with("bg", *picture);
+    } else {
+        event.with_null("bg");
+    }
+}
+
+// Keyboard play: 1, 2 and 3 press the answer buttons a, b and c while they
+// stand, exactly as a tap on the button would.
+void ChapterObject::on_key_down(int key) {
+    if (key < keys::digit_1 || key > keys::digit_3) {
+        return;
+    }
+    for (AnswerButton* button : runtime().all<AnswerButton>()) {
+        if (button->answer() == key - keys::digit_1) {
+            runtime().post_input(InputEvent::press(button->x, button->y));
+            runtime().post_input(InputEvent::release(button->x, button->y));
+            return;
+        }
+    }
+}
+
+void ChapterObject::on_draw(Canvas& canvas) {
+    if (store_.frame == 0) {
+        draw_chapter_start(canvas, *this);
+    } else if (store_.frame > 0) {
+        draw_dialogue(canvas, *this);
+        draw_character(canvas, *this);
+    }
+}
+
+}  // namespace velune

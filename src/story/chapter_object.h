@@ -1,0 +1,55 @@
+// A chapter object, `chapter_01` to `chapter_16`: the chapter step machine.
+// Every press anywhere runs one story frame of its script (the advance step);
+// every tick it draws the chapter card while `frame` is 0, and afterwards the
+// dialogue box with the speaker's portrait and name label. All sixteen
+// chapters are this one class over sixteen scripts.
+#pragma once
+
+#include <string>
+
+#include "content/chapter_script.h"
+#include "engine/object.h"
+#include "engine/room.h"
+
+namespace velune {
+
+class Store;
+
+class ChapterObject final : public Object {
+  public:
+    ChapterObject(const ChapterScript& script, Store& store);
+
+    void on_create() override;
+    void on_press_anywhere(double x, double y) override;
+    void on_key_down(int key) override;
+    void on_draw(Canvas& canvas) override;
+
+    // The advance step: one story frame, chosen by `frame` and, inside a
+    // branch block, by `temp_choice`.
+    void advance();
+
+    const ChapterScript& script() const { return script_; }
+    std::optional<int> background_picture() const;
+
+    // The chapter object's own fields.
+    std::string char_key;  // `char`: the speaker key of the line on show
+    std::string dial;      // the line on show; empty shows no dialogue box
+    int npc_state = 0;     // sub-image of the speaker's portrait
+    std::string chapter_title;
+    std::string chapter_number;
+    Layer* lay_id = nullptr;  // the room layer "layer_background", whose background element shows the picture
+
+    static std::string object_name(int chapter);
+
+  private:
+    void run_line(const ScriptEntry& entry);
+    void run_choice(const ScriptEntry& entry);
+    void run_end();
+    void set_picture(int picture_id);
+    void trace_step();
+
+    const ChapterScript& script_;
+    Store& store_;
+};
+
+}  // namespace velune

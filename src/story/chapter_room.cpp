@@ -1,0 +1,38 @@
+#include "story/chapter_room.h"
+
+#include <cmath>
+
+#include "content/script_library.h"
+#include "core/store.h"
+#include "engine/runtime.h"
+#include "story/chapter_object.h"
+
+namespace velune {
+
+RoomDefinition chapter_room(Store& store, const ScriptLibrary& scripts) {
+    return RoomDefinition{std::string(chapter_room_name),
+                          {std::string(background_layer_name)},
+                          [&store, &scripts](Runtime& runtime) { set_chapter(runtime, store, scripts); }};
+}
+
+void set_chapter(Runtime& runtime, Store& store, const ScriptLibrary& scripts) {
+    const double chapter = store.current_chapter;
+    if (chapter > ScriptLibrary::chapter_count) {
+        runtime.goto_room(closing_room_name);
+        return;
+    }
+    // 0, negatives and fractions name no chapter: the room stays empty.
+    if (chapter < 1 || chapter != std::floor(chapter)) {
+        return;
+    }
+    if (const ChapterScript* script = scripts.chapter(static_cast<int>(chapter))) {
+        runtime.create<ChapterObject>(0, 0, 0, *script, store);
+    }
+}
+
+void end_chapter(Store& store) {
+    store.current_chapter += 1;
+    store.save_game();
+}
+
+}  // namespace velune

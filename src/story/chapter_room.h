@@ -1,0 +1,25 @@
+// The chapter room `rm_chapter`, where all sixteen chapters play. Each time
+// it starts, `set_chapter` creates the chapter that `current_chapter` names,
+// or moves on to the closing screen once every chapter has been played;
+// `end_chapter` closes a chapter by advancing and saving the progress.
+#pragma once
+
+#include <string_view>
+
+#include "engine/room.h"
+
+namespace velune {
+
+class Runtime;
+class Store;
+class ScriptLibrary;
+
+inline constexpr std::string_view chapter_room_name = "rm_chapter";
+inline constexpr std::string_view closing_room_name = "myroom_staytuned";
+inline constexpr std::string_view background_layer_name = "layer_background";
+
+RoomDefinition chapter_room(Store& store, const ScriptLibrary& scripts);
+void set_chapter(Runtime& runtime, Store& store, const ScriptLibrary& scripts);
+void end_chapter(Store& store);
+
+}  // namespace velune

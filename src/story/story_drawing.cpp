@@ -1,0 +1,41 @@
+#include "story/story_drawing.h"
+
+#include "engine/text_layout.h"
+#include "story/cast_table.h"
+#include "story/chapter_object.h"
+
+namespace velune {
+
+void draw_chapter_start(Canvas& canvas, const ChapterObject& chapter) {
+    const TextStyle card_text{CornerColours::standard(), 1, -1, -1};
+    canvas.set_font(font_chapter);
+    canvas.text(300, 130, hash_to_line_breaks(chapter.chapter_number), card_text);
+    canvas.set_font(font_chapter_title);
+    canvas.text(264, 230, hash_to_line_breaks(chapter.chapter_title), card_text);
+}
+
+void draw_dialogue(Canvas& canvas, const ChapterObject& chapter) {
+    if (chapter.dial.empty()) {
+        return;
+    }
+    canvas.set_draw_opacity(0.75);
+    canvas.round_rectangle(1, 1, 799, 124, colours::blue, false);
+    canvas.set_draw_opacity(1);
+    canvas.round_rectangle(1, 1, 799, 124, colours::silver, true);
+    canvas.set_font(font_dialogue);
+    canvas.text(dialogue_text_x, dialogue_text_y, chapter.dial,
+                TextStyle{CornerColours::standard(), 1, dialogue_wrap_width, dialogue_line_spacing});
+}
+
+void draw_character(Canvas& canvas, const ChapterObject& chapter) {
+    const CastRow* row = find_cast_row(chapter.char_key);
+    if (row == nullptr) {
+        return;
+    }
+    canvas.sprite(
+        SpriteDraw{std::string(row->portrait), chapter.npc_state, row->portrait_x, row->portrait_y});
+    canvas.text(name_label_x, name_label_y, row->label,
+                TextStyle{CornerColours::diagonal(row->colour_a, row->colour_b), 1, -1, -1});
+}
+
+}  // namespace velune
