@@ -8,17 +8,20 @@ import pathlib
 import sys
 
 from svg_canvas import Canvas
-from scenes import apartment, bedroom, chapter_card, end_picture, office
+from scenes import apartment, bedroom, break_room, cafe, chapter_card, end_picture, lobby, office
 
 PICTURES = {
     "bg_51_end.svg": end_picture.draw,
     "bg_52_card.svg": chapter_card.draw,
+    "bg_58_cafe.svg": cafe.draw,
+    "bg_59_break_room.svg": break_room.draw,
     "bg_61_office_day.svg": office.draw_day,
     "bg_62_office_evening.svg": office.draw_evening,
     "bg_63_bedroom_night.svg": bedroom.draw_night,
     "bg_64_bedroom_morning.svg": bedroom.draw_morning,
     "bg_65_apartment_morning.svg": apartment.draw_morning,
     "bg_66_apartment_evening.svg": apartment.draw_evening,
+    "bg_67_lobby.svg": lobby.draw,
 }
 
 
