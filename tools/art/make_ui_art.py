@@ -10,14 +10,14 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from ui import buttons, figure, heads, icons, splash, titles  # noqa: E402
+from ui import app_icon, buttons, figure, heads, icons, splash, titles  # noqa: E402
 
 OUTPUT = Path(__file__).resolve().parents[2] / "assets" / "art" / "ui"
 
 
 def main():
     OUTPUT.mkdir(parents=True, exist_ok=True)
-    for module in (buttons, figure, heads, icons, splash, titles):
+    for module in (app_icon, buttons, figure, heads, icons, splash, titles):
         module.write_all(OUTPUT)
 
 

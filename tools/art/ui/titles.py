@@ -12,24 +12,24 @@ from .svg import Drawing, element
 SCRIPT = "script"
 
 
-def letter_fill(drawing, lettering):
-    """Warm light at the top of the letters, deepening to magenta at the foot."""
-    return drawing.linear_gradient(
-        [
-            (0.0, palette.LAMP_CORE),
-            (0.38, palette.LAMP),
-            (0.62, palette.MAGENTA_NEON),
-            (1.0, palette.MAGENTA),
-        ],
-        0, lettering.top, 0, lettering.bottom,
-    )
+# Warm light at the top of the letters, deepening to magenta at the foot.
+LAMP_TO_MAGENTA = [
+    (0.0, palette.LAMP_CORE),
+    (0.38, palette.LAMP),
+    (0.62, palette.MAGENTA_NEON),
+    (1.0, palette.MAGENTA),
+]
 
 
-def draw_lettering(drawing, lettering, outline_width=2.0, weight=1.5):
+def letter_fill(drawing, lettering, stops=None):
+    return drawing.linear_gradient(stops or LAMP_TO_MAGENTA, 0, lettering.top, 0, lettering.bottom)
+
+
+def draw_lettering(drawing, lettering, outline_width=2.0, weight=1.5, stops=None):
     """The outline goes under the letters as one wide stroke, so that where
     joined script letters overlap no seam shows; `weight` thickens the letters
     by stroking them in their own fill."""
-    fill = letter_fill(drawing, lettering)
+    fill = letter_fill(drawing, lettering, stops)
     drawing.add(
         element(
             "path",
