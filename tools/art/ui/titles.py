@@ -76,12 +76,15 @@ def draw_sparkle(drawing, x, y, radius, colour=palette.STAR):
     )
 
 
-def draw_moon(drawing, x, y, radius):
-    """A crescent moon opening to the upper right, with a faint halo."""
-    halo = drawing.radial_gradient(
-        [(0, palette.MOON, 0.35), (1, palette.MOON, 0.0)], x, y, radius * 2.1
-    )
-    drawing.add(element("circle", cx=x, cy=y, r=radius * 2.1, fill=halo))
+def draw_moon(drawing, x, y, radius, halo=True):
+    """A crescent moon opening to the upper right, with a faint halo. The
+    title's moon goes without one: the game tints the whole title black for
+    its shadow, and a tinted halo would smudge the sky."""
+    if halo:
+        glow = drawing.radial_gradient(
+            [(0, palette.MOON, 0.35), (1, palette.MOON, 0.0)], x, y, radius * 2.1
+        )
+        drawing.add(element("circle", cx=x, cy=y, r=radius * 2.1, fill=glow))
     moon_fill = drawing.linear_gradient(
         [(0, palette.MOON), (1, palette.LAMP)], x - radius, y - radius, x + radius, y + radius
     )
@@ -101,7 +104,7 @@ def title_art():
     drawing = Drawing(560, 200)
     word = set_text_centred("Velune", SCRIPT, 150, 270, 96)
     # The moon rises behind the end of the word, the flourish runs under it.
-    draw_moon(drawing, word.right + 18, word.top + 22, 26)
+    draw_moon(drawing, word.right + 18, word.top + 22, 26, halo=False)
     middle_x = (word.left + word.right) / 2 + 6
     line_y = word.bottom + 15
     for side in (-1, 1):
