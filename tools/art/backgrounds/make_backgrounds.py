@@ -8,11 +8,15 @@ import pathlib
 import sys
 
 from svg_canvas import Canvas
-from scenes import apartment, bedroom, break_room, cafe, chapter_card, end_picture, lobby, office
+from scenes import apartment, bedroom, break_room, cafe, chapter_card, city_park_night, city_street_night, end_picture, lobby, moonlit_night, night_club, office
 
 PICTURES = {
     "bg_51_end.svg": end_picture.draw,
     "bg_52_card.svg": chapter_card.draw,
+    "bg_54_night_club.svg": night_club.draw,
+    "bg_55_moonlit_dark.svg": moonlit_night.draw,
+    "bg_56_city_street_night.svg": city_street_night.draw,
+    "bg_57_city_park_night.svg": city_park_night.draw,
     "bg_58_cafe.svg": cafe.draw,
     "bg_59_break_room.svg": break_room.draw,
     "bg_61_office_day.svg": office.draw_day,

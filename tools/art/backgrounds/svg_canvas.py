@@ -52,13 +52,13 @@ class Canvas:
         )
         return f"url(#{name})"
 
-    def radial(self, cx, cy, radius, stops, squash=1.0):
-        """A radial gradient, squashed vertically by `squash`; returns its fill."""
+    def radial(self, cx, cy, radius, stops, squash=1.0, turn=0.0):
+        """A radial gradient, squashed across by `squash` and turned by `turn` degrees; returns its fill."""
         name = self._new_id("r")
         transform = ""
-        if squash != 1.0:
+        if squash != 1.0 or turn:
             transform = (
-                f' gradientTransform="translate({number(cx)} {number(cy)}) '
+                f' gradientTransform="translate({number(cx)} {number(cy)}) rotate({number(turn)}) '
                 f'scale(1 {number(squash)}) translate({number(-cx)} {number(-cy)})"'
             )
         self._definitions.append(
