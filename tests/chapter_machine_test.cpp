@@ -1,0 +1,235 @@
+// The chapter machine played end to end through small scripts: the card, each
+// frame with its cues, a choice answered with each button, the end frame's
+// save, the restart and the next chapter.
+#include <gtest/gtest.h>
+
+#include "core/save_file.h"
+#include "headless_game.h"
+#include "story/answer_button.h"
+#include "story/chapter_object.h"
+
+namespace velune::testing {
+namespace {
+
+ChapterObject* chapter_of(HeadlessGame& game) {
+    const auto chapters = game.runtime().all<ChapterObject>();
+    return chapters.empty() ? nullptr : chapters.front();
+}
+
+std::vector<int> answers_standing(HeadlessGame& game) {
+    std::vector<int> answers;
+    for (const AnswerButton* button : game.runtime().all<AnswerButton>()) {
+        answers.push_back(button->answer());
+    }
+    return answers;
+}
+
+constexpr double beside_the_buttons_x = 700;
+constexpr double beside_the_buttons_y = 450;
+
+TEST(ChapterMachine, CreationShowsTheCardWithItsMusic) {
+    HeadlessGame game({script_from_file("tests/data/scripts/branching.txt")});
+    game.start("rm_chapter", 2);
+    ChapterObject* chapter = chapter_of(game);
+    ASSERT_NE(chapter, nullptr);
+    EXPECT_EQ(chapter->name(), "chapter_02");
+    EXPECT_EQ(game.store().frame, 0);
+    EXPECT_EQ(chapter->background_picture(), card_background);
+    EXPECT_EQ(chapter->chapter_number, "Chapter 02");
+    EXPECT_EQ(chapter->chapter_title, "   Fair Test");
+    ASSERT_EQ(game.audio.calls().size(), 2u);
+    EXPECT_EQ(game.audio.calls()[0], "stop_all");
+    EXPECT_EQ(game.audio.calls()[1], "play bgm_possible loop 1");
+}
+
+TEST(ChapterMachine, EachPressRunsOneFrameWithItsCues) {
+    HeadlessGame game({script_from_file("tests/data/scripts/branching.txt")});
+    game.start("rm_chapter", 2);
+    game.tap();
+    ChapterObject* chapter = chapter_of(game);
+    EXPECT_EQ(game.store().frame, 1);
+    EXPECT_EQ(chapter->dial, "The office was quiet at nine.");
+    EXPECT_EQ(chapter->char_key, "story");
+    EXPECT_EQ(chapter->background_picture(), 61);
+    game.tap();
+    EXPECT_EQ(game.store().frame, 2);
+    EXPECT_EQ(chapter->char_key, "Chris");
+    const auto step = game.last("step");
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->number("chapter"), 2);
+    EXPECT_EQ(step->number("frame"), 2);
+    EXPECT_EQ(step->text("char"), "Chris");
+    EXPECT_EQ(step->number("bg"), 61);
+}
+
+TEST(ChapterMachine, ChoicePutsUpItsButtonsAndKeepsTheFrame) {
+    HeadlessGame game({script_from_file("tests/data/scripts/branching.txt")});
+    game.start("rm_chapter", 2);
+    game.tap();
+    game.tap();
+    game.tap();
+    EXPECT_EQ(game.store().frame, 2);
+    EXPECT_EQ(chapter_of(game)->dial, "Which app made the company's name?");
+    EXPECT_EQ(game.store().choice_a, "Lanternly");
+    EXPECT_EQ(game.store().choice_c, "Quillmark");
+    EXPECT_EQ(answers_standing(game), (std::vector<int>{0, 1, 2}));
+    // A press beside the buttons runs the choice again: nothing changes.
+    game.tap(beside_the_buttons_x, beside_the_buttons_y);
+    EXPECT_EQ(game.store().frame, 2);
+    EXPECT_EQ(answers_standing(game).size(), 6u);
+}
+
+struct AnswerCase {
+    int answer;
+    std::string first_branch_line;
+    int picture_after_second_line;
+};
+
+class EachAnswer : public ::testing::TestWithParam<AnswerCase> {};
+
+TEST_P(EachAnswer, SelectsItsBranchAndShowsItsFirstLineAtOnce) {
+    const AnswerCase& answer = GetParam();
+    HeadlessGame game({script_from_file("tests/data/scripts/branching.txt")});
+    game.start("rm_chapter", 2);
+    for (int press = 0; press < 3; ++press) {
+        game.tap();
+    }
+    // Two full sets stand: one press still records one answer.
+    game.tap(beside_the_buttons_x, beside_the_buttons_y);
+    const AnswerButtonKind& kind = answer_button_kind(answer.answer);
+    game.tap(kind.x, kind.y);
+    EXPECT_EQ(game.store().temp_choice, answer.answer);
+    EXPECT_TRUE(answers_standing(game).empty());
+    EXPECT_EQ(chapter_of(game)->dial, answer.first_branch_line);
+    EXPECT_EQ(game.store().frame, 4);
+    ASSERT_EQ(game.records("answer").size(), 1u);
+    game.tap();
+    EXPECT_EQ(chapter_of(game)->background_picture(), answer.picture_after_second_line);
+    game.tap();
+    EXPECT_EQ(chapter_of(game)->dial, "The music began again from the top.");
+}
+
+INSTANTIATE_TEST_SUITE_P(BranchesOfAThreeWayChoice, EachAnswer,
+                         ::testing::Values(AnswerCase{0, "Close, but no.", 67},
+                                           AnswerCase{1, "Exactly right.", 61},
+                                           AnswerCase{2, "Close, but no.", 67}),
+                         [](const auto& info) { return "answer_" + std::to_string(info.param.answer); });
+
+TEST(ChapterMachine, KeysOneToThreePressTheAnswerButtons) {
+    HeadlessGame game({script_from_file("tests/data/scripts/branching.txt")});
+    game.start("rm_chapter", 2);
+    for (int press = 0; press < 3; ++press) {
+        game.key(keys::space);
+    }
+    game.key(keys::digit_2);
+    EXPECT_EQ(game.store().temp_choice, 1);
+    EXPECT_EQ(chapter_of(game)->dial, "Exactly right.");
+}
+
+TEST(ChapterMachine, MusicCueNamingThePlayingTrackStartsItAgain) {
+    HeadlessGame game({script_from_file("tests/data/scripts/branching.txt")});
+    game.start("rm_chapter", 2);
+    for (int press = 0; press < 3; ++press) {
+        game.tap();
+    }
+    game.tap(answer_button_kind(1).x, answer_button_kind(1).y);
+    const std::size_t plays_before = game.records("play").size();
+    game.tap();
+    game.tap();
+    const auto plays = game.records("play");
+    ASSERT_EQ(plays.size(), plays_before + 1);
+    EXPECT_EQ(plays.back().text("sound"), "bgm_possible");
+    EXPECT_EQ(game.records("stop_all").back().tick, plays.back().tick);
+}
+
+TEST(ChapterMachine, ChoiceWithoutBranchLeadsOnWhateverTheAnswer) {
+    for (int answer = 0; answer < 2; ++answer) {
+        HeadlessGame game({script_from_file("tests/data/scripts/unbranched.txt")});
+        game.start("rm_chapter", 3);
+        game.tap();
+        game.tap();
+        game.tap(answer_button_kind(answer).x, answer_button_kind(answer).y);
+        EXPECT_EQ(game.store().temp_choice, answer);
+        EXPECT_EQ(chapter_of(game)->dial, "The radio crackled.");
+    }
+}
+
+TEST(ChapterMachine, EndSavesTheNextChapterAndRestartOpensIt) {
+    HeadlessGame game({script_from_file("tests/data/scripts/branching.txt"),
+                       script_from_file("tests/data/scripts/unbranched.txt")});
+    game.start("rm_chapter", 2);
+    for (int press = 0; press < 3; ++press) {
+        game.tap();
+    }
+    game.tap(answer_button_kind(0).x, answer_button_kind(0).y);
+    game.tap();
+    game.tap();  // rejoin frame
+    game.tap();  // end frame
+    ChapterObject* chapter = chapter_of(game);
+    EXPECT_EQ(chapter->background_picture(), end_picture);
+    EXPECT_EQ(chapter->dial, "");
+    EXPECT_EQ(game.store().current_chapter, 3);
+    ASSERT_TRUE(game.save.text_);
+    SavedValues saved{};
+    read_saved_values(*game.save.text_, saved);
+    EXPECT_EQ(saved.current_chapter, 3);
+    EXPECT_EQ(game.last("save")->number("current_chapter"), 3);
+    // Only the end picture shows: no box, no portrait.
+    ASSERT_EQ(game.frame().commands().size(), 1u);
+    EXPECT_EQ(game.frame().commands()[0].kind, DrawCommand::Kind::background);
+
+    game.tap();  // restart frame
+    chapter = chapter_of(game);
+    ASSERT_NE(chapter, nullptr);
+    EXPECT_EQ(chapter->name(), "chapter_03");
+    EXPECT_EQ(game.store().frame, 0);
+    EXPECT_EQ(game.store().temp_choice, 0);
+    EXPECT_EQ(game.last("play")->text("sound"), "bgm_calm");
+    EXPECT_EQ(game.last("room")->text("room"), "rm_chapter");
+}
+
+TEST(ChapterMachine, ChapterLeftBeforeItsEndStartsAgainAtItsCard) {
+    HeadlessGame game({script_from_file("tests/data/scripts/branching.txt")});
+    game.start("rm_chapter", 2);
+    game.tap();
+    game.tap();
+    game.runtime().restart_room();
+    game.tick();
+    EXPECT_EQ(game.store().frame, 0);
+    EXPECT_EQ(chapter_of(game)->background_picture(), card_background);
+}
+
+struct DispatchCase {
+    double current_chapter;
+    const char* room_after;
+    bool chapter_created;
+};
+
+class Dispatch : public ::testing::TestWithParam<DispatchCase> {};
+
+TEST_P(Dispatch, CurrentChapterDecidesWhatTheRoomHolds) {
+    const DispatchCase& dispatch = GetParam();
+    ChapterScript sixteen = script_from_file("tests/data/scripts/branching.txt");
+    sixteen.number = 16;
+    sixteen.label = "Chapter 16";
+    ChapterScript one = script_from_file("tests/data/scripts/unbranched.txt");
+    one.number = 1;
+    HeadlessGame game({one, sixteen});
+    game.start("rm_chapter", dispatch.current_chapter);
+    EXPECT_EQ(game.runtime().room_name(), dispatch.room_after);
+    EXPECT_EQ(chapter_of(game) != nullptr, dispatch.chapter_created);
+    // In an empty chapter room presses do nothing.
+    game.tap();
+    EXPECT_EQ(game.records("step").size(), dispatch.chapter_created ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ChapterValues, Dispatch,
+    ::testing::Values(DispatchCase{0, "rm_chapter", false}, DispatchCase{-1, "rm_chapter", false},
+                      DispatchCase{1.5, "rm_chapter", false}, DispatchCase{1, "rm_chapter", true},
+                      DispatchCase{16, "rm_chapter", true}, DispatchCase{17, "myroom_staytuned", false},
+                      DispatchCase{40, "myroom_staytuned", false}),
+    [](const auto& info) { return "case_" + std::to_string(info.index); });
+
+}  // namespace
+}  // namespace velune::testing

@@ -1,0 +1,123 @@
+// A whole game running headless for tests: the headless backends, a trace
+// that keeps its records, the real asset catalogue, and any chapter scripts
+// the test gives, from files under tests/data or from inline text.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/game_data.h"
+#include "app/velune_game.h"
+#include "content/asset_catalogue.h"
+#include "content/chapter_reader.h"
+#include "content/script_library.h"
+#include "engine/display_list.h"
+#include "engine/headless/headless_audio.h"
+#include "engine/headless/headless_services.h"
+
+namespace velune::testing {
+
+inline std::string source_path(const std::string& relative) {
+    return std::string(VELUNE_SOURCE_DIR) + "/" + relative;
+}
+
+inline std::string read_text(const std::string& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+inline const AssetCatalogue& real_catalogue() {
+    static const AssetCatalogue catalogue = [] {
+        std::vector<ScriptFault> faults;
+        return AssetCatalogue::load(source_path("assets"), faults);
+    }();
+    return catalogue;
+}
+
+// Reads a script through the game's own reader; the test fails on any fault.
+inline ChapterScript script_from_text(const std::string& text, const std::string& name = "inline.txt") {
+    ReadResult result = read_chapter_script(text, name, script_vocabulary(real_catalogue()));
+    for (const ScriptFault& fault : result.faults) {
+        ADD_FAILURE() << fault.to_string();
+    }
+    return result.script;
+}
+
+inline ChapterScript script_from_file(const std::string& relative) {
+    return script_from_text(read_text(source_path(relative)), relative);
+}
+
+class HeadlessGame {
+  public:
+    explicit HeadlessGame(std::vector<ChapterScript> scripts = {}, std::uint64_t seed = 1) {
+        for (ChapterScript& script : scripts) {
+            library_.add(std::move(script));
+        }
+        game_ = std::make_unique<VeluneGame>(
+            Services{audio, links, ads, save, trace, real_catalogue()}, library_,
+            GameSettings{"0123456789abcdef0123456789abcdef", "https://example.test/microblog",
+                         "https://example.test/social", "https://example.test/store"},
+            seed);
+    }
+
+    void start(std::string_view room = "rm_chapter", std::optional<double> chapter = std::nullopt) {
+        game_->start(room, chapter);
+        draw();
+    }
+    void tick(const std::vector<InputEvent>& input = {}) {
+        game_->runtime().tick(input);
+        draw();
+    }
+    void ticks(int count) {
+        for (int i = 0; i < count; ++i) {
+            tick();
+        }
+    }
+    void tap(double x = 400, double y = 460) { tick({InputEvent::press(x, y), InputEvent::release(x, y)}); }
+    void key(int code) { tick({InputEvent::key_down(code)}); }
+
+    Runtime& runtime() { return game_->runtime(); }
+    Store& store() { return game_->store(); }
+    const DisplayList& frame() const { return frame_; }
+
+    // The records of one event, in order.
+    std::vector<TraceRecord> records(std::string_view event) const {
+        std::vector<TraceRecord> found;
+        for (const TraceRecord& record : trace.records()) {
+            if (record.event == event) {
+                found.push_back(record);
+            }
+        }
+        return found;
+    }
+    std::optional<TraceRecord> last(std::string_view event) const {
+        const auto found = records(event);
+        return found.empty() ? std::nullopt : std::optional<TraceRecord>(found.back());
+    }
+
+    HeadlessAudio audio;
+    HeadlessLinks links;
+    HeadlessAds ads;
+    MemorySaveStorage save;
+    Trace trace{nullptr, true};
+
+  private:
+    void draw() {
+        frame_.begin_tick();
+        game_->runtime().draw(frame_);
+    }
+
+    ScriptLibrary library_;
+    std::unique_ptr<VeluneGame> game_;
+    DisplayList frame_;
+};
+
+}  // namespace velune::testing
