@@ -5,6 +5,7 @@ Glyph outlines come from Debian's free fonts; pair kerning is read from the
 font's GPOS 'kern' feature so that capitals such as "AV" or "TO" sit well.
 """
 
+import subprocess
 from dataclasses import dataclass
 from functools import lru_cache
 
@@ -13,20 +14,29 @@ from fontTools.pens.svgPathPen import SVGPathPen
 from fontTools.pens.transformPen import TransformPen
 from fontTools.ttLib import TTFont
 
-FONT_FILES = {
-    "script": "/usr/share/fonts/opentype/dancingscript/DancingScript-Bold.otf",
-    "script_regular": "/usr/share/fonts/opentype/dancingscript/DancingScript-Regular.otf",
-    "serif": "/usr/share/fonts/opentype/ebgaramond/EBGaramond12-Regular.otf",
-    "serif_italic": "/usr/share/fonts/opentype/ebgaramond/EBGaramond12-Italic.otf",
-    "rounded": "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
-    "sans": "/usr/share/fonts/truetype/lato/Lato-Bold.ttf",
-    "sans_black": "/usr/share/fonts/truetype/lato/Lato-Black.ttf",
+# The faces the lettering uses, found through fontconfig among Debian's free
+# font packages (fonts-dancingscript, fonts-ebgaramond, fonts-comfortaa).
+FONT_FACES = {
+    "script": ("Dancing Script", "Bold"),
+    "serif_italic": ("EB Garamond 12", "Italic"),
+    "rounded": ("Comfortaa", "Bold"),
 }
+
+
+def font_file(face):
+    family, style = FONT_FACES[face]
+    found = subprocess.run(
+        ["fc-match", "-f", "%{family}\n%{file}", f"{family}:style={style}"],
+        check=True, capture_output=True, text=True,
+    ).stdout.split("\n")
+    if family not in found[0].split(","):
+        raise LookupError(f"font {family} {style} is not installed (fontconfig offers {found[0]})")
+    return found[1]
 
 
 @lru_cache(maxsize=None)
 def load_font(face):
-    return TTFont(FONT_FILES[face])
+    return TTFont(font_file(face))
 
 
 @lru_cache(maxsize=None)
