@@ -7,8 +7,9 @@ The pictures land in assets/art/backgrounds/, which the game reads.
 import pathlib
 import sys
 
+from palette import DEEPEST
 from svg_canvas import Canvas
-from scenes import apartment, bedroom, break_room, cafe, chapter_card, city_park_night, city_street_night, end_picture, lobby, moonlit_night, night_club, office
+from scenes import apartment, backdrops, bedroom, break_room, cafe, chapter_card, city_day, city_park_night, city_street_night, dark_room, end_picture, lobby, moonlit_night, night_club, office
 
 PICTURES = {
     "bg_51_end.svg": end_picture.draw,
@@ -19,6 +20,7 @@ PICTURES = {
     "bg_57_city_park_night.svg": city_park_night.draw,
     "bg_58_cafe.svg": cafe.draw,
     "bg_59_break_room.svg": break_room.draw,
+    "bg_60_city_day.svg": city_day.draw,
     "bg_61_office_day.svg": office.draw_day,
     "bg_62_office_evening.svg": office.draw_evening,
     "bg_63_bedroom_night.svg": bedroom.draw_night,
@@ -26,6 +28,11 @@ PICTURES = {
     "bg_65_apartment_morning.svg": apartment.draw_morning,
     "bg_66_apartment_evening.svg": apartment.draw_evening,
     "bg_67_lobby.svg": lobby.draw,
+    "bg_68_dark_room.svg": dark_room.draw,
+    "backdrop_title.svg": backdrops.draw_title,
+    "backdrop_menu.svg": backdrops.draw_menu,
+    "backdrop_credits.svg": backdrops.draw_credits,
+    "backdrop_staytuned.svg": backdrops.draw_stay_tuned,
 }
 
 
@@ -36,6 +43,8 @@ def main(names):
         if names and not any(part in name for part in names):
             continue
         canvas = Canvas(800, 480)
+        # an opaque ground, so no seam between shapes ever shows through
+        canvas.cover(DEEPEST)
         draw(canvas)
         (output / name).write_text(canvas.text())
         print("wrote", name)

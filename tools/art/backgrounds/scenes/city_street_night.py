@@ -165,11 +165,32 @@ def _traffic(canvas):
         for dx in (-0.6, 0.6):
             px, py = project(x + dx, EYE_HEIGHT - 0.7, z)
             lighting.glow(canvas, px, py, 80 / z, "#FF4A5A" if x < 0 else "#FFF2D6", 0.6)
-    body = quad_facing(1.0, 3.0, EYE_HEIGHT - 1.2, EYE_HEIGHT - 0.2, 11)
-    canvas.polygon(body, "#12102A")
-    roof = quad_facing(1.35, 2.65, EYE_HEIGHT - 1.65, EYE_HEIGHT - 1.2, 11)
-    canvas.polygon(roof, "#12102A")
-    for dx in (1.15, 2.6):
-        px, py = project(dx, EYE_HEIGHT - 0.85, 11)
-        canvas.rect(px, py, 6, 3, "#FF4A5A")
-        lighting.glow(canvas, px + 3, py + 1, 16, "#FF4A5A", 0.5)
+    _parked_car(canvas, 11.0, 2.0)
+
+
+def _parked_car(canvas, z, x):
+    """A small hatchback seen from behind, waiting at the kerb."""
+    left, top = project(x - 0.9, EYE_HEIGHT - 1.45, z)
+    right, bottom = project(x + 0.9, EYE_HEIGHT, z)
+    width, height = right - left, bottom - top
+    body = "#15122E"
+    canvas.ellipse((left + right) / 2, bottom, width * 0.6, height * 0.08, "#000000", 0.4)
+    for wheel in (left + width * 0.08, right - width * 0.2):
+        canvas.rect(wheel, bottom - height * 0.16, width * 0.12, height * 0.16, "#08071A", rx=2)
+    canvas.path(f"M{left + width * 0.16:.1f},{top + height * 0.45:.1f} L{left + width * 0.24:.1f},{top:.1f} "
+                f"H{right - width * 0.24:.1f} L{right - width * 0.16:.1f},{top + height * 0.45:.1f} Z", body)
+    canvas.path(f"M{left + width * 0.22:.1f},{top + height * 0.4:.1f} L{left + width * 0.28:.1f},{top + height * 0.08:.1f} "
+                f"H{right - width * 0.28:.1f} L{right - width * 0.22:.1f},{top + height * 0.4:.1f} Z", "#3A3470")
+    canvas.polygon([(left + width * 0.3, top + height * 0.38), (left + width * 0.38, top + height * 0.38),
+                    (left + width * 0.48, top + height * 0.1), (left + width * 0.4, top + height * 0.1)], "#8A7CC8", 0.4)
+    canvas.rect(left, top + height * 0.42, width, height * 0.44, body, rx=height * 0.1)
+    canvas.rect(left, top + height * 0.42, width, height * 0.05, "#3A3470", rx=1)
+    for light_x in (left + width * 0.03, right - width * 0.21):
+        canvas.rect(light_x, top + height * 0.52, width * 0.18, height * 0.1, "#FF4A5A", rx=1)
+        lighting.glow(canvas, light_x + width * 0.09, top + height * 0.57, width * 0.3, "#FF4A5A", 0.45)
+    canvas.rect(left + width * 0.38, top + height * 0.64, width * 0.24, height * 0.1, "#F4EFD8", 0.7, rx=1)
+    canvas.rect(left - width * 0.02, top + height * 0.78, width * 1.04, height * 0.08, "#0B0A22", rx=2)
+    # the tail lights' smear on the wet road
+    for light_x in (left + width * 0.12, right - width * 0.12):
+        canvas.rect(light_x - 2, bottom, 4, height * 0.9, canvas.linear(0, bottom, 0, bottom + height * 0.9, [
+            (0, "#FF4A5A", 0.4), (1, "#FF4A5A", 0)]))
