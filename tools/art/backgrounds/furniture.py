@@ -86,15 +86,14 @@ def desk_lamp(canvas, tone, x, base_y, lit):
     canvas.ellipse(x, base_y - 2, 16, 4, metal)
     canvas.line(x, base_y - 3, x - 10, base_y - 48, metal, 4)
     canvas.line(x - 10, base_y - 48, x + 18, base_y - 74, metal, 4)
-    with canvas.group(f"translate({x + 18} {base_y - 74}) rotate(-30)"):
-        canvas.path("M-4,-8 L8,-8 L20,14 L-16,14 Z", tone(palette.MAGENTA))
-        canvas.path("M3,-8 L8,-8 L20,14 L8,14 Z", tone(palette.WINE[0]))
-        canvas.circle(2, -8, 4, metal)
-        if lit:
-            canvas.ellipse(2, 14, 18, 4, palette.LAMP_CORE)
+    with canvas.group(f"translate({x + 22} {base_y - 66}) rotate(-12)"):
+        canvas.path("M-15,10 Q-15,-9 0,-11 Q15,-9 15,10 Z", tone(palette.MAGENTA))
+        canvas.path("M4,-10 Q15,-7 15,10 L7,10 Q7,-4 4,-10 Z", tone(palette.WINE[0]))
+        canvas.circle(0, -12, 3, metal)
+        canvas.ellipse(0, 10, 15, 3.5, palette.LAMP_CORE if lit else tone(palette.WINE[1]))
     if lit:
-        lighting.beam(canvas, [(x + 8, base_y - 58), (x + 40, base_y - 60), (x + 80, base_y), (x - 16, base_y)],
-                      (x + 20, base_y - 60), (x + 30, base_y + 6), palette.LAMP, 0.45)
+        lighting.beam(canvas, [(x + 8, base_y - 56), (x + 38, base_y - 60), (x + 76, base_y), (x - 14, base_y)],
+                      (x + 22, base_y - 58), (x + 30, base_y + 6), palette.LAMP, 0.45)
         lighting.glow(canvas, x + 26, base_y - 4, 80, palette.LAMP, 0.45, 0.35)
 
 
