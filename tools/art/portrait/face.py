@@ -32,6 +32,7 @@ class FaceLook:
     freckles: bool = False
     tired: float = 0.0  # shadows under the eyes
     look: float = 0.35  # how far the irises turn towards the facing side
+    gaunt: bool = False  # hollows under the cheekbones
 
 
 class Face:
@@ -202,10 +203,10 @@ class Face:
                 f,
                 [
                     far + (0.9,),
-                    (far[0] + 4, mid[1] - 3.2),
-                    (mid[0] - 1.2, mid[1] - 2.4),
-                    (mid[0] + 2, mid[1] - 3.4),
-                    (near[0] - 4, near[1] - 1.4),
+                    (far[0] + 4, mid[1] - 2.6),
+                    (mid[0] - 1.2, mid[1] - 2.0),
+                    (mid[0] + 2, mid[1] - 2.8),
+                    (near[0] - 4, near[1] - 1.2),
                     near + (0.9,),
                     (mid[0] + 1, mid[1] + 0.2),
                 ],
@@ -216,15 +217,15 @@ class Face:
                     far + (0.9,),
                     (mid[0] - 1, mid[1] + 0.2),
                     near + (0.9,),
-                    (near[0] - 4, mid[1] + 3.6),
-                    (mid[0], mid[1] + 5.0),
-                    (far[0] + 4, mid[1] + 3.2),
+                    (near[0] - 4, mid[1] + 2.4),
+                    (mid[0], mid[1] + 3.6),
+                    (far[0] + 4, mid[1] + 2.2),
                 ],
             )
             canvas.fill(lower, lips)
             canvas.fill(upper, mix(lips, LIPS[1], 0.7))
-            shine = geometry.ellipse(f, mid[0] - 1, mid[1] + 2.8, 2.6, 0.9)
-            canvas.fill(shine, "#FFFFFF", opacity=0.45)
+            shine = geometry.ellipse(f, mid[0] - 1, mid[1] + 2.0, 2.2, 0.7)
+            canvas.fill(shine, "#FFFFFF", opacity=0.4)
         line = geometry.ribbon(f, [far, mid, near], [1.0, 2.0, 1.7, 1.0])
         canvas.fill(line, mix(INK, self.skin[1], 0.25))
         if smile > 0.45 and not self.look.lipstick:
@@ -252,10 +253,13 @@ class Face:
             canvas.fill(dot, self.skin[1], opacity=0.95)
 
     def draw_age(self, canvas):
+        h = self.head
+        if self.look.gaunt:
+            canvas.line([h.at(-43, 20), h.at(-38, 32), h.at(-36, 40)], colour=self.skin[1], width=2.0, opacity=0.7)
+            canvas.line([h.at(22, 18), h.at(20, 30), h.at(16, 38)], colour=self.skin[1], width=2.4, opacity=0.6)
         age = self.look.age
         if age <= 0:
             return
-        h = self.head
         fade = min(0.55, 0.25 + 0.25 * age)
         shadow = self.skin[1]
         # Lines from the nose to the corners of the mouth.

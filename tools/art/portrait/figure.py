@@ -46,8 +46,9 @@ def paint(person):
     # Neck and chest, and what rises behind the neck.
     clothes.paint_behind(canvas, body, person.outfit)
     accessories.paint_behind_neck(canvas, body, person.extras)
-    neck = head.neck_area().union(body.chest_skin())
+    neck = head.neck_area()
     canvas.fill(neck, skin[0], outline=True)
+    canvas.fill(body.chest_skin().intersection(body.silhouette()), skin[0])
     canvas.fill(neck.intersection(geometry.shift(head_area, 3, 9)), skin[1])
     accessories.paint_on_skin(canvas, body, person.extras)
     clothes.paint_front(canvas, body, person.outfit)

@@ -27,6 +27,7 @@ class HairParts:
     lines: List = field(default_factory=list)
     shine: List = field(default_factory=list)
     streaks: List = field(default_factory=list)  # areas of grey in dark hair
+    under: List = field(default_factory=list)  # clipped or faded hair, a shade lighter
     ear_hidden: bool = False
     shadow_depth: tuple = (5, 4)
 
@@ -52,15 +53,18 @@ class Builder:
         x, y = self.head.at(dx, dy)
         return geometry.ellipse(self.frame, x, y, rx * self.head.scale, ry, angle)
 
-    def window(self, hairline, near_side=None):
+    def window(self, hairline, near_side=None, far_side=None):
         """The face left free of hair: everything under the hairline.
 
         `hairline` runs from the far temple to the near temple; `near_side`
-        continues it down in front of (or behind) the ear.
+        continues it down in front of (or behind) the ear; `far_side` leads
+        up to the far temple from below.
         """
         if near_side is None:
             near_side = [(32, -4), (34, 10), (37, 16), (41, 28), (44, 140, 1)]
-        points = [(-100, 140, 1), (-100, -10, 1), (-50, -12)] + list(hairline) + list(near_side)
+        if far_side is None:
+            far_side = [(-100, 140, 1), (-100, -10, 1), (-50, -12)]
+        points = list(far_side) + list(hairline) + list(near_side)
         return self.area(points)
 
     def curls(self, points, radius, spacing=0.8, closed=True):
@@ -160,30 +164,36 @@ def swept_back(b):
 
 
 def quiff(b):
-    """Short sides and a tall, sharp sweep on top."""
+    """Short faded sides and a tall sweep on top, lifted at the front."""
     parts = HairParts()
-    sides = b.area([(-49, -20), (-52, -40), (-30, -60), (20, -62), (52, -50), (60, -20), (57, 6), (50, 24), (38, 28), (0, 0)])
-    top = b.area(
+    mass = b.area(
         [
-            (-50, -42),
-            (-58, -62, 0.3),
-            (-46, -84),
-            (-14, -96),
-            (24, -90),
-            (50, -70),
-            (56, -50),
-            (20, -56),
-            (-20, -52),
+            (-49, -20),
+            (-54, -46),
+            (-56, -66),
+            (-50, -84),
+            (-30, -92),
+            (2, -90),
+            (32, -82),
+            (52, -64),
+            (60, -36),
+            (57, 4),
+            (49, 22),
+            (38, 26),
+            (0, 0),
         ]
     )
     window = b.window([(-47, -26), (-42, -42), (-26, -49), (-4, -52), (16, -48), (27, -38), (31, -22)])
-    parts.front = [sides.difference(window).union(top)]
+    hair_area = mass.difference(window)
+    fade = b.area([(24, -40), (44, -46), (58, -30), (56, 4), (48, 20), (36, 20), (30, -10)])
+    parts.front = [hair_area]
+    parts.fade = [fade.intersection(hair_area)]
     parts.lines = [
-        b.line([(-52, -64), (-26, -84), (20, -84), (48, -66)]),
-        b.line([(-44, -56), (-14, -72), (28, -72), (52, -56)], opacity=0.45),
-        b.line([(36, -40), (50, -20), (52, 6)], opacity=0.35),
+        b.line([(-54, -66), (-40, -82), (-6, -86), (30, -76), (48, -60)]),
+        b.line([(-48, -52), (-26, -70), (10, -74), (44, -56)], opacity=0.45),
+        b.line([(-40, -48), (-12, -62), (24, -62), (50, -46)], opacity=0.4),
     ]
-    parts.shine = [b.ribbon([(-46, -76), (-20, -90), (14, -90)], [2, 6, 5, 2])]
+    parts.shine = [b.ribbon([(-54, -70), (-32, -86), (4, -86)], [2, 6, 5, 2])]
     return parts
 
 
@@ -200,39 +210,56 @@ def crop(b):
 
 
 def lank(b):
-    """Longish, flat, unkempt hair: a heavy fringe over the brows, the ears
-    covered, thin ends at the nape."""
+    """Longish, flat, unkempt hair parted off centre: a ragged fringe slanting
+    down over the far brow, the ears covered, thin ends at the nape."""
     parts = HairParts(ear_hidden=True)
     mass = b.area(
         [
-            (-52, 2),
-            (-56, -30),
-            (-44, -62),
+            (-53, -2),
+            (-57, -34),
+            (-44, -64),
             (-8, -76),
             (30, -72),
             (56, -52),
-            (64, -18),
-            (62, 20),
-            (56, 44, 0.6),
-            (46, 36),
-            (40, 46, 0.6),
-            (32, 30),
+            (63, -18),
+            (62, 16),
+            (60, 38, 0.7),
+            (53, 30),
+            (47, 42, 0.7),
+            (41, 28),
+            (35, 38, 0.7),
+            (30, 20),
             (0, 0),
         ]
     )
     window = b.window(
-        [(-48, -14), (-44, -18, 0.6), (-38, -12, 0.7), (-32, -20, 0.6), (-22, -12, 0.7), (-12, -22, 0.6), (-2, -16, 0.7), (12, -26, 0.6), (22, -22), (28, -8)],
-        near_side=[(30, 10), (31, 24), (33, 140, 1)],
+        [
+            (-49, -4),
+            (-44, -8, 0.4),
+            (-40, -4),
+            (-33, -12, 0.4),
+            (-26, -8),
+            (-18, -18, 0.4),
+            (-10, -14),
+            (-2, -24, 0.4),
+            (6, -22),
+            (14, -32, 0.4),
+            (22, -26),
+            (28, -12),
+        ],
+        near_side=[(30, 8), (30, 22), (32, 140, 1)],
     )
     parts.front = [mass.difference(window)]
     parts.lines = [
-        b.line([(20, -66), (-6, -54), (-30, -24)]),
-        b.line([(26, -60), (10, -46), (-6, -20)]),
-        b.line([(30, -56), (24, -40), (14, -28)], opacity=0.5),
-        b.line([(44, -40), (50, 0), (48, 30)], opacity=0.5),
-        b.line([(36, -30), (38, 4), (38, 30)], opacity=0.45),
+        b.line([(12, -64), (-10, -50), (-32, -16)]),
+        b.line([(14, -62), (0, -44), (-12, -20)], opacity=0.5),
+        b.line([(10, -62), (-24, -54), (-44, -14)], opacity=0.5),
+        b.line([(16, -62), (12, -44), (8, -28)], opacity=0.5),
+        b.line([(20, -64), (32, -50), (44, 0), (48, 30)], opacity=0.5),
+        b.line([(26, -48), (36, -10), (38, 28)], opacity=0.45),
+        b.line([(12, -64), (14, -78)], opacity=0.6),
     ]
-    parts.shine = [b.ribbon([(-40, -56), (-14, -68), (14, -66)], [1, 4, 3, 1])]
+    parts.shine = [b.ribbon([(-40, -54), (-16, -67), (8, -69)], [1, 3.5, 3, 1])]
     return parts
 
 
@@ -245,7 +272,7 @@ def bun_up(b):
     )
     window = b.window([(-47, -22), (-40, -34), (-28, -40), (-10, -46), (10, -50), (24, -42), (30, -24)])
     fringe = b.area([(-52, -16), (-50, -40), (-34, -60), (-2, -66), (22, -60), (12, -52), (-8, -44), (-26, -34), (-40, -20)])
-    bun = b.area([(6, -78), (14, -96), (32, -104), (52, -94), (58, -76), (48, -62), (24, -62)])
+    bun = b.area([(22, -70), (26, -86), (40, -93), (56, -88), (64, -72), (58, -58), (38, -56)])
     strand_far = b.ribbon([(-46, -30), (-52, -6), (-50, 18), (-54, 38)], [6, 6, 4, 1])
     strand_near = b.ribbon([(30, -30), (34, -6), (32, 20), (36, 40)], [5, 5, 4, 1])
     parts.front = [mass.difference(window).union(fringe).union(strand_far).union(strand_near), bun]
@@ -253,12 +280,12 @@ def bun_up(b):
         b.line([(18, -58), (-4, -58), (-30, -46), (-44, -28)]),
         b.line([(10, -50), (-12, -50), (-34, -36)], opacity=0.45),
         b.line([(30, -64), (44, -46), (54, -14)], opacity=0.45),
-        b.line([(18, -92), (34, -88), (50, -78)], opacity=0.5),
-        b.line([(14, -80), (30, -82), (46, -70)], opacity=0.5),
+        b.line([(30, -84), (44, -86), (58, -76)], opacity=0.5),
+        b.line([(28, -72), (42, -76), (58, -66)], opacity=0.5),
     ]
     parts.shine = [
         b.ribbon([(-40, -56), (-14, -66), (14, -66)], [2, 6, 5, 2]),
-        b.ribbon([(18, -94), (32, -100), (46, -94)], [1, 4, 1]),
+        b.ribbon([(32, -88), (42, -91), (52, -88)], [1, 3.5, 1]),
     ]
     return parts
 
@@ -267,7 +294,8 @@ def bob(b):
     """A bob that ends at the chin; with a straight fringe or a side part."""
     fringe = b.options.get("fringe", False)
     length = b.options.get("length", 52)
-    parts = HairParts(ear_hidden=True)
+    tucked = b.options.get("tucked", False)
+    parts = HairParts(ear_hidden=not tucked)
     mass = b.area(
         [
             (-56, length - 10),
@@ -289,7 +317,8 @@ def bob(b):
         hairline = [(-48, -6), (-44, -12, 0.8), (-30, -14), (-10, -16), (10, -18), (24, -16, 0.8), (28, -8)]
     else:
         hairline = [(-48, -24), (-40, -36), (-24, -42), (-6, -46), (10, -52), (22, -44), (28, -26)]
-    window = b.window(hairline, near_side=[(30, 4), (30, 30), (28, 140, 1)])
+    near_side = [(32, -4), (36, 4), (42, -4), (48, 0), (50, 16), (46, 28), (44, 140, 1)] if tucked else [(30, 4), (30, 30), (28, 140, 1)]
+    window = b.window(hairline, near_side=near_side)
     far_lock = b.area([(-48, -10), (-54, 20), (-56, length - 6), (-46, length - 4, 0.6), (-40, 34), (-42, 0)])
     cut = mass.difference(window).union(far_lock)
     # The far side of the bob only frames the face: trim what lies on the cheek.
@@ -392,8 +421,8 @@ def ponytail(b):
 def curly_top(b):
     """A mop of short curls."""
     parts = HairParts()
-    mass = b.area([(-50, -10), (-56, -40), (-40, -70), (-4, -82), (34, -76), (58, -52), (64, -20), (60, 8), (50, 24), (38, 26), (0, 0)])
-    curls = b.curls([(-50, -20), (-56, -44), (-40, -70), (-4, -82), (34, -76), (58, -52), (64, -20), (58, 8)], 8, closed=False)
+    mass = b.area([(-50, -10), (-56, -40), (-40, -68), (-4, -78), (34, -72), (58, -50), (64, -20), (60, 8), (50, 24), (38, 26), (0, 0)])
+    curls = b.curls([(-50, -20), (-56, -44), (-40, -68), (-4, -78), (34, -72), (58, -50), (64, -20), (58, 8)], 7.5, closed=False)
     window = b.window([(-47, -24), (-42, -34, 0.5), (-34, -38), (-28, -46, 0.5), (-16, -44), (-8, -50, 0.5), (6, -46), (14, -50, 0.5), (24, -40), (30, -26)])
     parts.front = [mass.union(curls).difference(window)]
     parts.lines = [
@@ -410,25 +439,23 @@ def curly_top(b):
 def afro(b):
     """A round cloud of natural curls."""
     parts = HairParts()
-    size = b.options.get("size", 1.0)
-    cloud = b.curls(
-        [(-56, 10), (-70 * size, -20), (-66 * size, -64), (-30, -96 * size + 6), (20, -98 * size + 6), (66 * size, -70), (78 * size, -24), (70, 16)],
-        11,
-        spacing=0.9,
-        closed=False,
+    outline = [(-58, 14), (-76, -16), (-74, -54), (-46, -78), (0, -84), (44, -78), (70, -58), (82, -24), (74, 14)]
+    cloud = b.curls(outline, 9, spacing=0.9, closed=False)
+    mass = b.area(outline + [(40, 30), (0, 0)])
+    window = b.window(
+        [(-47, -22), (-40, -36), (-22, -44), (0, -48), (18, -44), (27, -34), (31, -18)],
+        far_side=[(-100, 140, 1), (-100, 30, 1), (-56, 30), (-49, 8), (-49, -10)],
     )
-    mass = b.area([(-56, 10), (-70 * size, -20), (-66 * size, -64), (-30, -96 * size + 6), (20, -98 * size + 6), (66 * size, -70), (78 * size, -24), (70, 16), (40, 30), (0, 0)])
-    window = b.window([(-47, -22), (-40, -36), (-22, -44), (0, -48), (18, -44), (27, -34), (31, -18)])
     parts.front = [mass.union(cloud).difference(window)]
     parts.lines = [
-        b.line([(-40, -70), (-34, -76), (-28, -70)], opacity=0.45),
-        b.line([(0, -84), (6, -90), (12, -84)], opacity=0.45),
-        b.line([(36, -72), (42, -78), (48, -72)], opacity=0.45),
+        b.line([(-40, -64), (-34, -70), (-28, -64)], opacity=0.45),
+        b.line([(0, -72), (6, -78), (12, -72)], opacity=0.45),
+        b.line([(36, -62), (42, -68), (48, -62)], opacity=0.45),
         b.line([(-56, -34), (-52, -40), (-46, -36)], opacity=0.45),
         b.line([(56, -30), (62, -36), (66, -28)], opacity=0.45),
         b.line([(20, -56), (26, -62), (32, -56)], opacity=0.45),
     ]
-    parts.shine = [b.ribbon([(-52, -60), (-24, -84), (12, -88)], [3, 9, 8, 2])]
+    parts.shine = [b.ribbon([(-58, -40), (-40, -62), (-10, -72), (16, -72)], [3, 10, 12, 8, 2])]
     return parts
 
 
@@ -436,8 +463,8 @@ def curly_long(b):
     """Long, full curls to below the shoulders."""
     parts = HairParts(ear_hidden=True)
     end = b.options.get("length", 130)
-    top = b.area([(-56, 0), (-62, -34), (-46, -70), (-6, -84), (36, -78), (62, -52), (70, -14), (68, 24), (50, 30), (0, 0)])
-    crown = b.curls([(-58, -10), (-62, -40), (-46, -72), (-6, -86), (36, -80), (62, -54), (70, -16)], 8, closed=False)
+    top = b.area([(-56, 0), (-62, -34), (-46, -68), (-6, -79), (36, -74), (62, -50), (70, -14), (68, 24), (50, 30), (0, 0)])
+    crown = b.curls([(-58, -10), (-62, -40), (-46, -68), (-6, -79), (36, -74), (62, -52), (70, -16)], 7, closed=False)
     window = b.window(
         [(-48, -20), (-40, -34), (-30, -38, 0.6), (-22, -44), (-12, -46, 0.6), (-4, -50), (10, -56), (22, -46), (28, -28)],
         near_side=[(30, 0), (32, 24), (34, 140, 1)],
@@ -521,11 +548,11 @@ def messy_short(b):
             (-50, -48),
             (-56, -64, 0.6),
             (-34, -70),
-            (-26, -88, 0.6),
+            (-26, -84, 0.6),
             (-8, -78),
-            (6, -92, 0.6),
+            (6, -87, 0.6),
             (18, -78),
-            (38, -84, 0.6),
+            (38, -80, 0.6),
             (44, -68),
             (62, -58, 0.6),
             (60, -36),
@@ -703,10 +730,15 @@ def paint_front(canvas, parts, tones):
     shaved = getattr(parts, "shaved", None)
     if shaved is not None:
         canvas.fill(shaved, mix(base, "#8A91A2", 0.25), opacity=0.9, outline=True)
+    for shape in parts.under:
+        canvas.fill(shape, mix(base, highlight, 0.35), outline=True)
+    fades = getattr(parts, "fade", [])
     for shape in parts.front:
         canvas.fill(shape, base, outline=True)
         canvas.fill(geometry.shadow_side(shape, *parts.shadow_depth), shadow)
     front = geometry.union(*parts.front)
+    for shape in fades:
+        canvas.fill(shape, mix(base, highlight, 0.5), opacity=0.8)
     for streak in parts.streaks:
         grey = HAIR["grey"]
         canvas.fill(streak.intersection(front), mix(grey[0], base, 0.25), opacity=0.9)

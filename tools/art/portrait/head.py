@@ -19,7 +19,7 @@ class HeadShape:
     neck: float = 0.0  # 0 a slim neck, 1 a thick one
     size: float = 1.06  # the whole head, against the body
     x: float = 146.0
-    y: float = 97.0
+    y: float = 99.0
 
 
 class Head:

@@ -23,6 +23,8 @@ SKIN = {
     "tan": ("#C48B62", "#A46E4A", "#D8A47C"),
     "deep": ("#8A5A3C", "#6C432B", "#A3704F"),
 }
+# Fair skin drained towards the metal grey: somebody who never sees the sun.
+SKIN["pale"] = tuple(mix(tone, "#B6BCC8", 0.14) for tone in SKIN["fair"])
 
 HAIR = {
     "black": ("#231A26", "#140E17", "#4A3A52"),
@@ -32,6 +34,8 @@ HAIR = {
     "blonde": ("#E7C57E", "#C9A05A", "#F6DFA6"),
     "grey": ("#B8B4BE", "#8F8A98", "#DAD7DF"),
 }
+# Hair dyed the accent magenta, darker at the roots.
+HAIR["magenta"] = (mix("#E0358F", "#8E2C4B", 0.35), mix("#8E2C4B", "#231A26", 0.3), mix("#E0358F", "#FF5CC0", 0.5))
 # Dark brown going grey: steps between the two.
 HAIR["greying"] = tuple(mix(a, b, 0.5) for a, b in zip(HAIR["dark_brown"], HAIR["grey"]))
 
