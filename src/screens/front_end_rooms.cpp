@@ -1,26 +1,20 @@
 #include "screens/front_end_rooms.h"
 
-#include "engine/runtime.h"
+#include "screens/credits_room.h"
+#include "screens/main_menu_room.h"
+#include "screens/splash_room.h"
+#include "screens/staytuned_room.h"
+#include "screens/title_room.h"
 
 namespace velune {
 
-namespace {
-
-// The closing screen: a press anywhere leads to the title.
-class StayTuned final : public Object {
-  public:
-    StayTuned() : Object("menu_title_staytuned") {}
-    void on_press_anywhere(double, double) override { runtime().goto_room(title_room_name); }
-};
-
-}  // namespace
-
-std::vector<RoomDefinition> front_end_rooms(Store&, const GameSettings&) {
+std::vector<RoomDefinition> front_end_rooms(Store& store, const GameSettings& settings) {
     std::vector<RoomDefinition> rooms;
-    rooms.push_back(RoomDefinition{std::string(staytuned_room_name), {}, [](Runtime& runtime) {
-                                       runtime.create<StayTuned>(400, 240, 0);
-                                   }});
-    rooms.push_back(RoomDefinition{std::string(title_room_name), {}, {}});
+    rooms.push_back(splash_room());
+    rooms.push_back(title_room());
+    rooms.push_back(main_menu_room(store));
+    rooms.push_back(credits_room(settings));
+    rooms.push_back(staytuned_room());
     return rooms;
 }
 
