@@ -113,7 +113,9 @@ INSTANTIATE_TEST_SUITE_P(BranchesOfAThreeWayChoice, EachAnswer,
                          ::testing::Values(AnswerCase{0, "Close, but no.", 67},
                                            AnswerCase{1, "Exactly right.", 61},
                                            AnswerCase{2, "Close, but no.", 67}),
-                         [](const auto& info) { return "answer_" + std::to_string(info.param.answer); });
+                         [](const auto& instance) {
+                             return "answer_" + std::to_string(instance.param.answer);
+                         });
 
 TEST(ChapterMachine, KeysOneToThreePressTheAnswerButtons) {
     HeadlessGame game({script_from_file("tests/data/scripts/branching.txt")});
@@ -229,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DispatchCase{1.5, "rm_chapter", false}, DispatchCase{1, "rm_chapter", true},
                       DispatchCase{16, "rm_chapter", true}, DispatchCase{17, "myroom_staytuned", false},
                       DispatchCase{40, "myroom_staytuned", false}),
-    [](const auto& info) { return "case_" + std::to_string(info.index); });
+    [](const auto& instance) { return "case_" + std::to_string(instance.index); });
 
 }  // namespace
 }  // namespace velune::testing

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "story bg=61: A line of text.\nchoice: Which?\na: One\nb: Two\nbranch a:\nstory: First "
                       "one.\nbranch b:\nstory: Again.\nrejoin\nend\nrestart\n",
                       "followed by its rejoin frame"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 struct TitleCase {
     std::string title;
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, Titles,
                                            TitleCase{"Working Late ", false},
                                            TitleCase{" Working Late", false}, TitleCase{"        Moon", true},
                                            TitleCase{"A Longer Title!", false}),
-                         [](const auto& info) { return "title_" + std::to_string(info.index); });
+                         [](const auto& instance) { return "title_" + std::to_string(instance.index); });
 
 }  // namespace
 }  // namespace velune::testing

@@ -28,7 +28,7 @@ TEST_P(RoundTrip, EveryKeyReadsBackExactly) {
 INSTANTIATE_TEST_SUITE_P(Values, RoundTrip,
                          ::testing::Values(148, 12, 13, 14, 15, 16, 17, 1e-7, 1e300, -0.5, 0.1, -0.0,
                                            2.0 / 3.0),
-                         [](const auto& info) { return "value_" + std::to_string(info.index); });
+                         [](const auto& instance) { return "value_" + std::to_string(instance.index); });
 
 TEST(SaveFile, WritesOneSectionWithTheKeysInOrder) {
     EXPECT_EQ(write_saved_values(std::nullopt, SavedValues{148, 30, 2, 3}),
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GarbageCase{"not_finite", "[save1]\ncash=nan\nfollowers=inf\nsexpref=1e400\n"},
                       GarbageCase{"over_long_line",
                                   "[save1]\ncurrent_chapter=" + std::string(10000, '7') + "\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(SaveFileOnDisk, WriteReplacesTheFileAndLeavesNoTemporary) {
     const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "velune_save_on_disk";

@@ -66,7 +66,7 @@ TEST_P(ChapterKeys, StepTheChapterAndSaveOncePerPress) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ZAndX, ChapterKeys, ::testing::Values(KeyCase{keys::z, 2}, KeyCase{keys::x, 4}),
-                         [](const auto& info) { return info.param.key == keys::z ? "Z" : "X"; });
+                         [](const auto& instance) { return instance.param.key == keys::z ? "Z" : "X"; });
 
 TEST(Store, ZDuringChapterOneSavesZero) {
     HeadlessGame game;
