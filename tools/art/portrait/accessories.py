@@ -58,10 +58,13 @@ def paint_beard(canvas, head, face, kind, tones, skin):
         shape = head_area.buffer(5.0).intersection(zone).difference(gap)
     else:
         shape = head_area.buffer(0.8).intersection(zone).difference(gap)
-    # A soft edge where the beard thins out on the cheeks.
-    edge = shape.difference(geometry.shift(zone, 0, 5).intersection(shape))
-    canvas.fill(shape, base)
-    canvas.fill(edge.intersection(head_area), mix(base, skin[0], 0.3))
+    # The beard thins out in two steps towards the cheeks.
+    inner_zone = geometry.shift(zone, 0, 3).intersection(shape)
+    core = geometry.shift(zone, 0, 6).intersection(shape)
+    edge = shape.difference(core)
+    canvas.fill(shape.difference(inner_zone).intersection(head_area), mix(base, skin[0], 0.55))
+    canvas.fill(inner_zone.difference(core).intersection(head_area), mix(base, skin[0], 0.28))
+    canvas.fill(core.union(shape.difference(head_area)), base)
     canvas.fill(geometry.shadow_side(shape, 4, 3), shadow)
     canvas.fill(geometry.lit_side(shape, 2, 2).intersection(head_area).difference(edge), highlight, opacity=0.7)
     # One plum edge round the face and the beard together.

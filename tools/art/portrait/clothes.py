@@ -22,6 +22,7 @@ class Outfit:
     under_colour: str = "white"
     trim: Optional[str] = None  # a tie, stripes, a scarf, the band of a collar
     closed: bool = False  # a shirt buttoned to the top (worn with a tie)
+    bow: bool = False  # the tie is a bow tie
 
 
 def _tones(key):
@@ -136,6 +137,22 @@ def _shirt_collar_front(canvas, body, colour, closed):
         canvas.line([(body.front(y + 36) + 5, y + 36), (body.front(330) + 5, 330)], opacity=0.35)
 
 
+def _bow_tie(canvas, body, colour):
+    f = body.frame
+    base, shadow = _tones(colour)
+    y = body.neck_y + 9
+    x = body.front(y)
+    for side, size in ((-1, 13), (1, 15)):
+        wing = geometry.area(
+            f,
+            [(x, y - 2), (x + side * size, y - 8, 0.6), (x + side * (size + 2), y + 2), (x + side * size, y + 9, 0.6), (x, y + 3)],
+        )
+        canvas.fill(wing, base, outline=True)
+        canvas.fill(geometry.shadow_side(wing, 3, 2), shadow)
+    knot = geometry.ellipse(f, x, y + 0.5, 4, 5)
+    canvas.fill(knot, shadow, outline=True)
+
+
 def _tie(canvas, body, colour):
     f = body.frame
     base, shadow = _tones(colour)
@@ -216,7 +233,7 @@ def wear_blouse(canvas, body, outfit):
                 (x + side * 10, y + 10),
             ],
         )
-        canvas.fill(wing, mix(base, "#FFFFFF", 0.35), outline=True)
+        canvas.fill(wing, mix(base, "#FFFFFF", 0.7), outline=True)
     for k in range(3):
         by = y + 22 + k * 28
         canvas.fill(geometry.ellipse(f, body.front(by), by, 1.8, 1.8), shadow)
@@ -390,7 +407,7 @@ def _jacket(canvas, body, outfit, depth, lapel, shawl=False, buttons=1):
     )
     _under_top(canvas, body, outfit.under, outfit.under_colour, outfit.closed)
     if outfit.trim and outfit.under == "shirt":
-        _tie(canvas, body, outfit.trim)
+        (_bow_tie if outfit.bow else _tie)(canvas, body, outfit.trim)
     jacket = silhouette.difference(opening)
     paint_garment(canvas, body, jacket, outfit.colour)
     _jacket_lapels(canvas, body, outfit.colour, depth, lapel, shawl)
@@ -526,9 +543,14 @@ def wear_varsity(canvas, body, outfit):
     opening = body.neckline_cut(70, width=0, pointed=True)
     jacket = body.silhouette().difference(opening)
     paint_garment(canvas, body, jacket, outfit.colour, arm_lines=False)
-    far_line, near_line = body.arm_lines()
-    far_arm = geometry.area(f, [(-10, 150, 1)] + [p[:2] for p in far_line] + [(-10, 334, 1)])
-    near_arm = geometry.area(f, [(290, 150, 1)] + [p[:2] for p in near_line] + [(290, 334, 1)])
+    x, y0 = body.x, body.shoulder_y
+    far_w, near_w = body.half_width * 0.95, body.half_width
+    far_arm = geometry.area(
+        f, [(-10, 150, 1), (x - far_w + 26, y0 - 10), (x - far_w + 24, y0 + 30), (x - far_w + 27, 334, 1), (-10, 334, 1)]
+    )
+    near_arm = geometry.area(
+        f, [(290, 150, 1), (x + near_w - 26, y0 - 12), (x + near_w - 24, y0 + 28), (x + near_w - 27, 334, 1), (290, 334, 1)]
+    )
     sleeve_colour = outfit.trim or "cream"
     for arm in (far_arm, near_arm):
         sleeve = jacket.intersection(arm)
@@ -563,27 +585,28 @@ def wear_apron(canvas, body, outfit):
     # shoulder and hangs down the chest.
     w, sy = body.half_width, body.shoulder_y
     x0 = body.x + w
-    towel = geometry.area(
+    silhouette = body.silhouette()
+    on_shoulder = silhouette.buffer(2.5).difference(geometry.shift(silhouette, 0, 11)).intersection(
+        geometry.polygon_area(f, [(x0 - 64, 150), (x0 + 10, 150), (x0 + 10, sy + 30), (x0 - 64, sy + 30)])
+    )
+    hanging = geometry.area(
         f,
         [
-            (x0 - 62, sy - 16, 0.3),
-            (x0 - 24, sy - 10),
-            (x0 - 6, sy + 2),
-            (x0 - 14, sy + 10),
-            (x0 - 30, sy + 12),
-            (x0 - 28, 306, 1),
-            (x0 - 58, 306, 1),
-            (x0 - 58, sy + 20),
-            (x0 - 68, sy - 6),
+            (x0 - 64, sy - 14, 0.5),
+            (x0 - 30, sy - 8, 0.5),
+            (x0 - 27, 300, 1),
+            (x0 - 58, 302, 1),
+            (x0 - 60, sy + 20),
         ],
     )
+    towel = on_shoulder.union(hanging)
     paint_garment(canvas, body, towel, "cream", arm_lines=False, depth=(6, 3))
     stripe_colour = outfit.trim or "teal"
     for sy0 in (280, 289):
         stripe = geometry.polygon_area(f, [(0, sy0), (280, sy0), (280, sy0 + 4), (0, sy0 + 4)])
         canvas.fill(stripe.intersection(towel), _tones(stripe_colour)[0])
-    canvas.line([(x0 - 48, sy + 8), (x0 - 46, sy + 50), (x0 - 47, 300)], opacity=0.3)
-    canvas.line([(x0 - 30, sy + 4), (x0 - 14, sy + 2)], opacity=0.35)
+    canvas.line([(x0 - 48, sy + 4), (x0 - 46, sy + 50), (x0 - 47, 298)], opacity=0.3)
+    canvas.line([(x0 - 28, sy - 6), (x0 - 8, sy + 2)], opacity=0.35)
 
 
 def wear_scarf_jacket(canvas, body, outfit):

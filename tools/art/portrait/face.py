@@ -33,6 +33,7 @@ class FaceLook:
     tired: float = 0.0  # shadows under the eyes
     look: float = 0.35  # how far the irises turn towards the facing side
     gaunt: bool = False  # hollows under the cheekbones
+    grin: bool = False  # an open smile that shows the teeth
 
 
 class Face:
@@ -52,8 +53,8 @@ class Face:
             inner = h.at(-5 + (1 - size) * 4, 3)
             outer = h.at(-5 + 26 * size, 2 - tilt)
         else:
-            inner = h.at(-24 - (1 - size) * 3, 3)
-            outer = h.at(-24 - 18 * size, 1.5 - tilt * 0.8)
+            inner = h.at(-23 - (1 - size) * 3, 3)
+            outer = h.at(-23 - 17 * size, 1.5 - tilt * 0.8)
         return inner, outer
 
     def eye_outline(self, near):
@@ -193,8 +194,35 @@ class Face:
         near = h.at(-15 + 12.5 * width, 43 - 2.6 * smile)
         return far, mid, near
 
+    def draw_grin(self, canvas):
+        f = self.frame
+        far, mid, near = self.mouth_points()
+        opening = geometry.area(
+            f,
+            [
+                far + (0.9,),
+                (mid[0] - 4, mid[1] - 0.6),
+                (mid[0] + 4, mid[1] - 0.9),
+                near + (0.9,),
+                (near[0] - 3.5, mid[1] + 4.2),
+                (mid[0], mid[1] + 6.2),
+                (far[0] + 3.5, mid[1] + 3.6),
+            ],
+        )
+        canvas.fill(opening, mix(LIPS[1], INK, 0.45))
+        teeth = geometry.ellipse(f, mid[0], mid[1] - 2.4, abs(near[0] - far[0]) * 0.5, 4.2)
+        canvas.fill(teeth.intersection(opening), EYE_WHITE)
+        tongue = geometry.ellipse(f, mid[0] + 1, mid[1] + 6.5, 5, 3)
+        canvas.fill(tongue.intersection(opening), mix(LIPS[0], "#FFFFFF", 0.1))
+        canvas.fill(opening, "none", outline=True, outline_width=1.0)
+        lip = geometry.ribbon(f, [(mid[0] - 4, mid[1] + 8.2), (mid[0] + 1, mid[1] + 9), (mid[0] + 5, mid[1] + 8.1)], [0.4, 1.6, 0.4])
+        canvas.fill(lip, self.skin[1], opacity=0.9)
+
     def draw_mouth(self, canvas):
         f = self.frame
+        if self.look.grin:
+            self.draw_grin(canvas)
+            return
         far, mid, near = self.mouth_points()
         smile = self.look.smile
         if self.look.lipstick:

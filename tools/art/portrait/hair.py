@@ -291,48 +291,74 @@ def bun_up(b):
 
 
 def bob(b):
-    """A bob that ends at the chin; with a straight fringe or a side part."""
+    """A bob that ends at the chin, its ends turned under; with a full fringe
+    or a side parting, the near side loose or tucked behind the ear."""
     fringe = b.options.get("fringe", False)
-    length = b.options.get("length", 52)
+    end = b.options.get("length", 52)
     tucked = b.options.get("tucked", False)
     parts = HairParts(ear_hidden=not tucked)
     mass = b.area(
         [
-            (-56, length - 10),
-            (-60, 10),
-            (-60, -30),
-            (-44, -66),
-            (-6, -80),
-            (34, -74),
-            (60, -50),
-            (68, -12),
-            (66, 26),
-            (60, length - 6),
-            (50, length + 2, 0.7),
-            (30, length + 4, 0.7),
+            (-60, 24),
+            (-62, -24),
+            (-46, -64),
+            (-8, -79),
+            (32, -74),
+            (58, -52),
+            (67, -16),
+            (68, 20),
+            (64, end - 10),
+            (56, end, 0.5),
+            (44, end + 2),
+            (34, end - 6),
             (28, 20),
         ]
     )
     if fringe:
-        hairline = [(-48, -6), (-44, -12, 0.8), (-30, -14), (-10, -16), (10, -18), (24, -16, 0.8), (28, -8)]
+        hairline = [
+            (-49, -6),
+            (-44, -11, 0.7),
+            (-36, -13),
+            (-30, -17, 0.6),
+            (-20, -17),
+            (-12, -20, 0.6),
+            (0, -20),
+            (8, -23, 0.6),
+            (18, -20),
+            (25, -14, 0.7),
+            (28, -6),
+        ]
     else:
         hairline = [(-48, -24), (-40, -36), (-24, -42), (-6, -46), (10, -52), (22, -44), (28, -26)]
-    near_side = [(32, -4), (36, 4), (42, -4), (48, 0), (50, 16), (46, 28), (44, 140, 1)] if tucked else [(30, 4), (30, 30), (28, 140, 1)]
-    window = b.window(hairline, near_side=near_side)
-    far_lock = b.area([(-48, -10), (-54, 20), (-56, length - 6), (-46, length - 4, 0.6), (-40, 34), (-42, 0)])
-    cut = mass.difference(window).union(far_lock)
-    # The far side of the bob only frames the face: trim what lies on the cheek.
-    parts.front = [cut]
-    parts.back = [b.area([(-40, length), (-42, 0), (10, 0), (56, 0), (58, length + 2)])]
+    if tucked:
+        near_side = [(32, -4), (36, 4), (42, -4), (48, 0), (50, 16), (46, 28), (44, 140, 1)]
+    else:
+        near_side = [(30, 4), (30, 30), (28, 140, 1)]
+    far_side = [(-100, 140, 1), (-100, end, 1), (-48, end - 4), (-44, 20), (-47, 0), (-49, -8)]
+    window = b.window(hairline, near_side=near_side, far_side=far_side)
+    # The far side frames the cheek and curls in under the jaw line.
+    far_lock = b.lock(
+        [(-50, -14), (-59, 6), (-61, 30), (-58, end - 12)],
+        [(-50, end - 2), (-42, end - 6)],
+        [(-40, end - 14), (-42, 30), (-44, 4), (-46, -6)],
+    )
+    parts.front = [mass.difference(window).union(far_lock)]
+    parts.back = [b.area([(-44, end - 6), (-46, 0), (10, -10), (58, 0), (60, end - 4), (44, end + 4)])]
     parts.lines = [
-        b.line([(10, -66), (-20, -56), (-44, -30), (-50, 10)]),
-        b.line([(14, -62), (40, -46), (52, -4), (52, length - 10)]),
-        b.line([(30, -52), (44, 0), (40, length)], opacity=0.45),
-        b.line([(-36, -20), (-46, 14), (-48, length - 10)], opacity=0.45),
+        b.line([(8, -66), (-20, -58), (-44, -34), (-54, 0), (-52, end - 16)]),
+        b.line([(14, -64), (42, -46), (56, -4), (56, end - 12)]),
+        b.line([(30, -54), (46, -10), (46, end - 8)], opacity=0.45),
+        b.line([(-40, 0), (-50, 26), (-48, end - 10)], opacity=0.45),
     ]
-    if not fringe:
+    if fringe:
+        parts.lines += [
+            b.line([(-28, -58), (-34, -36), (-32, -20)], opacity=0.4),
+            b.line([(-4, -64), (-8, -40), (-6, -24)], opacity=0.4),
+            b.line([(16, -60), (14, -40), (12, -26)], opacity=0.4),
+        ]
+    else:
         parts.lines.append(b.line([(10, -54), (16, -70)], opacity=0.6))
-    parts.shine = [b.ribbon([(-44, -56), (-16, -72), (18, -72)], [2, 7, 6, 2])]
+    parts.shine = [b.ribbon([(-46, -54), (-18, -70), (18, -70)], [2, 7, 6, 2])]
     return parts
 
 
@@ -460,47 +486,34 @@ def afro(b):
 
 
 def curly_long(b):
-    """Long, full curls to below the shoulders."""
+    """A full cloud of long curls, wide at the shoulders."""
     parts = HairParts(ear_hidden=True)
-    end = b.options.get("length", 130)
+    end = b.options.get("length", 124)
     top = b.area([(-56, 0), (-62, -34), (-46, -68), (-6, -79), (36, -74), (62, -50), (70, -14), (68, 24), (50, 30), (0, 0)])
-    crown = b.curls([(-58, -10), (-62, -40), (-46, -68), (-6, -79), (36, -74), (62, -52), (70, -16)], 7, closed=False)
     window = b.window(
         [(-48, -20), (-40, -34), (-30, -38, 0.6), (-22, -44), (-12, -46, 0.6), (-4, -50), (10, -56), (22, -46), (28, -28)],
         near_side=[(30, 0), (32, 24), (34, 140, 1)],
     )
-    far_core = b.lock(
-        [(-50, -26), (-62, 10), (-66, 50), (-64, 90), (-62, end - 20)],
-        [(-56, end), (-46, end - 8), (-36, end - 4)],
-        [(-30, end - 24), (-36, 90), (-40, 50), (-44, 10), (-46, -14)],
-    )
-    far_curls = b.curls([(-56, -10), (-66, 30), (-68, 70), (-62, end - 14), (-46, end - 4), (-34, end - 18)], 8, closed=False)
-    near_core = b.lock(
-        [(60, -10), (70, 24), (70, 60), (72, end - 30)],
-        [(70, end - 4), (58, end - 12), (46, end - 6)],
-        [(40, end - 30), (38, 70), (34, 30), (30, 0), (28, -20)],
-    )
-    near_curls = b.curls([(66, 0), (74, 40), (74, 80), (70, end - 10), (56, end - 6), (44, end - 16)], 8, closed=False)
-    parts.front = [
-        top.union(crown).difference(window).union(far_core).union(far_curls).union(near_core).union(near_curls)
+    far_outer = [(-50, -40), (-64, -10), (-74, 24), (-80, 62), (-78, end - 20), (-66, end)]
+    far = b.lock(far_outer, [(-54, end + 2), (-40, end - 6)], [(-34, end - 24), (-36, 60), (-42, 20), (-46, -6), (-46, -22)])
+    near_outer = [(40, -70), (66, -44), (76, -8), (84, 30), (88, 70), (84, end - 16), (70, end)]
+    near = b.lock(near_outer, [(58, end + 2), (44, end - 6)], [(38, end - 26), (36, 60), (32, 24), (30, 0), (28, -24)])
+    crown_outline = [(-60, -22), (-56, -50), (-36, -72), (-4, -80), (30, -76), (54, -60)]
+    curls = [
+        b.curls(far_outer + [(-54, end + 2), (-40, end - 6)], 8.5, spacing=1.0, closed=False),
+        b.curls(near_outer + [(58, end + 2), (44, end - 6)], 8.5, spacing=1.0, closed=False),
+        b.curls(crown_outline, 7.5, spacing=1.0, closed=False),
     ]
+    parts.front = [top.union(far).union(near).union(geometry.union(*curls)).difference(window).union(far).union(near)]
     back = b.lock(
-        [(-66, 0), (-76, 50), (-78, end - 20)],
-        [(-70, end + 6), (0, end + 14), (76, end + 6)],
-        [(82, end - 20), (82, 50), (72, 0), (0, -40)],
+        [(-66, 0), (-84, 50), (-86, end - 20)],
+        [(-74, end + 6), (0, end + 14), (84, end + 6)],
+        [(92, end - 20), (92, 50), (76, 0), (0, -40)],
     )
-    parts.back = [back.union(b.curls([(-66, 0), (-80, 50), (-78, end), (0, end + 14), (84, end), (84, 50), (72, 0)], 10, closed=False))]
-    parts.lines = [
-        b.line([(-30, -60), (-24, -66), (-18, -60)], opacity=0.5),
-        b.line([(0, -70), (6, -76), (12, -70)], opacity=0.5),
-        b.line([(30, -62), (36, -68), (42, -62)], opacity=0.5),
-        b.line([(-56, 20), (-52, 14), (-46, 20)], opacity=0.5),
-        b.line([(-56, 70), (-52, 64), (-48, 70)], opacity=0.5),
-        b.line([(-50, 110), (-46, 104), (-42, 110)], opacity=0.5),
-        b.line([(46, 30), (50, 24), (54, 30)], opacity=0.5),
-        b.line([(52, 80), (56, 74), (60, 80)], opacity=0.5),
-        b.line([(8, -56), (12, -72)], opacity=0.5),
-    ]
+    parts.back = [back.union(b.curls([(-70, 0), (-90, 50), (-86, end), (0, end + 14), (92, end), (94, 50), (76, 0)], 10, closed=False))]
+    curl_marks = [(-64, 10), (-70, 50), (-66, 90), (-52, 110), (-48, 30), (60, 0), (72, 40), (74, 80), (62, 108), (52, 60), (-20, -64), (10, -68), (36, -60), (-40, -54)]
+    parts.lines = [b.line([(x - 5, y + 2), (x, y - 4), (x + 5, y + 1)], opacity=0.5) for x, y in curl_marks]
+    parts.lines.append(b.line([(8, -56), (12, -72)], opacity=0.5))
     parts.shine = [b.ribbon([(-46, -60), (-18, -76), (18, -76)], [2, 7, 6, 2])]
     return parts
 
@@ -652,18 +665,19 @@ def man_bun(b):
 
 
 def balding(b):
-    """A bare crown with a fringe of hair round the sides and the back."""
+    """A bare crown with a soft fringe of hair round the sides and the back."""
     parts = HairParts()
-    sides = b.area([(-50, -2), (-53, -24), (-46, -38), (-40, -30), (-44, -10)])
-    back = b.area([(24, -44), (46, -52), (60, -28), (60, 6), (52, 26), (38, 30), (30, 10), (34, -10), (32, -30)])
-    window = b.window([(-47, -30), (-30, -60), (0, -64), (24, -54), (30, -34)])
-    parts.front = [sides.difference(window), back.difference(window)]
+    far_tuft = b.area([(-48, 4), (-54, -12), (-56, -30), (-50, -44), (-44, -40), (-46, -26), (-44, -8)])
+    back = b.area([(20, -50), (40, -60), (58, -44), (64, -16), (62, 10), (54, 28), (40, 32), (30, 10), (34, -12), (30, -34)])
+    tufts = b.curls([(28, -54), (46, -56), (60, -38), (63, -12), (58, 12)], 3.5, spacing=1.2, closed=False)
+    window = b.window([(-47, -30), (-30, -60), (0, -64), (18, -56), (28, -40), (31, -22)])
+    parts.front = [far_tuft.difference(window), back.union(tufts).difference(window)]
     parts.lines = [
-        b.line([(40, -44), (54, -24), (54, 4)], opacity=0.45),
+        b.line([(40, -48), (54, -24), (54, 4)], opacity=0.45),
         b.line([(36, -30), (44, -8)], opacity=0.4),
+        b.line([(-50, -34), (-50, -10)], opacity=0.4),
     ]
     parts.shine = []
-    parts.scalp_shine = True
     return parts
 
 
@@ -729,7 +743,7 @@ def paint_front(canvas, parts, tones):
     base, shadow, highlight = tones
     shaved = getattr(parts, "shaved", None)
     if shaved is not None:
-        canvas.fill(shaved, mix(base, "#8A91A2", 0.25), opacity=0.9, outline=True)
+        canvas.fill(shaved, mix(shadow, "#8A91A2", 0.2), outline=True)
     for shape in parts.under:
         canvas.fill(shape, mix(base, highlight, 0.35), outline=True)
     fades = getattr(parts, "fade", [])
@@ -741,7 +755,7 @@ def paint_front(canvas, parts, tones):
         canvas.fill(shape, mix(base, highlight, 0.5), opacity=0.8)
     for streak in parts.streaks:
         grey = HAIR["grey"]
-        canvas.fill(streak.intersection(front), mix(grey[0], base, 0.25), opacity=0.9)
+        canvas.fill(streak.intersection(front), mix(grey[0], base, 0.4), opacity=0.75)
     for band in parts.shine:
         canvas.fill(band.intersection(front), highlight)
     for points, width, opacity in parts.lines:
