@@ -1,0 +1,114 @@
+// The fixed 60-tick loop on a fake clock: it sleeps to each tick, catches up
+// after a short stall, and after a long one runs only the capped number of
+// ticks and carries on from there at the normal pace.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/fixed_step_loop.h"
+
+namespace velune {
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::nanoseconds;
+
+// A clock that stands still until told to move; sleeping moves it to the
+// wake-up time, plus any oversleep the test asks for.
+class FakeClock final : public LoopClock {
+  public:
+    nanoseconds now() const override { return time; }
+    void sleep_until(nanoseconds wake) override {
+        sleeps.push_back(wake);
+        time = std::max(time, wake) + oversleep;
+    }
+
+    nanoseconds time{milliseconds(5000)};
+    nanoseconds oversleep{0};
+    std::vector<nanoseconds> sleeps;
+};
+
+constexpr nanoseconds tick_length{1'000'000'000 / 60};
+
+TEST(FixedStepLoop, FirstCallRunsOneTickAtOnce) {
+    FakeClock clock;
+    FixedStepLoop loop(clock);
+    EXPECT_EQ(loop.wait_for_ticks(), 1);
+    EXPECT_TRUE(clock.sleeps.empty());
+}
+
+TEST(FixedStepLoop, KeepingUpSleepsToEachTickAndRunsOne) {
+    FakeClock clock;
+    const nanoseconds start = clock.time;
+    FixedStepLoop loop(clock);
+    loop.wait_for_ticks();
+    for (int tick = 1; tick <= 120; ++tick) {
+        ASSERT_EQ(loop.wait_for_ticks(), 1) << "tick " << tick;
+    }
+    ASSERT_EQ(clock.sleeps.size(), 120u);
+    // Whole ticks counted from the start: two seconds are exactly 120 ticks.
+    EXPECT_EQ(clock.sleeps.back() - start, std::chrono::seconds(2));
+    EXPECT_EQ(clock.sleeps.front() - start, nanoseconds(16'666'666));
+}
+
+TEST(FixedStepLoop, OversleepingDoesNotDriftTheSchedule) {
+    FakeClock clock;
+    const nanoseconds start = clock.time;
+    clock.oversleep = milliseconds(3);
+    FixedStepLoop loop(clock);
+    loop.wait_for_ticks();
+    int ticks = 0;
+    while (clock.time - start < std::chrono::seconds(1)) {
+        ticks += loop.wait_for_ticks();
+    }
+    EXPECT_EQ(loop.next_tick_time() - start, std::chrono::seconds(1) + tick_length);
+    EXPECT_EQ(ticks, 60);
+}
+
+struct StallCase {
+    const char* name;
+    nanoseconds stall;
+    int ticks_run_at_once;
+};
+
+class AfterAStall : public ::testing::TestWithParam<StallCase> {};
+
+TEST_P(AfterAStall, RunsTheMissedTicksUpToTheCapThenCarriesOn) {
+    static_assert(FixedStepLoop::most_catch_up_ticks == 4, "the cases below count on a cap of four");
+    FakeClock clock;
+    FixedStepLoop loop(clock);
+    loop.wait_for_ticks();
+    loop.wait_for_ticks();
+    clock.time += GetParam().stall;
+    const std::size_t sleeps_before = clock.sleeps.size();
+    EXPECT_EQ(loop.wait_for_ticks(), GetParam().ticks_run_at_once);
+    EXPECT_EQ(clock.sleeps.size(), sleeps_before) << "a late tick is run without sleeping";
+    // Afterwards the loop is back to one tick a sleep, a tick's length apart.
+    const nanoseconds resumed = clock.time;
+    EXPECT_EQ(loop.wait_for_ticks(), 1);
+    EXPECT_LE(clock.time - resumed, tick_length);
+    EXPECT_EQ(loop.wait_for_ticks(), 1);
+    EXPECT_EQ(loop.wait_for_ticks(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FixedStepLoop, AfterAStall,
+    ::testing::Values(StallCase{"TwoTicksLate", tick_length * 2 + milliseconds(1), 2},
+                      StallCase{"AtTheCap", tick_length * 4 + milliseconds(1), 4},
+                      StallCase{"OneTickOverTheCap", tick_length * 5 + milliseconds(1), 4},
+                      StallCase{"HalfASecond", milliseconds(500), 4},
+                      StallCase{"AMinute", std::chrono::minutes(1), 4}),
+    [](const ::testing::TestParamInfo<StallCase>& info) { return std::string(info.param.name); });
+
+TEST(FixedStepLoop, ALongStallStartsAFreshScheduleFromTheWakeUp) {
+    FakeClock clock;
+    FixedStepLoop loop(clock);
+    loop.wait_for_ticks();
+    clock.time += std::chrono::seconds(10);
+    const nanoseconds woke = clock.time;
+    loop.wait_for_ticks();
+    EXPECT_EQ(loop.next_tick_time(), woke + nanoseconds(16'666'666));
+}
+
+}  // namespace
+}  // namespace velune
