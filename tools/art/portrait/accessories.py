@@ -291,14 +291,14 @@ def paint_glasses(canvas, head, face, kind, body):
         canvas.fill(rim, GLASS, opacity=0.22)
         ring = rim.difference(rim.buffer(-1.8))
         canvas.fill(ring, colour)
-        glint = geometry.ribbon(frame, [(0, 0), (0, 0)], [0, 0])
-        del glint
     # Bridge and the arm running back to the ear.
     far_bounds = far_rim.bounds
     near_bounds = near_rim.bounds
-    left_edge = min(far_bounds[2], near_bounds[0]), max(far_bounds[2], near_bounds[0])
+    gap = min(far_bounds[2], near_bounds[0]), max(far_bounds[2], near_bounds[0])
     y = (far_bounds[1] + far_bounds[3]) / 2 - 2
-    bridge = geometry.line_stroke(geometry.Frame(False), [(left_edge[0] - 1, y), ((left_edge[0] + left_edge[1]) / 2, y - 2.5), (left_edge[1] + 1, y)], 1.8)
+    bridge = geometry.line_stroke(
+        geometry.Frame(False), [(gap[0] - 1, y), ((gap[0] + gap[1]) / 2, y - 2.5), (gap[1] + 1, y)], 1.8
+    )
     canvas.fill(bridge, colour)
     inner, outer = face.eye_corners(True)
     ax, ay = outer[0] + 4, outer[1] - 2 + (8 if kind == "reading" else 0)

@@ -72,8 +72,7 @@ def _under_top(canvas, body, kind, colour, closed=False):
         cut = body.neckline_cut(10)
     top = silhouette.difference(cut)
     paint_garment(canvas, body, top, colour, arm_lines=False)
-    band = _band(canvas, top, cut, colour, width=3.0)
-    del band
+    _band(canvas, top, cut, colour, width=3.0)
     return top
 
 
@@ -496,12 +495,9 @@ def wear_denim_jacket(canvas, body, outfit):
         px = body.front(248) + side * 38
         flap = geometry.area(f, [(px - 18, 240, 1), (px + 18, 240, 1), (px + 16, 252), (px, 258, 0.6), (px - 16, 252)])
         canvas.fill(flap, base, outline=True)
-        canvas.fill(geometry.ellipse(f, px, 252, 2.0, 2.0), GOLD_BUTTON)
+        canvas.fill(geometry.ellipse(f, px, 252, 2.0, 2.0), CLOTH["mustard"][0])
         canvas.line([(px - 24, 228), (px + 24, 226)], colour=CLOTH["mustard"][0], opacity=0.5)
     canvas.line([(body.front(y + 52) + 2, y + 52), (body.front(330) + 2, 330)], opacity=0.5)
-
-
-GOLD_BUTTON = "#D9A441"
 
 
 def wear_leather_jacket(canvas, body, outfit):

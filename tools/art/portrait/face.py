@@ -105,7 +105,7 @@ class Face:
         canvas.fill(pupil.intersection(eye), mix(INK, "#000000", 0.2))
         # The shadow of the upper lid on the eyeball.
         inner, outer, upper, lower = self.eye_outline(near)
-        lid_shadow = geometry.shift(eye, 0, 3.2).symmetric_difference(eye).intersection(eye)
+        lid_shadow = eye.difference(geometry.shift(eye, 0, 3.2))
         canvas.fill(lid_shadow, mix(EYE_WHITE, "#8F8A98", 0.35), opacity=0.7)
         # Catch-lights: a big one upper left, a small one lower right, always
         # on the side of the light whichever way the face turns.
@@ -149,7 +149,6 @@ class Face:
 
     def draw_brows(self, canvas):
         look = self.look
-        h = self.head
         lift = look.brow_lift
         slant = look.brow_slant
         weight = look.brow_weight
@@ -168,7 +167,6 @@ class Face:
                 [2.2 * weight * scale, 3.0 * weight * scale, 2.4 * weight * scale, 0.6],
             )
             canvas.fill(brow, look.brow_colour)
-        del h
 
     # Nose --------------------------------------------------------------------
 

@@ -61,7 +61,7 @@ def paint(person):
     face.draw_blush(canvas, head_area)
     face.draw_freckles(canvas)
     face.draw_age(canvas)
-    lid_colour = geometry_lid_colour(person)
+    lid_colour = lid_colour_of(person)
     face.draw_nose(canvas)
     face.draw_eyes(canvas, lid_colour)
     face.draw_mouth(canvas)
@@ -83,7 +83,7 @@ def paint(person):
     return canvas.svg("%s, %s" % (person.key, person.description))
 
 
-def geometry_lid_colour(person):
+def lid_colour_of(person):
     """Upper lids take the darkest tone of the hair, or the plum ink when
     the hair is too light to read as a line."""
     tones = HAIR[person.hair_colour]

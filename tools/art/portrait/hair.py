@@ -273,8 +273,8 @@ def bun_up(b):
     window = b.window([(-47, -22), (-40, -34), (-28, -40), (-10, -46), (10, -50), (24, -42), (30, -24)])
     fringe = b.area([(-52, -16), (-50, -40), (-34, -60), (-2, -66), (22, -60), (12, -52), (-8, -44), (-26, -34), (-40, -20)])
     bun = b.area([(22, -70), (26, -86), (40, -93), (56, -88), (64, -72), (58, -58), (38, -56)])
-    strand_far = b.ribbon([(-46, -30), (-52, -6), (-50, 18), (-54, 38)], [6, 6, 4, 1])
-    strand_near = b.ribbon([(30, -30), (34, -6), (32, 20), (36, 40)], [5, 5, 4, 1])
+    strand_far = b.ribbon([(-47, -34), (-53, -10), (-50, 12), (-54, 30), (-50, 44)], [7, 7.5, 6, 4, 0.4])
+    strand_near = b.ribbon([(29, -34), (32, -10), (29, 12), (33, 30), (30, 42)], [7, 7, 6, 3.5, 0.4])
     parts.front = [mass.difference(window).union(fringe).union(strand_far).union(strand_near), bun]
     parts.lines = [
         b.line([(18, -58), (-4, -58), (-30, -46), (-44, -28)]),
@@ -719,10 +719,6 @@ def style(name, head, options):
 # Painting -----------------------------------------------------------------
 
 
-def _tones(tones, options_colour=None):
-    return tones
-
-
 def paint_back(canvas, parts, tones):
     base, shadow, highlight = tones
     for shape in parts.back:
@@ -759,10 +755,4 @@ def paint_front(canvas, parts, tones):
     for band in parts.shine:
         canvas.fill(band.intersection(front), highlight)
     for points, width, opacity in parts.lines:
-        canvas.line(_unplace(canvas, points), colour=mix(INK, shadow, 0.3), width=width, opacity=opacity)
-
-
-def _unplace(canvas, points):
-    """Canvas.line mirrors its points; hair lines are already head-relative
-    author points, so they pass through unchanged."""
-    return points
+        canvas.line(points, colour=mix(INK, shadow, 0.3), width=width, opacity=opacity)
