@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StallCase{"OneTickOverTheCap", tick_length * 5 + milliseconds(1), 4},
                       StallCase{"HalfASecond", milliseconds(500), 4},
                       StallCase{"AMinute", std::chrono::minutes(1), 4}),
-    [](const ::testing::TestParamInfo<StallCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<StallCase>& test_case) { return std::string(test_case.param.name); });
 
 TEST(FixedStepLoop, ALongStallStartsAFreshScheduleFromTheWakeUp) {
     FakeClock clock;

@@ -1,0 +1,36 @@
+// SDL's events as the game's input: mouse buttons and touch fingers become
+// presses and releases in room pixels, through the letterbox; keys become
+// the game's virtual-key codes. A touch arrives once, as a finger: the mouse
+// events SDL makes up from touches are dropped.
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+
+#include "engine/input_event.h"
+
+namespace velune {
+
+// The sizes that map a window point to room pixels. The window's size is in
+// the units of mouse events; the output is the renderer's pixels, which on a
+// high-density display are more.
+struct WindowMetrics {
+    int window_width = 0;
+    int window_height = 0;
+    int output_width = 0;
+    int output_height = 0;
+};
+
+// Letters as upper-case ASCII, the digits of the main row as '0'..'9', and
+// the usual codes of Escape, Backspace, Return, Space, the arrows, the page
+// keys and the function keys; nothing for a key the game has no code for.
+std::optional<int> virtual_key_code(SDL_Keycode key);
+
+// F11, or Alt with Return: the window's own keys, never passed to the game.
+bool is_full_screen_toggle(const SDL_KeyboardEvent& key);
+
+// The game's event for an SDL event, or nothing for events the game does not see.
+std::optional<InputEvent> translate_event(const SDL_Event& event, const WindowMetrics& metrics);
+
+}  // namespace velune

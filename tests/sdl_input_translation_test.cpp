@@ -1,0 +1,216 @@
+// SDL's events as the game sees them: the key codes, the pointer through the
+// letterbox (on ordinary and high-density windows), touches counted once, and
+// held keys marked as repeats. The window's own keys never reach the game.
+#include <gtest/gtest.h>
+
+#include "engine/sdl/room_placement.h"
+#include "engine/sdl/sdl_input_translation.h"
+
+namespace velune {
+namespace {
+
+struct KeyCase {
+    SDL_Keycode key;
+    int code;
+};
+
+class VirtualKeyCode : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(VirtualKeyCode, IsTheGamesCodeForTheKey) {
+    EXPECT_EQ(virtual_key_code(GetParam().key), GetParam().code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, VirtualKeyCode,
+                         ::testing::Values(KeyCase{SDLK_z, 90}, KeyCase{SDLK_x, 88}, KeyCase{SDLK_a, 65},
+                                           KeyCase{SDLK_0, 48}, KeyCase{SDLK_1, 49}, KeyCase{SDLK_7, 55},
+                                           KeyCase{SDLK_9, 57}, KeyCase{SDLK_ESCAPE, 27},
+                                           KeyCase{SDLK_BACKSPACE, 8}, KeyCase{SDLK_RETURN, 13},
+                                           KeyCase{SDLK_SPACE, 32}, KeyCase{SDLK_RIGHT, 39},
+                                           KeyCase{SDLK_PAGEDOWN, 34}));
+
+TEST(VirtualKeyCode, KeysWithoutACodeGiveNothing) {
+    EXPECT_FALSE(virtual_key_code(SDLK_LSHIFT));
+    EXPECT_FALSE(virtual_key_code(SDLK_CAPSLOCK));
+}
+
+SDL_Event key_down(SDL_Keycode key, Uint16 modifiers = KMOD_NONE, bool repeat = false) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    event.key.keysym.mod = modifiers;
+    event.key.repeat = repeat ? 1 : 0;
+    return event;
+}
+
+const WindowMetrics plain_window{800, 480, 800, 480};
+
+TEST(TranslateEvent, AKeyGoesDownWithItsCodeAndAHeldKeyIsARepeat) {
+    const auto first = translate_event(key_down(SDLK_SPACE), plain_window);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->kind, InputEvent::Kind::key_down);
+    EXPECT_EQ(first->key, keys::space);
+    EXPECT_FALSE(first->repeat);
+    const auto held = translate_event(key_down(SDLK_SPACE, KMOD_NONE, true), plain_window);
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(held->repeat);
+}
+
+TEST(TranslateEvent, FullScreenKeysStayWithTheWindow) {
+    EXPECT_FALSE(translate_event(key_down(SDLK_F11), plain_window));
+    EXPECT_FALSE(translate_event(key_down(SDLK_RETURN, KMOD_LALT), plain_window));
+    EXPECT_FALSE(translate_event(key_down(SDLK_RETURN, KMOD_RALT), plain_window));
+    const auto plain_return = translate_event(key_down(SDLK_RETURN), plain_window);
+    ASSERT_TRUE(plain_return);
+    EXPECT_EQ(plain_return->key, keys::return_key);
+}
+
+SDL_Event mouse_button(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = button;
+    event.button.which = which;
+    event.button.x = x;
+    event.button.y = y;
+    return event;
+}
+
+SDL_Event finger(Uint32 type, float x, float y) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    return event;
+}
+
+struct PointerCase {
+    const char* name;
+    WindowMetrics metrics;
+    SDL_Event event;
+    InputEvent::Kind kind;
+    double room_x;
+    double room_y;
+};
+
+class PointerThroughTheLetterbox : public ::testing::TestWithParam<PointerCase> {};
+
+TEST_P(PointerThroughTheLetterbox, LandsOnItsRoomPixel) {
+    const PointerCase& c = GetParam();
+    const auto input = translate_event(c.event, c.metrics);
+    ASSERT_TRUE(input);
+    EXPECT_EQ(input->kind, c.kind);
+    EXPECT_NEAR(input->x, c.room_x, 1e-9);
+    EXPECT_NEAR(input->y, c.room_y, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pointer, PointerThroughTheLetterbox,
+    ::testing::Values(PointerCase{"PressInAPlainWindow", plain_window,
+                                  mouse_button(SDL_MOUSEBUTTONDOWN, 370, 200), InputEvent::Kind::press, 370,
+                                  200},
+                      PointerCase{"ReleaseInADoubleWindow",
+                                  {1600, 960, 1600, 960},
+                                  mouse_button(SDL_MOUSEBUTTONUP, 740, 400),
+                                  InputEvent::Kind::release,
+                                  370,
+                                  200},
+                      // 1000 x 480: the room is 800 wide at scale 1, with bars of 100 on each side.
+                      PointerCase{"PressBesideBars",
+                                  {1000, 480, 1000, 480},
+                                  mouse_button(SDL_MOUSEBUTTONDOWN, 100, 0),
+                                  InputEvent::Kind::press,
+                                  0,
+                                  0},
+                      PointerCase{"PressInTheLeftBar",
+                                  {1000, 480, 1000, 480},
+                                  mouse_button(SDL_MOUSEBUTTONDOWN, 50, 240),
+                                  InputEvent::Kind::press,
+                                  -50,
+                                  240},
+                      // 800 x 800: scale 1, bars of 160 above and below.
+                      PointerCase{"PressUnderATopBar",
+                                  {800, 800, 800, 800},
+                                  mouse_button(SDL_MOUSEBUTTONDOWN, 400, 400),
+                                  InputEvent::Kind::press,
+                                  400,
+                                  240},
+                      // A high-density window: 800 x 480 points, 1600 x 960 pixels.
+                      PointerCase{"PressOnAHighDensityWindow",
+                                  {800, 480, 1600, 960},
+                                  mouse_button(SDL_MOUSEBUTTONDOWN, 370, 200),
+                                  InputEvent::Kind::press,
+                                  370,
+                                  200},
+                      PointerCase{"FingerDown",
+                                  {1600, 960, 1600, 960},
+                                  finger(SDL_FINGERDOWN, 0.5f, 0.25f),
+                                  InputEvent::Kind::press,
+                                  400,
+                                  120},
+                      PointerCase{"FingerUpInALetterbox",
+                                  {1000, 480, 1000, 480},
+                                  finger(SDL_FINGERUP, 0.5f, 0.5f),
+                                  InputEvent::Kind::release,
+                                  400,
+                                  240}),
+    [](const ::testing::TestParamInfo<PointerCase>& test_case) { return std::string(test_case.param.name); });
+
+TEST(TranslateEvent, MouseEventsMadeUpFromATouchAreDropped) {
+    EXPECT_FALSE(translate_event(
+        mouse_button(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), plain_window));
+    EXPECT_FALSE(translate_event(mouse_button(SDL_MOUSEBUTTONUP, 10, 10, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
+                                 plain_window));
+}
+
+TEST(TranslateEvent, OnlyTheLeftButtonPresses) {
+    EXPECT_FALSE(translate_event(mouse_button(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT), plain_window));
+    EXPECT_FALSE(translate_event(mouse_button(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_MIDDLE), plain_window));
+}
+
+struct PlacementCase {
+    int output_width;
+    int output_height;
+    double scale;
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+class Letterbox : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(Letterbox, KeepsTheRoomsShapeCentred) {
+    const PlacementCase& c = GetParam();
+    const RoomPlacement placement = RoomPlacement::letterboxed(c.output_width, c.output_height);
+    EXPECT_DOUBLE_EQ(placement.scale, c.scale);
+    EXPECT_EQ(placement.left, c.left);
+    EXPECT_EQ(placement.top, c.top);
+    EXPECT_EQ(placement.width, c.width);
+    EXPECT_EQ(placement.height, c.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Letterbox,
+                         ::testing::Values(PlacementCase{800, 480, 1, 0, 0, 800, 480},
+                                           PlacementCase{1600, 960, 2, 0, 0, 1600, 960},
+                                           PlacementCase{1920, 1080, 2.25, 60, 0, 1800, 1080},
+                                           PlacementCase{1000, 480, 1, 100, 0, 800, 480},
+                                           PlacementCase{400, 400, 0.5, 0, 80, 400, 240}));
+
+struct DesktopCase {
+    int width;
+    int height;
+    int multiple;
+};
+
+class OpeningSize : public ::testing::TestWithParam<DesktopCase> {};
+
+TEST_P(OpeningSize, IsTheLargestWholeMultipleThatFitsComfortably) {
+    EXPECT_EQ(comfortable_room_multiple(GetParam().width, GetParam().height), GetParam().multiple);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, OpeningSize,
+                         ::testing::Values(DesktopCase{1920, 1080, 2}, DesktopCase{1366, 768, 1},
+                                           DesktopCase{2560, 1440, 2}, DesktopCase{3840, 2160, 4},
+                                           DesktopCase{1600, 960, 1}, DesktopCase{640, 400, 1}));
+
+}  // namespace
+}  // namespace velune
