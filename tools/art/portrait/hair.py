@@ -63,7 +63,8 @@ class Builder:
         if near_side is None:
             near_side = [(32, -4), (34, 10), (37, 16), (41, 28), (44, 140, 1)]
         if far_side is None:
-            far_side = [(-100, 140, 1), (-100, -10, 1), (-50, -12)]
+            # Below the far temple the hair tapers into the cheek's edge.
+            far_side = [(-100, 140, 1), (-100, -26, 1), (-56, -28), (-49, -16)]
         points = list(far_side) + list(hairline) + list(near_side)
         return self.area(points)
 
@@ -96,6 +97,9 @@ class Builder:
 
 
 # Styles -------------------------------------------------------------------
+
+# A window edge that runs up the far cheek, for hair that hangs beside it.
+ALONG_FAR_CHEEK = [(-100, 140, 1), (-100, 40, 1), (-44, 40), (-45, 14), (-47, -2), (-49, -12)]
 
 
 def short_side(b):
@@ -382,7 +386,7 @@ def long_straight(b):
     else:
         hairline = [(-48, -22), (-40, -36), (-24, -44), (-8, -50), (8, -56), (20, -46), (27, -28)]
     near_side = None if tucked else [(29, 0), (30, 24), (32, 140, 1)]
-    window = b.window(hairline, near_side=near_side)
+    window = b.window(hairline, near_side=near_side, far_side=ALONG_FAR_CHEEK)
     far_fall = b.lock(
         [(-50, -26), (-58, 2), (-61 - w, 36), (-60, 70), (-62 - w, 100), (-60, end - 30)],
         [(-56, end), (-50, end - 16), (-44, end - 4), (-39, end - 22), (-32, end - 12)],
@@ -597,6 +601,7 @@ def shoulder_layers(b):
     window = b.window(
         [(-48, -22), (-40, -36), (-24, -44), (-6, -48), (10, -54), (22, -44), (28, -26)],
         near_side=[(29, 0), (31, 22), (33, 140, 1)],
+        far_side=ALONG_FAR_CHEEK,
     )
     far_fall = b.lock(
         [(-50, -24), (-60, 6), (-64, 40), (-66, end - 14)],
