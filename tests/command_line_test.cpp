@@ -1,0 +1,150 @@
+// The velune command as a user meets it: check, inspect, headless runs and
+// their errors, run as a real process over the repository's data or a
+// damaged copy of it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "headless_game.h"
+
+namespace velune::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProcessResult {
+    int exit_code = -1;
+    std::string output;  // standard output and standard error together
+};
+
+ProcessResult run_velune(const std::string& arguments) {
+    const std::string command = std::string(VELUNE_BINARY) + " " + arguments + " 2>&1";
+    ProcessResult run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
+        run.output += buffer.data();
+    }
+    const int status = ::pclose(pipe);
+    run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// A copy of the game's data (content and assets) that a test may damage.
+fs::path copy_of_the_data(const std::string& name) {
+    const fs::path copy = fs::path(::testing::TempDir()) / ("velune_data_" + name);
+    fs::remove_all(copy);
+    fs::create_directories(copy);
+    fs::copy(source_path("content"), copy / "content", fs::copy_options::recursive);
+    fs::copy(source_path("assets"), copy / "assets", fs::copy_options::recursive);
+    return copy;
+}
+
+TEST(CommandLine, CheckPassesOnTheGamesOwnData) {
+    const ProcessResult run = run_velune("check --data " + source_path(""));
+    EXPECT_EQ(run.exit_code, 0) << run.output;
+}
+
+TEST(CommandLine, CheckNamesAMissingChapterAndAMissingAsset) {
+    const fs::path data = copy_of_the_data("missing");
+    fs::remove(data / "content/chapters/chapter_07.txt");
+    fs::remove(data / "assets/art/portraits/spr_npc_lily.svg");
+    const ProcessResult run = run_velune("check --data " + data.string());
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.output.find("chapter_07.txt: the chapter script is missing"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("spr_npc_lily"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("spr_npc_lily.svg"), std::string::npos) << run.output;
+}
+
+TEST(CommandLine, ABrokenScriptKeepsTheGameFromStarting) {
+    const fs::path data = copy_of_the_data("broken_script");
+    const fs::path chapter = data / "content/chapters/chapter_05.txt";
+    std::string text = read_text(chapter.string());
+    text.replace(text.rfind("\nend"), 4, "\nNobody: An unknown speaker.\nend");
+    std::ofstream(chapter, std::ios::trunc) << text;
+    const ProcessResult run = run_velune("--headless --ticks 10 --start rm_chapter --data " + data.string());
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.output.find("chapter_05.txt:"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("unknown speaker 'Nobody'"), std::string::npos) << run.output;
+}
+
+TEST(CommandLine, InspectWritesTheChapterAsJson) {
+    const ProcessResult run = run_velune("inspect chapter 2 --json --data " + source_path(""));
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    EXPECT_NE(run.output.find("\"number\":2,\"label\":\"Chapter 02\""), std::string::npos);
+    EXPECT_NE(run.output.find("{\"frame\":8,\"kind\":\"choice\",\"options\":["), std::string::npos);
+    EXPECT_NE(run.output.find("\"answers\":[0,2]"), std::string::npos);
+    EXPECT_NE(run.output.find("{\"frame\":40,\"kind\":\"end\",\"speaker\":\"story\",\"line\":\"\",\"bg\":51"),
+              std::string::npos);
+    EXPECT_NE(run.output.find("{\"frame\":41,\"kind\":\"restart\"}"), std::string::npos);
+}
+
+struct UsageCase {
+    const char* name;
+    const char* arguments;
+    int exit_code;
+    const char* says;
+};
+
+class Usage : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(Usage, ExitsAsUsersExpect) {
+    const ProcessResult run = run_velune(GetParam().arguments);
+    EXPECT_EQ(run.exit_code, GetParam().exit_code) << run.output;
+    EXPECT_NE(run.output.find(GetParam().says), std::string::npos) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, Usage,
+    ::testing::Values(UsageCase{"help", "--help", 0, "usage: velune"},
+                      UsageCase{"version", "--version", 0, "velune 1."},
+                      UsageCase{"unknown", "--sparkle", 2, "unknown argument '--sparkle'"},
+                      UsageCase{"no_ticks", "--headless", 2, "--headless needs --ticks N"},
+                      UsageCase{"bad_inspect", "inspect chapter 17", 2, "'chapter N' with N from 1 to 16"},
+                      UsageCase{"bad_shot", "--headless --ticks 3 --shot nothing", 2,
+                                "--shot takes TICK:FILE"},
+                      UsageCase{"no_room", "--headless --ticks 3 --start rm_nowhere", 2, "no room is named"}),
+    [](const auto& instance) { return std::string(instance.param.name); });
+
+TEST(CommandLine, ABadInputLineIsReportedWithItsFileAndLine) {
+    const fs::path input = fs::path(::testing::TempDir()) / "velune_bad_input.txt";
+    std::ofstream(input) << "# taps\n10 tap 400 460\n20 wiggle 3 4\n";
+    const ProcessResult run = run_velune("--headless --ticks 30 --input " + input.string());
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_NE(run.output.find(input.string() + ":3:"), std::string::npos) << run.output;
+}
+
+TEST(CommandLine, AHeadlessRunTracesTheChapterAsItIsPlayed) {
+    const fs::path folder = fs::path(::testing::TempDir()) / "velune_headless_run";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::ofstream(folder / "input.txt") << "5 tap 400 460\n6 tap 400 460\n7 key Z\n";
+    const ProcessResult run =
+        run_velune("--headless --ticks 10 --start rm_chapter --chapter 3 --trace - --input " +
+                   (folder / "input.txt").string() + " --save-dir " + folder.string() +
+                   " --draw-trace 6:" + (folder / "frame.jsonl").string());
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    EXPECT_NE(run.output.find("{\"tick\":0,\"event\":\"room\",\"room\":\"rm_chapter\"}"), std::string::npos);
+    EXPECT_NE(run.output.find("{\"tick\":5,\"event\":\"step\",\"chapter\":3,\"frame\":1,"),
+              std::string::npos);
+    EXPECT_NE(run.output.find("{\"tick\":7,\"event\":\"save\",\"cash\":148,"), std::string::npos);
+    EXPECT_NE(read_text((folder / "savegame.ini").string()).find("current_chapter=2"), std::string::npos);
+    const std::string frame = read_text((folder / "frame.jsonl").string());
+    EXPECT_NE(
+        frame.find(
+            "{\"op\":\"round_rectangle\",\"x1\":1,\"y1\":1,\"x2\":799,\"y2\":124,\"colour\":\"#0000FF\""),
+        std::string::npos)
+        << frame;
+}
+
+}  // namespace
+}  // namespace velune::testing
