@@ -1,10 +1,78 @@
+// Pictures of a headless run: the frame renderer drawing into an 800 x 480
+// surface through SDL's software renderer, which needs no display, then the
+// surface written out as a PNG.
+#include <SDL_image.h>
+
 #include "app/frame_shooter.h"
+#include "engine/sdl/asset_failure.h"
+#include "engine/sdl/sdl_font_book.h"
+#include "engine/sdl/sdl_frame_renderer.h"
+#include "engine/sdl/sdl_libraries.h"
 
 namespace velune {
 
-std::unique_ptr<FrameShooter> make_frame_shooter(const AssetCatalogue&, std::string& error) {
-    error = "pictures of a headless run need the SDL renderer, which this build does not have yet";
-    return nullptr;
+namespace {
+
+class SdlFrameShooter final : public FrameShooter {
+  public:
+    SdlFrameShooter(std::unique_ptr<SdlLibraries> libraries, SDL_Surface* surface, SDL_Renderer* renderer,
+                    const AssetCatalogue& catalogue)
+        : libraries_(std::move(libraries)),
+          surface_(surface),
+          renderer_(renderer),
+          fonts_(std::make_unique<FontBook>(catalogue)),
+          frames_(std::make_unique<FrameRenderer>(renderer, catalogue, *fonts_)) {}
+
+    ~SdlFrameShooter() override {
+        frames_.reset();
+        fonts_.reset();
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+
+    bool shoot(const DisplayList& frame, const std::string& png_file, std::string& error) override {
+        try {
+            frames_->render(frame.commands(), RoomPlacement::letterboxed(room_view_width, room_view_height));
+        } catch (const AssetFailure& failure) {
+            error = failure.what();
+            return false;
+        }
+        SDL_RenderFlush(renderer_);
+        if (IMG_SavePNG(surface_, png_file.c_str()) != 0) {
+            error = IMG_GetError();
+            return false;
+        }
+        return true;
+    }
+
+  private:
+    std::unique_ptr<SdlLibraries> libraries_;
+    SDL_Surface* surface_;
+    SDL_Renderer* renderer_;
+    std::unique_ptr<FontBook> fonts_;
+    std::unique_ptr<FrameRenderer> frames_;
+};
+
+}  // namespace
+
+std::unique_ptr<FrameShooter> make_frame_shooter(const AssetCatalogue& catalogue, std::string& error) {
+    auto libraries = SdlLibraries::start(0, error);
+    if (!libraries) {
+        return nullptr;
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, room_view_width, room_view_height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        error = std::string("no surface for the picture: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (renderer == nullptr) {
+        error = std::string("no software renderer: ") + SDL_GetError();
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::make_unique<SdlFrameShooter>(std::move(libraries), surface, renderer, catalogue);
 }
 
 }  // namespace velune

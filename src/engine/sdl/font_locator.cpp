@@ -1,0 +1,102 @@
+#include "engine/sdl/font_locator.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+namespace velune {
+
+namespace {
+
+bool same_family(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+struct Match {
+    std::filesystem::path file;
+    bool family_matches = false;
+};
+
+std::optional<Match> match_with_fontconfig(std::string_view family) {
+    if (!FcInit()) {
+        return std::nullopt;
+    }
+    FcPattern* pattern = FcPatternCreate();
+    const std::string wanted(family);
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(wanted.c_str()));
+    FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>("Regular"));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* found = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (found == nullptr) {
+        return std::nullopt;
+    }
+    std::optional<Match> match;
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch) {
+        match = Match{reinterpret_cast<const char*>(file), false};
+        // A face may carry its family name in several languages.
+        FcChar8* name = nullptr;
+        for (int index = 0; FcPatternGetString(found, FC_FAMILY, index, &name) == FcResultMatch; ++index) {
+            if (same_family(reinterpret_cast<const char*>(name), family)) {
+                match->family_matches = true;
+            }
+        }
+    }
+    FcPatternDestroy(found);
+    return match;
+}
+
+// Debian keeps a family's files in a folder named after it, such as
+// /usr/share/fonts/truetype/lato/Lato-Regular.ttf.
+std::optional<std::filesystem::path> find_in_debian_folders(std::string_view family) {
+    std::string folder;
+    std::string stem;
+    for (const char c : family) {
+        if (c != ' ') {
+            folder += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            stem += c;
+        }
+    }
+    const std::filesystem::path fonts = "/usr/share/fonts";
+    for (const char* kind : {"truetype", "opentype"}) {
+        for (const char* extension : {".ttf", ".otf"}) {
+            const std::filesystem::path file = fonts / kind / folder / (stem + "-Regular" + extension);
+            std::error_code ignored;
+            if (std::filesystem::is_regular_file(file, ignored)) {
+                return file;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> find_font_file(std::string_view family) {
+    if (family.empty()) {
+        return std::nullopt;
+    }
+    const auto match = match_with_fontconfig(family);
+    if (match && match->family_matches) {
+        return match->file;
+    }
+    return find_in_debian_folders(family);
+}
+
+std::optional<std::filesystem::path> find_any_font_file(std::string_view generic_family) {
+    const auto match = match_with_fontconfig(generic_family);
+    if (match) {
+        return match->file;
+    }
+    return std::nullopt;
+}
+
+}  // namespace velune

@@ -1,0 +1,20 @@
+// Finding the file of a font family: through fontconfig, as the desktop
+// would, and failing that in the folders where Debian's font packages put
+// their files. The fonts stay where the system keeps them.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace velune {
+
+// The regular face of the family, or nothing when the family is not installed
+// (fontconfig's stand-in of another family does not count).
+std::optional<std::filesystem::path> find_font_file(std::string_view family);
+
+// The file of whatever face fontconfig offers for a generic name such as
+// "sans-serif", or nothing when fontconfig has no fonts at all.
+std::optional<std::filesystem::path> find_any_font_file(std::string_view generic_family);
+
+}  // namespace velune

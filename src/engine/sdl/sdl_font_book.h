@@ -1,0 +1,51 @@
+// The game's fonts, opened with SDL_ttf: each catalogue font at its size in
+// room pixels, for measuring and laying out text, and at that size times the
+// output's scale, for drawing text sharp at the window's real pixel size.
+// A text drawn before any font was chosen uses a plain sans-serif face.
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "content/asset_catalogue.h"
+
+namespace velune {
+
+class FontBook {
+  public:
+    explicit FontBook(const AssetCatalogue& catalogue);
+    ~FontBook();
+    FontBook(const FontBook&) = delete;
+    FontBook& operator=(const FontBook&) = delete;
+
+    // The named font at `scale` output pixels per room pixel. Throws an
+    // AssetFailure when the font cannot be found or opened.
+    TTF_Font* font(std::string_view name, double scale);
+    // The size in output pixels that font() opens the named font at.
+    int pixel_size(std::string_view name, double scale);
+
+    // The width of one line of text, and the font's own line height, in room pixels.
+    double measure(std::string_view name, std::string_view line);
+    double line_height(std::string_view name);
+
+    static constexpr std::string_view default_family = "sans-serif";
+    static constexpr double default_size = 16;
+
+  private:
+    struct Face {
+        std::filesystem::path file;
+        double size = 0;
+    };
+    const Face& face(std::string_view name);
+
+    const AssetCatalogue& catalogue_;
+    std::map<std::string, Face, std::less<>> faces_;
+    std::map<std::pair<std::string, int>, TTF_Font*> open_;
+};
+
+}  // namespace velune

@@ -1,0 +1,256 @@
+#include "engine/sdl/sdl_frame_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/sdl/shape_geometry.h"
+#include "engine/text_layout.h"
+
+namespace velune {
+
+namespace {
+
+Uint8 alpha_of(double opacity) {
+    return static_cast<Uint8>(std::lround(clamp_opacity(opacity) * 255));
+}
+
+SDL_Color sdl_colour(Colour colour, Uint8 alpha) {
+    return SDL_Color{colour.red, colour.green, colour.blue, alpha};
+}
+
+SDL_Vertex vertex(PlanePoint point, SDL_Color colour) {
+    return SDL_Vertex{SDL_FPoint{point.x, point.y}, colour, SDL_FPoint{0, 0}};
+}
+
+// A rectangle's corners are pixels of the room and both belong to it, so it
+// covers x1 to x2 + 1; the same in the output, snapped to whole pixels.
+struct PixelBox {
+    float left;
+    float top;
+    float right;
+    float bottom;
+};
+
+PixelBox box_of(const DrawCommand& command, double scale) {
+    const double left = std::min(command.x1, command.x2);
+    const double right = std::max(command.x1, command.x2) + 1;
+    const double top = std::min(command.y1, command.y2);
+    const double bottom = std::max(command.y1, command.y2) + 1;
+    return {static_cast<float>(std::round(left * scale)), static_cast<float>(std::round(top * scale)),
+            static_cast<float>(std::round(right * scale)), static_cast<float>(std::round(bottom * scale))};
+}
+
+float line_thickness(double scale) {
+    return static_cast<float>(std::max(1.0, std::round(scale)));
+}
+
+}  // namespace
+
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const AssetCatalogue& catalogue, FontBook& fonts)
+    : renderer_(renderer),
+      catalogue_(catalogue),
+      fonts_(fonts),
+      pictures_(renderer, catalogue.folder()),
+      texts_(renderer) {}
+
+void FrameRenderer::render(const std::vector<DrawCommand>& commands, const RoomPlacement& placement) {
+    placement_ = placement;
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect room{placement.left, placement.top, placement.width, placement.height};
+    SDL_RenderSetViewport(renderer_, &room);
+    const SDL_Rect inside{0, 0, placement.width, placement.height};
+    SDL_RenderSetClipRect(renderer_, &inside);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (const DrawCommand& command : commands) {
+        switch (command.kind) {
+            case DrawCommand::Kind::background:
+                draw_background(command);
+                break;
+            case DrawCommand::Kind::sprite:
+                draw_sprite(command);
+                break;
+            case DrawCommand::Kind::rectangle:
+                draw_rectangle(command);
+                break;
+            case DrawCommand::Kind::round_rectangle:
+                draw_round_rectangle(command);
+                break;
+            case DrawCommand::Kind::text:
+                draw_text(command);
+                break;
+        }
+    }
+    texts_.end_frame();
+}
+
+void FrameRenderer::draw_background(const DrawCommand& command) {
+    const auto found = catalogue_.backgrounds().find(command.picture_id);
+    if (found == catalogue_.backgrounds().end()) {
+        return;
+    }
+    SDL_Texture* texture = pictures_.texture("background " + std::to_string(command.picture_id),
+                                             found->second, placement_.width, placement_.height);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    const SDL_Rect whole_room{0, 0, placement_.width, placement_.height};
+    SDL_RenderCopy(renderer_, texture, nullptr, &whole_room);
+}
+
+void FrameRenderer::draw_sprite(const DrawCommand& command) {
+    const SpriteAsset* asset = catalogue_.sprite(command.name);
+    if (asset == nullptr || asset->files.empty() || command.x_scale == 0 || command.y_scale == 0) {
+        return;
+    }
+    const int count = static_cast<int>(asset->files.size());
+    const int index = ((command.sub_image % count) + count) % count;
+    const SpriteShape& shape = asset->shape;
+    const double scale = placement_.scale;
+    SDL_Texture* texture = pictures_.texture(command.name, asset->files[index],
+                                             static_cast<int>(std::lround(shape.width * scale)),
+                                             static_cast<int>(std::lround(shape.height * scale)));
+
+    // A negative scale mirrors the sprite about its origin: the mirrored
+    // picture's origin is as far from its far edge as it was from its near one.
+    const double across = std::abs(command.x_scale);
+    const double down = std::abs(command.y_scale);
+    const double origin_x = command.x_scale < 0 ? shape.width - shape.origin_x : shape.origin_x;
+    const double origin_y = command.y_scale < 0 ? shape.height - shape.origin_y : shape.origin_y;
+    const SDL_FPoint pivot{static_cast<float>(origin_x * across * scale),
+                           static_cast<float>(origin_y * down * scale)};
+    SDL_FRect target{
+        static_cast<float>(command.x1 * scale - pivot.x), static_cast<float>(command.y1 * scale - pivot.y),
+        static_cast<float>(shape.width * across * scale), static_cast<float>(shape.height * down * scale)};
+    const bool plain = command.x_scale == 1 && command.y_scale == 1 && command.rotation == 0;
+    if (plain) {
+        // Unscaled and unrotated, the picture lands on whole pixels and stays crisp.
+        target.x = std::round(target.x);
+        target.y = std::round(target.y);
+        target.w = std::round(target.w);
+        target.h = std::round(target.h);
+    }
+    const int flip =
+        (command.x_scale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (command.y_scale < 0 ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureColorMod(texture, command.tint.red, command.tint.green, command.tint.blue);
+    SDL_SetTextureAlphaMod(texture, alpha_of(command.opacity));
+    // The game turns counter-clockwise, SDL clockwise.
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &target, -command.rotation, &pivot,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void FrameRenderer::draw_rectangle(const DrawCommand& command) {
+    const PixelBox box = box_of(command, placement_.scale);
+    SDL_SetRenderDrawColor(renderer_, command.tint.red, command.tint.green, command.tint.blue,
+                           alpha_of(command.opacity));
+    if (!command.outline) {
+        const SDL_FRect whole{box.left, box.top, box.right - box.left, box.bottom - box.top};
+        SDL_RenderFillRectF(renderer_, &whole);
+        return;
+    }
+    const float thickness =
+        std::min({line_thickness(placement_.scale), (box.right - box.left) / 2, (box.bottom - box.top) / 2});
+    const float inner_height = box.bottom - box.top - 2 * thickness;
+    const SDL_FRect edges[] = {
+        {box.left, box.top, box.right - box.left, thickness},
+        {box.left, box.bottom - thickness, box.right - box.left, thickness},
+        {box.left, box.top + thickness, thickness, inner_height},
+        {box.right - thickness, box.top + thickness, thickness, inner_height},
+    };
+    SDL_RenderFillRectsF(renderer_, edges, inner_height > 0 ? 4 : 2);
+}
+
+void FrameRenderer::draw_round_rectangle(const DrawCommand& command) {
+    const PixelBox box = box_of(command, placement_.scale);
+    const float radius = corner_radius * static_cast<float>(placement_.scale);
+    const int segments = std::clamp(static_cast<int>(radius / 2), 4, 32);
+    const SDL_Color colour = sdl_colour(command.tint, alpha_of(command.opacity));
+    const std::vector<PlanePoint> outer =
+        rounded_rectangle_outline(box.left, box.top, box.right, box.bottom, radius, segments);
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    if (!command.outline) {
+        // A fan from the middle over the convex outline.
+        vertices.push_back(vertex({(box.left + box.right) / 2, (box.top + box.bottom) / 2}, colour));
+        for (const PlanePoint& point : outer) {
+            vertices.push_back(vertex(point, colour));
+        }
+        const int rim = static_cast<int>(outer.size());
+        for (int i = 0; i < rim; ++i) {
+            indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % rim});
+        }
+    } else {
+        // A band between the outline and the same outline moved inwards by
+        // the line's thickness, point for point.
+        const float thickness = line_thickness(placement_.scale);
+        const std::vector<PlanePoint> inner =
+            rounded_rectangle_outline(box.left + thickness, box.top + thickness, box.right - thickness,
+                                      box.bottom - thickness, std::max(radius - thickness, 0.0f), segments);
+        if (inner.size() != outer.size()) {
+            // Too small to hold a rounded band: outline its plain box.
+            draw_rectangle(command);
+            return;
+        }
+        const int rim = static_cast<int>(outer.size());
+        for (int i = 0; i < rim; ++i) {
+            vertices.push_back(vertex(outer[i], colour));
+            vertices.push_back(vertex(inner[i], colour));
+        }
+        for (int i = 0; i < rim; ++i) {
+            const int next = (i + 1) % rim;
+            indices.insert(indices.end(), {2 * i, 2 * next, 2 * i + 1, 2 * i + 1, 2 * next, 2 * next + 1});
+        }
+    }
+    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void FrameRenderer::draw_text(const DrawCommand& command) {
+    const std::string_view font_name = command.name;
+    const double scale = placement_.scale;
+    const std::vector<std::string> lines =
+        wrap_text(command.text, command.wrap_width,
+                  [&](std::string_view piece) { return fonts_.measure(font_name, piece); });
+    const double spacing = command.line_spacing < 0 ? fonts_.line_height(font_name) : command.line_spacing;
+    TTF_Font* font = fonts_.font(font_name, scale);
+
+    // The box of the whole text in output pixels: its lines are measured
+    // first, so that each can be coloured for its place in the box.
+    const int left = static_cast<int>(std::lround(command.x1 * scale));
+    const int top = static_cast<int>(std::lround(command.y1 * scale));
+    std::vector<int> line_tops;
+    int box_width = 0;
+    int box_bottom = top;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        line_tops.push_back(static_cast<int>(std::lround((command.y1 + index * spacing) * scale)));
+        int width = 0;
+        int height = 0;
+        if (!lines[index].empty() && TTF_SizeUTF8(font, lines[index].c_str(), &width, &height) == 0) {
+            box_width = std::max(box_width, width);
+            box_bottom = std::max(box_bottom, line_tops.back() + TTF_FontHeight(font));
+        }
+    }
+    TextLineLook look;
+    look.font_name = font_name;
+    look.pixel_size = fonts_.pixel_size(font_name, scale);
+    look.colours = command.colours;
+    look.box_width = std::max(box_width, 1);
+    look.box_height = std::max(box_bottom - top, 1);
+    const Uint8 alpha = alpha_of(command.opacity);
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        look.text = lines[index];
+        look.top_in_box = line_tops[index] - top;
+        const LineTexture line = texts_.line(look, font);
+        if (line.texture == nullptr) {
+            continue;
+        }
+        SDL_SetTextureColorMod(line.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(line.texture, alpha);
+        const SDL_Rect target{left, line_tops[index], line.width, line.height};
+        SDL_RenderCopy(renderer_, line.texture, nullptr, &target);
+    }
+}
+
+}  // namespace velune

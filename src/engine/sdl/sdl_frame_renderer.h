@@ -1,0 +1,48 @@
+// Turns one tick's display list into pixels with an SDL renderer: the room
+// drawn into its letterboxed area of the output at the output's own scale,
+// black bars around it. Pictures are rasterised and text is rendered at the
+// real pixel size, so both stay sharp on a large or high-density window.
+// The same renderer draws the window and the pictures of a headless run.
+#pragma once
+
+#include <SDL.h>
+
+#include <string_view>
+#include <vector>
+
+#include "content/asset_catalogue.h"
+#include "engine/display_list.h"
+#include "engine/sdl/room_placement.h"
+#include "engine/sdl/sdl_font_book.h"
+#include "engine/sdl/sdl_picture_cache.h"
+#include "engine/sdl/sdl_text_cache.h"
+
+namespace velune {
+
+class FrameRenderer {
+  public:
+    FrameRenderer(SDL_Renderer* renderer, const AssetCatalogue& catalogue, FontBook& fonts);
+
+    // Draws the commands over a black output; the caller presents the result.
+    // Throws an AssetFailure when a picture or font cannot be used.
+    void render(const std::vector<DrawCommand>& commands, const RoomPlacement& placement);
+
+    // The corner radius of rounded rectangles, in room pixels.
+    static constexpr float corner_radius = 12;
+
+  private:
+    void draw_background(const DrawCommand& command);
+    void draw_sprite(const DrawCommand& command);
+    void draw_rectangle(const DrawCommand& command);
+    void draw_round_rectangle(const DrawCommand& command);
+    void draw_text(const DrawCommand& command);
+
+    SDL_Renderer* renderer_;
+    const AssetCatalogue& catalogue_;
+    FontBook& fonts_;
+    PictureCache pictures_;
+    TextCache texts_;
+    RoomPlacement placement_;
+};
+
+}  // namespace velune

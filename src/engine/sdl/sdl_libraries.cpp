@@ -1,0 +1,25 @@
+#include "engine/sdl/sdl_libraries.h"
+
+#include <SDL_ttf.h>
+
+namespace velune {
+
+std::unique_ptr<SdlLibraries> SdlLibraries::start(Uint32 subsystems, std::string& error) {
+    if (SDL_InitSubSystem(subsystems) != 0) {
+        error = std::string("SDL does not start: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (TTF_Init() != 0) {
+        error = std::string("SDL_ttf does not start: ") + TTF_GetError();
+        SDL_QuitSubSystem(subsystems);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlLibraries>(new SdlLibraries(subsystems));
+}
+
+SdlLibraries::~SdlLibraries() {
+    TTF_Quit();
+    SDL_QuitSubSystem(subsystems_);
+}
+
+}  // namespace velune
