@@ -1,0 +1,131 @@
+#include "engine/sdl/sdl_audio.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+namespace velune {
+
+SdlAudio::SdlAudio(const AssetCatalogue& catalogue) : catalogue_(catalogue) {
+    audio_started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (audio_started_ && Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) == 0) {
+        device_open_ = true;
+        Mix_AllocateChannels(effect_channels);
+    } else {
+        std::cerr << "velune: no audio device (" << (audio_started_ ? Mix_GetError() : SDL_GetError())
+                  << "); the game plays on without sound\n";
+    }
+}
+
+SdlAudio::~SdlAudio() {
+    if (device_open_) {
+        Mix_HaltMusic();
+        Mix_HaltChannel(-1);
+        for (auto& [name, sound] : loaded_) {
+            if (sound.music != nullptr) {
+                Mix_FreeMusic(sound.music);
+            }
+            if (sound.chunk != nullptr) {
+                Mix_FreeChunk(sound.chunk);
+            }
+        }
+        Mix_CloseAudio();
+    }
+    if (audio_started_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+const SdlAudio::Loaded* SdlAudio::load(const std::string& name) {
+    if (const auto found = loaded_.find(name); found != loaded_.end()) {
+        return &found->second;
+    }
+    if (unloadable_.contains(name)) {
+        return nullptr;
+    }
+    const SoundAsset* asset = catalogue_.sound(name);
+    if (asset == nullptr) {
+        unloadable_.insert(name);
+        return nullptr;
+    }
+    const std::string file = (catalogue_.folder() / asset->file).string();
+    Loaded sound;
+    if (asset->music) {
+        sound.music = Mix_LoadMUS(file.c_str());
+    } else {
+        sound.chunk = Mix_LoadWAV(file.c_str());
+    }
+    if (sound.music == nullptr && sound.chunk == nullptr) {
+        std::cerr << "velune: the sound " << name << " (" << file << ") does not play: " << Mix_GetError()
+                  << '\n';
+        unloadable_.insert(name);
+        return nullptr;
+    }
+    return &loaded_.emplace(name, sound).first->second;
+}
+
+void SdlAudio::play(std::string_view sound, bool loop, int /*priority: every sound has the same*/) {
+    const std::string name(sound);
+    if (!device_open_) {
+        if (loop) {
+            silent_loops_.insert(name);
+        }
+        return;
+    }
+    const Loaded* loaded = load(name);
+    if (loaded == nullptr) {
+        return;
+    }
+    if (loaded->music != nullptr) {
+        if (Mix_PlayMusic(loaded->music, loop ? -1 : 1) == 0) {
+            music_playing_ = name;
+        }
+    } else {
+        // The channels keep the master gain's volume; with all of them busy
+        // the effect is left out rather than cutting another short.
+        Mix_PlayChannel(-1, loaded->chunk, loop ? -1 : 0);
+    }
+}
+
+void SdlAudio::stop_all() {
+    silent_loops_.clear();
+    if (!device_open_) {
+        return;
+    }
+    Mix_HaltMusic();
+    Mix_HaltChannel(-1);
+    music_playing_.clear();
+}
+
+bool SdlAudio::is_playing(std::string_view sound) const {
+    if (!device_open_) {
+        return silent_loops_.contains(sound);
+    }
+    if (sound == music_playing_ && Mix_PlayingMusic() != 0) {
+        return true;
+    }
+    const auto found = loaded_.find(sound);
+    if (found == loaded_.end() || found->second.chunk == nullptr) {
+        return false;
+    }
+    for (int channel = 0; channel < effect_channels; ++channel) {
+        if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == found->second.chunk) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void SdlAudio::set_master_gain(double gain) {
+    gain_ = std::clamp(gain, 0.0, 1.0);
+    if (!device_open_) {
+        return;
+    }
+    const int volume = static_cast<int>(std::lround(gain_ * MIX_MAX_VOLUME));
+    Mix_VolumeMusic(volume);
+    Mix_Volume(-1, volume);
+}
+
+}  // namespace velune

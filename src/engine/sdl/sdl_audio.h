@@ -1,0 +1,57 @@
+// The audio backend over SDL_mixer. Looping tracks stream as music, one at a
+// time; jingles and effects follow the catalogue (music streams, effects are
+// loaded whole as chunks) and effects play over the track on their own
+// channels. Every sound plays at the same priority, so none ever pushes
+// another off. The master gain turns the volume of everything down to
+// nothing and back without stopping anything, so a track goes on where it
+// has got to. Without an audio device the game plays on in silence, and
+// "is this playing" answers as if the sounds were heard.
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "content/asset_catalogue.h"
+#include "engine/audio.h"
+
+namespace velune {
+
+class SdlAudio final : public Audio {
+  public:
+    // Opens the audio device; without one the game plays on silently.
+    explicit SdlAudio(const AssetCatalogue& catalogue);
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    void play(std::string_view sound, bool loop, int priority) override;
+    void stop_all() override;
+    bool is_playing(std::string_view sound) const override;
+    void set_master_gain(double gain) override;
+
+    bool has_device() const { return device_open_; }
+    static constexpr int effect_channels = 16;
+
+  private:
+    struct Loaded {
+        Mix_Music* music = nullptr;
+        Mix_Chunk* chunk = nullptr;
+    };
+    // Loads a sound when it is first played; a sound that does not load is
+    // reported once and then stays silent.
+    const Loaded* load(const std::string& name);
+
+    const AssetCatalogue& catalogue_;
+    bool audio_started_ = false;
+    bool device_open_ = false;
+    std::map<std::string, Loaded, std::less<>> loaded_;
+    std::set<std::string, std::less<>> unloadable_;
+    std::string music_playing_;                        // the sound in the music stream
+    std::set<std::string, std::less<>> silent_loops_;  // what would be sounding, without a device
+    double gain_ = 1;
+};
+
+}  // namespace velune
