@@ -13,14 +13,17 @@ class AssetFailure final : public std::runtime_error {
     AssetFailure(std::string asset, std::string file, const std::string& reason)
         : std::runtime_error(asset + " (" + file + "): " + reason),
           asset_(std::move(asset)),
-          file_(std::move(file)) {}
+          file_(std::move(file)),
+          reason_(reason) {}
 
     const std::string& asset() const { return asset_; }
     const std::string& file() const { return file_; }
+    const std::string& reason() const { return reason_; }
 
   private:
     std::string asset_;
     std::string file_;
+    std::string reason_;
 };
 
 }  // namespace velune

@@ -1,26 +1,142 @@
+// `velune check`'s look at the assets: every file is there, and each decodes
+// with the loader the game plays it with: pictures with SDL_image, sounds
+// with SDL_mixer, fonts through fontconfig and SDL_ttf. No display and no
+// sound card are needed: the check opens SDL's silent audio driver.
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
 #include <filesystem>
+#include <set>
 
 #include "app/asset_verifier.h"
+#include "engine/sdl/asset_failure.h"
+#include "engine/sdl/asset_file_check.h"
+#include "engine/sdl/font_locator.h"
+#include "engine/sdl/sdl_libraries.h"
+#include "engine/sdl/sdl_picture_cache.h"
 
 namespace velune {
 
-void verify_assets(const AssetCatalogue& catalogue, std::vector<ScriptFault>& faults) {
-    const auto check_file = [&](const std::string& asset, const std::string& file) {
-        const std::filesystem::path path = catalogue.folder() / file;
-        if (!std::filesystem::is_regular_file(path)) {
-            faults.push_back(ScriptFault{path.string(), 0, asset + ": the file is missing"});
-        }
-    };
-    for (const auto& [id, file] : catalogue.backgrounds()) {
-        check_file("background " + std::to_string(id), file);
+namespace {
+
+bool file_is_there(const std::filesystem::path& file) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(file, ignored);
+}
+
+void verify_picture(const std::string& asset, const std::filesystem::path& file,
+                    std::vector<ScriptFault>& faults) {
+    if (!file_is_there(file)) {
+        return;
     }
+    try {
+        SDL_FreeSurface(rasterise_svg(asset, file, 0, 0));
+    } catch (const AssetFailure& failure) {
+        faults.push_back(ScriptFault{file.string(), 0, asset + ": " + failure.reason()});
+    }
+}
+
+// Opens SDL_mixer on the silent driver for as long as the check runs.
+class SilentMixer {
+  public:
+    SilentMixer() {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        open_ = started_ && Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
+        if (!open_) {
+            error_ = started_ ? Mix_GetError() : SDL_GetError();
+        }
+    }
+    ~SilentMixer() {
+        if (open_) {
+            Mix_CloseAudio();
+        }
+        if (started_) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    }
+    SilentMixer(const SilentMixer&) = delete;
+    SilentMixer& operator=(const SilentMixer&) = delete;
+
+    bool open() const { return open_; }
+    const std::string& error() const { return error_; }
+
+  private:
+    bool started_ = false;
+    bool open_ = false;
+    std::string error_;
+};
+
+void verify_sound(const std::string& name, const SoundAsset& sound, const std::filesystem::path& file,
+                  std::vector<ScriptFault>& faults) {
+    if (!file_is_there(file)) {
+        return;
+    }
+    if (sound.music) {
+        if (Mix_Music* music = Mix_LoadMUS(file.c_str())) {
+            Mix_FreeMusic(music);
+            return;
+        }
+    } else if (Mix_Chunk* chunk = Mix_LoadWAV(file.c_str())) {
+        Mix_FreeChunk(chunk);
+        return;
+    }
+    faults.push_back(ScriptFault{file.string(), 0, name + ": the sound does not decode: " + Mix_GetError()});
+}
+
+void verify_font(const AssetCatalogue& catalogue, const std::string& name, const FontAsset& font,
+                 std::vector<ScriptFault>& faults) {
+    const auto file = find_font_file(font.family);
+    if (!file) {
+        return;  // reported by the file check
+    }
+    TTF_Font* opened = TTF_OpenFont(file->c_str(), std::max(1, static_cast<int>(font.size)));
+    if (opened == nullptr) {
+        faults.push_back(ScriptFault{file->string(), 0,
+                                     name + " (font family \"" + font.family + "\", " +
+                                         catalogue.file_name() + " line " + std::to_string(font.source_line) +
+                                         "): SDL_ttf cannot open it: " + TTF_GetError()});
+        return;
+    }
+    TTF_CloseFont(opened);
+}
+
+}  // namespace
+
+void verify_assets(const AssetCatalogue& catalogue, std::vector<ScriptFault>& faults) {
+    check_asset_files(catalogue, faults);
+    std::string error;
+    const auto libraries = SdlLibraries::start(0, error);
+    if (!libraries) {
+        faults.push_back(ScriptFault{catalogue.file_name(), 0, "the assets cannot be checked: " + error});
+        return;
+    }
+    for (const auto& [id, file] : catalogue.backgrounds()) {
+        verify_picture("background " + std::to_string(id), catalogue.folder() / file, faults);
+    }
+    std::set<std::string> pictures_checked;
     for (const auto& [name, sprite] : catalogue.sprites()) {
         for (const std::string& file : sprite.files) {
-            check_file(name, file);
+            if (pictures_checked.insert(file).second) {
+                verify_picture(name, catalogue.folder() / file, faults);
+            }
         }
     }
-    for (const auto& [name, sound] : catalogue.sounds()) {
-        check_file(name, sound.file);
+    {
+        const SilentMixer mixer;
+        if (!mixer.open()) {
+            faults.push_back(
+                ScriptFault{catalogue.file_name(), 0, "the sounds cannot be checked: " + mixer.error()});
+        } else {
+            for (const auto& [name, sound] : catalogue.sounds()) {
+                verify_sound(name, sound, catalogue.folder() / sound.file, faults);
+            }
+        }
+    }
+    for (const auto& [name, font] : catalogue.fonts()) {
+        verify_font(catalogue, name, font, faults);
     }
 }
 
