@@ -1,12 +1,157 @@
+// Playing in a window: the game's data and a quick look at its files, then
+// the window, the SDL backends and the fixed 60-tick loop. Each tick runs
+// the game and its drawing; the frame reaches the screen only when it
+// differs from the one already there. An asset that fails stops the game
+// with a message naming it and its file.
 #include <iostream>
+#include <random>
 
+#include "app/game_data.h"
+#include "app/save_location.h"
+#include "app/velune_game.h"
 #include "app/window_session.h"
+#include "engine/file_save_storage.h"
+#include "engine/fixed_step_loop.h"
+#include "engine/sdl/asset_failure.h"
+#include "engine/sdl/asset_file_check.h"
+#include "engine/sdl/presented_frame.h"
+#include "engine/sdl/sdl_audio.h"
+#include "engine/sdl/sdl_desktop_services.h"
+#include "engine/sdl/sdl_font_book.h"
+#include "engine/sdl/sdl_frame_renderer.h"
+#include "engine/sdl/sdl_game_window.h"
+#include "engine/sdl/sdl_input_translation.h"
+#include "engine/sdl/sdl_libraries.h"
 
 namespace velune {
 
-int run_window(const CommandLine&) {
-    std::cerr << "velune: this build cannot open a window yet; try --headless\n";
-    return 1;
+namespace {
+
+void print_faults(const std::vector<ScriptFault>& faults) {
+    for (const ScriptFault& fault : faults) {
+        std::cerr << fault.to_string() << '\n';
+    }
+}
+
+// What the window itself does with an event; true when the game is closed.
+bool handle_window_event(const SDL_Event& event, GameWindow& window, PresentedFrame& presented) {
+    switch (event.type) {
+        case SDL_QUIT:
+            return true;
+        case SDL_WINDOWEVENT:
+            // Whatever happened to the window, the next tick is drawn anew.
+            presented.invalidate();
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+            presented.invalidate();
+            break;
+        case SDL_KEYDOWN:
+            if (is_full_screen_toggle(event.key) && event.key.repeat == 0) {
+                window.toggle_full_screen();
+                presented.invalidate();
+            }
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
+int play(const CommandLine& command_line, GameData& data) {
+    std::string error;
+    std::unique_ptr<GameWindow> window = GameWindow::open(data.catalogue, command_line.fullscreen, error);
+    if (!window) {
+        std::cerr << "velune: " << error << '\n';
+        return 1;
+    }
+    SdlAudio audio(data.catalogue);
+    SdlLinks links;
+    DesktopAds ads;
+    FileSaveStorage save_storage(save_location(command_line.save_folder));
+    Trace trace;
+    const std::uint64_t seed = command_line.seed_given ? command_line.seed : std::random_device{}();
+    VeluneGame game(Services{audio, links, ads, save_storage, trace, data.catalogue}, data.scripts,
+                    GameSettings::of_this_build(), seed);
+    try {
+        game.start(command_line.start_room.value_or(std::string(first_room_name)), command_line.chapter);
+    } catch (const std::invalid_argument& unknown_room) {
+        std::cerr << "velune: " << unknown_room.what() << '\n';
+        return 2;
+    }
+
+    FontBook fonts(data.catalogue);
+    auto renderer = std::make_unique<FrameRenderer>(window->renderer(), data.catalogue, fonts);
+    DisplayList frame;
+    game.runtime().draw(frame);
+    PresentedFrame presented;
+    SteadyLoopClock clock;
+    FixedStepLoop loop(clock);
+    static const std::vector<InputEvent> no_input;
+    std::vector<InputEvent> input;
+    Runtime& runtime = game.runtime();
+    while (!runtime.ended()) {
+        const int ticks = loop.wait_for_ticks();
+        input.clear();
+        SDL_Event event;
+        bool closed = false;
+        while (SDL_PollEvent(&event) != 0) {
+            if (event.type == SDL_RENDER_DEVICE_RESET) {
+                // Every texture went with the device: start the caches afresh.
+                renderer = std::make_unique<FrameRenderer>(window->renderer(), data.catalogue, fonts);
+            }
+            closed = handle_window_event(event, *window, presented) || closed;
+            if (const auto translated = translate_event(event, window->metrics())) {
+                input.push_back(*translated);
+            }
+        }
+        if (closed) {
+            break;
+        }
+        for (int tick = 0; tick < ticks && !runtime.ended(); ++tick) {
+            runtime.tick(tick == 0 ? input : no_input);
+            frame.begin_tick();
+            runtime.draw(frame);
+        }
+        if (!runtime.ended() && presented.needs_presenting(frame.commands())) {
+            renderer->render(frame.commands(), window->placement());
+            SDL_RenderPresent(window->renderer());
+            presented.presented(frame.commands());
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int run_window(const CommandLine& command_line) {
+    GameData data = load_game_data(data_folder(command_line.data_folder));
+    if (!data.ok()) {
+        print_faults(data.faults);
+        std::cerr << "velune: the game's data has faults; it does not start\n";
+        return 1;
+    }
+    check_asset_files(data.catalogue, data.faults);
+    if (!data.ok()) {
+        print_faults(data.faults);
+        std::cerr << "velune: assets are missing; the game does not start\n";
+        return 1;
+    }
+    // A touch reaches the game once, as a finger, never again as a mouse click.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    std::string error;
+    const auto libraries = SdlLibraries::start(SDL_INIT_VIDEO | SDL_INIT_EVENTS, error);
+    if (!libraries) {
+        std::cerr << "velune: " << error << '\n';
+        return 1;
+    }
+    try {
+        return play(command_line, data);
+    } catch (const AssetFailure& failure) {
+        std::cerr << "velune: " << failure.what() << "\nvelune: the game stops\n";
+        return 1;
+    }
 }
 
 }  // namespace velune

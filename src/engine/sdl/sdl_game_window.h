@@ -1,0 +1,46 @@
+// The game's window: titled "Velune", resizable, opening at the largest whole
+// multiple of the 800 x 480 room that fits the desktop comfortably, with the
+// app icon, and full screen on F11 or Alt+Enter. On a high-density display
+// its renderer has more pixels than the window has points, and the room is
+// drawn at the renderer's real pixel size.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "content/asset_catalogue.h"
+#include "engine/sdl/room_placement.h"
+#include "engine/sdl/sdl_input_translation.h"
+
+namespace velune {
+
+class GameWindow {
+  public:
+    // Nothing, with the reason in `error`, when no window or renderer can be
+    // made. Throws an AssetFailure when the icon does not decode.
+    static std::unique_ptr<GameWindow> open(const AssetCatalogue& catalogue, bool full_screen,
+                                            std::string& error);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    WindowMetrics metrics() const;
+    RoomPlacement placement() const;
+    void toggle_full_screen();
+
+    static constexpr const char* title = "Velune";
+    static constexpr const char* icon_sprite = "spr_app_icon";
+    static constexpr int icon_size = 256;
+
+  private:
+    GameWindow(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+    void set_icon(const AssetCatalogue& catalogue);
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+};
+
+}  // namespace velune
