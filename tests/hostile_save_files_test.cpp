@@ -83,6 +83,7 @@ const HostileFile hostile_files[] = {
      with_cash(7)},
     {"trailing_junk", in_save1("cash=7abc\nfollowers=20 20\nsexpref=1;note\ncurrent_chapter=3rd\n"),
      before_loading},
+    {"signs", in_save1("cash=+9\nfollowers=++9\nsexpref=+-9\ncurrent_chapter=-+9\n"), with_cash(9)},
     {"other_number_forms", in_save1("cash=0x10\nfollowers=1E1\nsexpref=.5\ncurrent_chapter=3.\n"),
      SavedValues{148, 10, 0.5, 3}},
     {"empty_values", in_save1("cash=\nfollowers= \n=7\n"), before_loading},

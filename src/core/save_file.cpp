@@ -35,8 +35,12 @@ std::optional<double> parse_saved_number(std::string_view text) {
     if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
         text = text.substr(1, text.size() - 2);
     }
+    // A leading plus sign is taken, but only one sign: "+-9" is no number.
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') {
+            return std::nullopt;
+        }
     }
     double value = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
