@@ -96,6 +96,12 @@ const HostileFile hostile_files[] = {
      with_chapter(4)},
     {"not_utf8_section_name", "[save1\xff]\ncash=7\n", before_loading},
     {"control_characters", in_save1("cash=7\0\nfollowers=2\x01\ncurrent_chapter=\x1b[4\n"s), before_loading},
+    {"non_breaking_blank_around_key",
+     in_save1("cash\xC2\xA0=7\n\xC2\xA0"
+              "current_chapter=9\n"),
+     before_loading},
+    {"foreign_keys_differing_in_case_beyond_ascii", "[other]\n\xC3\x84=1\n\xC3\xA4=2\n[save1]\ncash=7\n",
+     with_cash(7)},
     {"unicode_line_separator_in_value", in_save1("cash=7\xE2\x80\xA8\n"), before_loading},
     {"no_final_newline", "[save1]\ncash=7", with_cash(7)},
     {"section_alone_without_newline", "[save1]", before_loading},

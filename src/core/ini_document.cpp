@@ -25,6 +25,17 @@ bool equal_ignoring_case(std::string_view a, std::string_view b) {
            });
 }
 
+// A key that every reader takes apart the same way: printable ASCII, so that
+// letter case and blanks mean the same to all of them (beyond ASCII, readers
+// disagree on which letters pair up and on which characters are blanks; a
+// line starting with such a blank continues the line before it in some), and
+// none of the characters that other readers take as a delimiter or header.
+bool is_plain_key(std::string_view key) {
+    return !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
+        return c >= 0x20 && c < 0x7F && c != ':' && c != '[' && c != ']';
+    });
+}
+
 // Valid UTF-8 with no control characters but the tab.
 bool is_clean_text(std::string_view text) {
     std::size_t i = 0;
@@ -116,7 +127,7 @@ IniDocument IniDocument::parse(std::string_view text) {
         }
         const std::string_view key = trim(line.substr(0, equals));
         // Keys that other readers would take apart differently are dropped.
-        if (key.empty() || key.find_first_of(":[]") != std::string_view::npos) {
+        if (!is_plain_key(key)) {
             continue;
         }
         const std::string_view value = trim(line.substr(equals + 1));

@@ -1,9 +1,10 @@
 // A small INI document model for the save file: sections of "key=value"
 // entries with the comments between them, read leniently (anything that is
 // not a section header, an entry or a comment is dropped, as are lines over
-// the length limit and lines that are not valid UTF-8), merged (a repeated
-// section joins the first, a repeated key keeps its first place) and written
-// back in a form every ordinary INI reader accepts.
+// the length limit, lines that are not valid UTF-8 and entries whose key is
+// not plain printable ASCII), merged (a repeated section joins the first, a
+// repeated key keeps its first place) and written back in a form every
+// ordinary INI reader accepts.
 //
 // Hand-written rather than taken from a library: the INI readers packaged by
 // Debian only read, and the save file must keep the keys it did not write.
