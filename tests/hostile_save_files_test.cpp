@@ -49,11 +49,31 @@ std::string in_save1(const std::string& lines) {
     return "[save1]\n" + lines;
 }
 
+// About a megabyte of distinct keys before the one that counts.
+std::string many_keys() {
+    std::string text = "[save1]\n";
+    for (int key = 0; text.size() < 1'000'000; ++key) {
+        text += "key" + std::to_string(key) + "=1\n";
+    }
+    return text + "current_chapter=9\n";
+}
+
+// About half a megabyte of sections, save1 among the last.
+std::string many_sections() {
+    std::string text;
+    for (int section = 0; text.size() < 500'000; ++section) {
+        text += "[section" + std::to_string(section) + "]\nvalue=1\n";
+    }
+    return text + "[save1]\ncash=3\n[section0]\ncash=4\n";
+}
+
 const HostileFile hostile_files[] = {
     {"empty", "", before_loading},
     {"only_blank_lines", "\n\n   \n\t\n", before_loading},
     {"binary", "\0\xff\xfe\x01[save1]\0\x80\x81"s, before_loading},
     {"binary_line_before_a_good_section", "\0\0\x7f\x01\n[save1]\ncash=7\n"s, with_cash(7)},
+    {"huge_with_many_keys", many_keys(), with_chapter(9)},
+    {"huge_with_many_sections", many_sections(), with_cash(3)},
     {"over_long_line_is_dropped", "[save1]\ncurrent_chapter=" + std::string(10000, '7') + "\ncash=6\n",
      with_cash(6)},
     {"long_line_within_the_limit", in_save1("cash=" + std::string(4000, '0') + "1\n"), with_cash(1)},

@@ -1,7 +1,6 @@
 #include "core/ini_document.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace velune {
 
@@ -18,11 +17,14 @@ std::string_view trim(std::string_view text) {
     return text;
 }
 
-bool equal_ignoring_case(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
+std::string lower_case(std::string_view text) {
+    std::string lowered(text);
+    for (char& c : lowered) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return lowered;
 }
 
 // A key that every reader takes apart the same way: printable ASCII, so that
@@ -130,51 +132,51 @@ IniDocument IniDocument::parse(std::string_view text) {
         if (!is_plain_key(key)) {
             continue;
         }
-        const std::string_view value = trim(line.substr(equals + 1));
-        const bool known =
-            std::any_of(current->lines.begin(), current->lines.end(), [&](const Line& existing) {
-                return !existing.key.empty() && equal_ignoring_case(existing.key, key);
-            });
-        if (!known) {
-            current->lines.push_back(Line{std::string(key), std::string(value)});
+        if (current->line_of(key) == nullptr) {
+            current->add_entry(key, trim(line.substr(equals + 1)));
         }
     }
     return document;
 }
 
+IniDocument::Line* IniDocument::Section::line_of(std::string_view key) {
+    const auto found = line_of_key.find(lower_case(key));
+    return found == line_of_key.end() ? nullptr : &lines[found->second];
+}
+
+void IniDocument::Section::add_entry(std::string_view key, std::string_view value) {
+    line_of_key.emplace(lower_case(key), lines.size());
+    lines.push_back(Line{std::string(key), std::string(value)});
+}
+
 IniDocument::Section& IniDocument::section_named(std::string_view name) {
-    for (Section& section : sections_) {
-        if (!section.name.empty() && section.name == name) {
-            return section;
+    if (!name.empty()) {
+        if (const auto found = section_of_name_.find(std::string(name)); found != section_of_name_.end()) {
+            return sections_[found->second];
         }
+        section_of_name_.emplace(std::string(name), sections_.size());
     }
-    sections_.push_back(Section{std::string(name), {}});
+    sections_.push_back(Section{std::string(name), {}, {}});
     return sections_.back();
 }
 
 const std::string* IniDocument::find(std::string_view section, std::string_view key) const {
-    for (const Section& candidate : sections_) {
-        if (candidate.name.empty() || candidate.name != section) {
-            continue;
-        }
-        for (const Line& line : candidate.lines) {
-            if (!line.key.empty() && equal_ignoring_case(line.key, key)) {
-                return &line.text;
-            }
-        }
+    const auto found = section_of_name_.find(std::string(section));
+    if (section.empty() || found == section_of_name_.end()) {
+        return nullptr;
     }
-    return nullptr;
+    const Section& named = sections_[found->second];
+    const auto entry = named.line_of_key.find(lower_case(key));
+    return entry == named.line_of_key.end() ? nullptr : &named.lines[entry->second].text;
 }
 
 void IniDocument::set(std::string_view section, std::string_view key, std::string_view value) {
     Section& target = section_named(section);
-    for (Line& line : target.lines) {
-        if (!line.key.empty() && equal_ignoring_case(line.key, key)) {
-            line.text = value;
-            return;
-        }
+    if (Line* line = target.line_of(key)) {
+        line->text = value;
+        return;
     }
-    target.lines.push_back(Line{std::string(key), std::string(value)});
+    target.add_entry(key, value);
 }
 
 std::string IniDocument::to_text() const {

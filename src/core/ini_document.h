@@ -12,6 +12,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace velune {
@@ -38,11 +39,18 @@ class IniDocument {
     struct Section {
         std::string name;  // empty for the lines before the first section
         std::vector<Line> lines;
+        // Each key, in lower case, to its line: a file of many keys must not
+        // take a search through all the others for each one.
+        std::unordered_map<std::string, std::size_t> line_of_key;
+
+        Line* line_of(std::string_view key);
+        void add_entry(std::string_view key, std::string_view value);
     };
 
     Section& section_named(std::string_view name);
 
     std::vector<Section> sections_;
+    std::unordered_map<std::string, std::size_t> section_of_name_;
 };
 
 }  // namespace velune
