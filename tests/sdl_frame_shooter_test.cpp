@@ -1,0 +1,266 @@
+// Real pixels through the frame shooter, the renderer of headless pictures:
+// the dialogue box blends its blue at 0.75 over the picture, its rim is
+// silver, the name label's first glyphs carry the label's colour A, text on a
+// large output is rasterised at the output's own pixel size, and a picture
+// that does not decode is reported with its asset and file.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/frame_shooter.h"
+#include "engine/sdl/font_locator.h"
+#include "engine/sdl/sdl_font_book.h"
+#include "engine/sdl/sdl_frame_renderer.h"
+#include "engine/sdl/sdl_libraries.h"
+#include "headless_game.h"
+
+namespace velune::testing {
+namespace {
+
+struct Rgb {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+};
+
+// A PNG read back into plain pixels.
+class Picture {
+  public:
+    explicit Picture(const std::string& file) {
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        if (loaded != nullptr) {
+            surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    explicit Picture(SDL_Surface* surface)
+        : surface_(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0)) {}
+    ~Picture() { SDL_FreeSurface(surface_); }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    bool ok() const { return surface_ != nullptr; }
+    int width() const { return surface_->w; }
+    int height() const { return surface_->h; }
+    Rgb at(int x, int y) const {
+        const Uint8* pixel = byte(x, y);
+        return {pixel[0], pixel[1], pixel[2]};
+    }
+    int alpha(int x, int y) const { return byte(x, y)[3]; }
+
+  private:
+    const Uint8* byte(int x, int y) const {
+        return static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + 4 * x;
+    }
+
+    SDL_Surface* surface_ = nullptr;
+};
+
+int difference(const Rgb& a, const Rgb& b) {
+    return std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue);
+}
+
+// The same commands again, less those `leave_out` rejects.
+template <typename Predicate>
+DisplayList replay_without(const DisplayList& frame, Predicate leave_out) {
+    DisplayList copy;
+    for (const DrawCommand& c : frame.commands()) {
+        if (leave_out(c)) {
+            continue;
+        }
+        switch (c.kind) {
+            case DrawCommand::Kind::background:
+                copy.background(c.picture_id);
+                break;
+            case DrawCommand::Kind::sprite:
+                copy.sprite(SpriteDraw{c.name, c.sub_image, c.x1, c.y1, c.x_scale, c.y_scale, c.rotation,
+                                       c.tint, c.opacity});
+                break;
+            case DrawCommand::Kind::rectangle:
+            case DrawCommand::Kind::round_rectangle:
+                copy.set_draw_opacity(c.opacity);
+                if (c.kind == DrawCommand::Kind::rectangle) {
+                    copy.rectangle(c.x1, c.y1, c.x2, c.y2, c.tint, c.outline);
+                } else {
+                    copy.round_rectangle(c.x1, c.y1, c.x2, c.y2, c.tint, c.outline);
+                }
+                break;
+            case DrawCommand::Kind::text:
+                copy.set_font(c.name);
+                copy.text(c.x1, c.y1, c.text, TextStyle{c.colours, c.opacity, c.wrap_width, c.line_spacing});
+                break;
+        }
+    }
+    return copy;
+}
+
+class FrameShooterTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("velune_shots_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::string shoot(const DisplayList& frame, const std::string& name,
+                      const AssetCatalogue& catalogue = real_catalogue()) {
+        std::string error;
+        auto shooter = make_frame_shooter(catalogue, error);
+        EXPECT_TRUE(shooter) << error;
+        const std::string file = (folder_ / name).string();
+        if (shooter) {
+            EXPECT_TRUE(shooter->shoot(frame, file, error)) << error;
+        }
+        return file;
+    }
+
+    std::filesystem::path folder_;
+};
+
+TEST_F(FrameShooterTest, TheDialogueBoxBlendsItsBlueOverThePictureAndTheLabelCarriesColourA) {
+    HeadlessGame game({script_from_file("tests/data/scripts/branching.txt")});
+    game.start("rm_chapter", 2);
+    game.tap();
+    game.tap();  // Chris: "Morning. Ready for a question?" over the office by day
+    const Picture shot(shoot(game.frame(), "line.png"));
+    DisplayList picture_alone;
+    picture_alone.background(61);
+    const Picture picture(shoot(picture_alone, "picture.png"));
+    const Picture without_label(shoot(replay_without(game.frame(),
+                                                     [](const DrawCommand& c) {
+                                                         return c.kind == DrawCommand::Kind::text &&
+                                                                c.text == "Chris";
+                                                     }),
+                                      "without_label.png"));
+    ASSERT_TRUE(shot.ok() && picture.ok() && without_label.ok());
+    ASSERT_EQ(shot.width(), 800);
+    ASSERT_EQ(shot.height(), 480);
+
+    // Inside the box, away from the text and the portrait: 0.75 of blue over the picture.
+    for (const auto& [x, y] :
+         {std::pair{700, 100}, std::pair{400, 110}, std::pair{30, 100}, std::pair{520, 60}}) {
+        const Rgb under = picture.at(x, y);
+        const Rgb seen = shot.at(x, y);
+        EXPECT_NEAR(seen.red, 0.25 * under.red, 2) << x << "," << y;
+        EXPECT_NEAR(seen.green, 0.25 * under.green, 2) << x << "," << y;
+        EXPECT_NEAR(seen.blue, 0.75 * 255 + 0.25 * under.blue, 2) << x << "," << y;
+    }
+    // The rim is solid silver; below the box the picture shows as it is.
+    const Rgb rim = shot.at(400, 1);
+    EXPECT_EQ(difference(rim, Rgb{0xC0, 0xC0, 0xC0}), 0);
+    EXPECT_LE(difference(shot.at(400, 140), picture.at(400, 140)), 3);
+
+    // The label's glyphs are where the two shots differ; in the top half of
+    // its first glyphs the colour leans to lime, away from silver (whose green
+    // is no more than its red) and from the blue of the box behind.
+    int left = 800, right = 0, top = 480, bottom = 0;
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            if (difference(shot.at(x, y), without_label.at(x, y)) > 60) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    ASSERT_LT(left, right) << "no label drawn";
+    EXPECT_NEAR(left, 16, 3);
+    int strongly_inked = 0;
+    for (int y = top; y <= (top + bottom) / 2; ++y) {
+        for (int x = left; x <= left + (right - left) / 4; ++x) {
+            if (difference(shot.at(x, y), without_label.at(x, y)) < 250) {
+                continue;  // an edge pixel, mostly the box behind
+            }
+            ++strongly_inked;
+            const Rgb ink = shot.at(x, y);
+            EXPECT_GT(ink.green - ink.red, 80) << x << "," << y;
+        }
+    }
+    EXPECT_GT(strongly_inked, 5);
+}
+
+TEST_F(FrameShooterTest, APictureThatDoesNotDecodeIsReportedWithItsAssetAndFile) {
+    const std::filesystem::path assets = folder_ / "assets";
+    std::filesystem::create_directories(assets / "art");
+    std::ofstream(assets / "art" / "scrawl.svg") << "this is no picture";
+    std::ofstream(assets / "catalogue.txt") << "background 57 art/scrawl.svg\n"
+                                               "sprite spr_scrawl 10 10 0 0 art/scrawl.svg\n";
+    std::vector<ScriptFault> faults;
+    const AssetCatalogue catalogue = AssetCatalogue::load(assets, faults);
+    ASSERT_TRUE(faults.empty());
+
+    struct Case {
+        const char* asset;
+        DisplayList frame;
+    };
+    Case background{"background 57", DisplayList()};
+    background.frame.background(57);
+    Case sprite{"spr_scrawl", DisplayList()};
+    sprite.frame.sprite(SpriteDraw{"spr_scrawl"});
+    for (Case* c : {&background, &sprite}) {
+        std::string error;
+        auto shooter = make_frame_shooter(catalogue, error);
+        ASSERT_TRUE(shooter) << error;
+        EXPECT_FALSE(shooter->shoot(c->frame, (folder_ / "broken.png").string(), error));
+        EXPECT_NE(error.find(c->asset), std::string::npos) << error;
+        EXPECT_NE(error.find("scrawl.svg"), std::string::npos) << error;
+    }
+}
+
+TEST(FrameRendererScale, TextOnADoubleOutputIsRasterisedAtTwiceTheSizeNotScaledUp) {
+    std::string error;
+    const auto libraries = SdlLibraries::start(0, error);
+    ASSERT_TRUE(libraries) << error;
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1600, 960, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    {
+        FontBook fonts(real_catalogue());
+        FrameRenderer frames(renderer, real_catalogue(), fonts);
+        DisplayList list("font_dialogue");
+        list.text(10, 10, "Velune", TextStyle{CornerColours::flat(colours::white), 1, -1, -1});
+        frames.render(list.commands(), RoomPlacement::letterboxed(1600, 960));
+        SDL_RenderFlush(renderer);
+
+        // The same word from the dialogue font opened at 40 pixels, white on black.
+        const FontAsset* dialogue = real_catalogue().font("font_dialogue");
+        ASSERT_NE(dialogue, nullptr);
+        const auto file = find_font_file(dialogue->family);
+        ASSERT_TRUE(file);
+        TTF_Font* large = TTF_OpenFont(file->c_str(), static_cast<int>(dialogue->size * 2));
+        ASSERT_NE(large, nullptr);
+        SDL_Surface* word = TTF_RenderUTF8_Blended(large, "Velune", SDL_Color{255, 255, 255, 255});
+        TTF_CloseFont(large);
+        ASSERT_NE(word, nullptr);
+        const Picture expected(word);
+        SDL_FreeSurface(word);
+        const Picture drawn(target);
+        // Room (10, 10) is output (20, 20): the drawn word is the large one,
+        // pixel for pixel, white over the black of the output.
+        int pixels_inked = 0;
+        int worst = 0;
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                const int coverage = expected.alpha(x, y);
+                pixels_inked += coverage > 128 ? 1 : 0;
+                worst = std::max(worst, std::abs(drawn.at(20 + x, 20 + y).green - coverage));
+            }
+        }
+        EXPECT_GT(pixels_inked, 100);
+        EXPECT_LE(worst, 2);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+
+}  // namespace
+}  // namespace velune::testing
