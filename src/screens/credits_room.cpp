@@ -16,15 +16,15 @@ constexpr double back_x = 104;
 constexpr double back_y = 440;
 
 // The panel the credits are written on, and the text's top-left inside it.
-constexpr double panel_left = 110;
-constexpr double panel_top = 118;
-constexpr double panel_right = 690;
-constexpr double panel_bottom = 370;
+constexpr double panel_left = 116;
+constexpr double panel_top = 114;
+constexpr double panel_right = 684;
+constexpr double panel_bottom = 378;
 constexpr double panel_opacity = 0.45;
-constexpr double text_x = 140;
-constexpr double text_y = 134;
+constexpr double text_x = 146;
+constexpr double text_y = 126;
 constexpr double text_wrap_width = 530;
-constexpr double text_line_spacing = 28;
+constexpr double text_line_spacing = 27;
 
 }  // namespace
 
