@@ -5,6 +5,8 @@
 // configparser, and stay as it is when the same values are saved again.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -197,7 +199,8 @@ TEST_P(HostileSaveFile, SavingIntoItLeavesAFileConfigparserReads) {
         GTEST_SKIP() << "python3 is not installed";
     }
     const std::filesystem::path folder =
-        std::filesystem::path(::testing::TempDir()) / ("velune_hostile_" + std::string(GetParam().name));
+        std::filesystem::path(::testing::TempDir()) /
+        ("velune_hostile_" + std::string(GetParam().name) + "_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::filesystem::path reader = folder / "read_save.py";
     const std::filesystem::path save = folder / "savegame.ini";
@@ -207,6 +210,7 @@ TEST_P(HostileSaveFile, SavingIntoItLeavesAFileConfigparserReads) {
                                  bits_of(saved_after.sexpref) + "\n" + bits_of(saved_after.current_chapter) +
                                  "\n";
     EXPECT_EQ(output_of("python3 '" + reader.string() + "' '" + save.string() + "' 2>&1"), expected);
+    std::filesystem::remove_all(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileSaveFile, ::testing::ValuesIn(hostile_files),
