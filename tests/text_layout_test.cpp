@@ -1,0 +1,96 @@
+// Breaking text into lines: at every line break, between words so that no
+// line is wider than the wrap width, and inside a word only when the word
+// alone is wider, never inside a UTF-8 character. Measured first with a
+// fixed width a character, then with the dialogue font itself.
+#include <gtest/gtest.h>
+
+#include "engine/sdl/sdl_font_book.h"
+#include "engine/sdl/sdl_libraries.h"
+#include "engine/text_layout.h"
+#include "headless_game.h"
+
+namespace velune {
+namespace {
+
+// Ten room pixels a character, whatever the character.
+double ten_a_character(std::string_view text) {
+    return 10.0 * static_cast<double>(character_count(text));
+}
+
+struct WrapCase {
+    const char* name;
+    const char* text;
+    double width;
+    std::vector<std::string> lines;
+};
+
+class WrapText : public ::testing::TestWithParam<WrapCase> {};
+
+TEST_P(WrapText, BreaksWhereTheWidthRequires) {
+    EXPECT_EQ(wrap_text(GetParam().text, GetParam().width, ten_a_character), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WrapText,
+    ::testing::Values(
+        WrapCase{"FitsOnOneLine", "one two three", 130, {"one two three"}},
+        WrapCase{"BreaksBetweenWords", "one two three", 100, {"one two", "three"}},
+        WrapCase{"ALineMayFillTheWidthExactly", "aaaa bbbb cccc", 90, {"aaaa bbbb", "cccc"}},
+        WrapCase{"EveryWordOnItsOwn", "aa bb cc", 40, {"aa", "bb", "cc"}},
+        WrapCase{"NoWrapWidthKeepsOneLine", "a very long line indeed", -1, {"a very long line indeed"}},
+        WrapCase{"LineBreaksAlwaysBreak", "one\ntwo", -1, {"one", "two"}},
+        WrapCase{"AnEmptyLineStays", "one\n\ntwo", 500, {"one", "", "two"}},
+        WrapCase{"WrapsEachParagraph", "one two\nthree four", 70, {"one two", "three", "four"}},
+        WrapCase{"AWordWiderThanTheWidthIsBrokenBetweenCharacters", "abcdefghij", 40, {"abcd", "efgh", "ij"}},
+        WrapCase{"ALongWordsTailTakesTheNextWord", "to abcdefg hi", 50, {"to", "abcde", "fg hi"}},
+        WrapCase{"UTF8CharactersStayWhole",
+                 "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",
+                 20,
+                 {"\xC3\xA9\xC3\xA9", "\xC3\xA9\xC3\xA9"}},
+        WrapCase{
+            "UTF8WordsWrapByCharacters", "caf\xC3\xA9 na\xC3\xAFve", 60, {"caf\xC3\xA9", "na\xC3\xAFve"}}),
+    [](const ::testing::TestParamInfo<WrapCase>& test_case) { return std::string(test_case.param.name); });
+
+TEST(HashToLineBreaks, TurnsEveryHashIntoALineBreak) {
+    EXPECT_EQ(hash_to_line_breaks("Tide#pool"), "Tide\npool");
+    EXPECT_EQ(hash_to_line_breaks("##a#"), "\n\na\n");
+    EXPECT_EQ(hash_to_line_breaks("no breaks"), "no breaks");
+}
+
+TEST(CharacterCount, CountsCharactersNotBytes) {
+    EXPECT_EQ(character_count(""), 0u);
+    EXPECT_EQ(character_count("Marelle"), 7u);
+    EXPECT_EQ(character_count("caf\xC3\xA9"), 4u);
+    EXPECT_EQ(character_count("\xE2\x80\x94\xF0\x9F\x8C\x99"), 2u);
+}
+
+// With the dialogue font: a long line of the story breaks into lines that
+// each fit 775 pixels, and joined up again they are the line.
+TEST(WrapTextWithTheDialogueFont, EveryLineFitsAndNothingIsLost) {
+    std::string error;
+    const auto libraries = SdlLibraries::start(0, error);
+    ASSERT_TRUE(libraries) << error;
+    FontBook fonts(testing::real_catalogue());
+    const auto measure = [&](std::string_view text) { return fonts.measure("font_dialogue", text); };
+    const std::string line =
+        "Marelle turned a slow circle. Her own office. Her own door. She had to press her lips together to "
+        "stop "
+        "herself grinning like a child, and then she laughed anyway, because nobody was there to see it.";
+    ASSERT_GT(measure(line), 775);
+    const std::vector<std::string> lines = wrap_text(line, 775, measure);
+    ASSERT_GE(lines.size(), 2u);
+    std::string joined;
+    for (const std::string& piece : lines) {
+        EXPECT_LE(measure(piece), 775) << piece;
+        joined += (joined.empty() ? "" : " ") + piece;
+    }
+    EXPECT_EQ(joined, line);
+    // Each line is as full as it can be: the next word would not have fitted.
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const std::string next_word = lines[i + 1].substr(0, lines[i + 1].find(' '));
+        EXPECT_GT(measure(lines[i] + " " + next_word), 775) << lines[i];
+    }
+}
+
+}  // namespace
+}  // namespace velune
