@@ -72,11 +72,23 @@ void Object::advance_timers() {
 }
 
 void Object::advance_motion() {
-    image_index += image_speed;
-    const int count = sub_image_count();
-    if (image_index >= count) {
-        image_index -= count * std::floor(image_index / count);
+    // The sub-image is counted from the last place it was set, as base plus
+    // ticks times speed, so that a speed such as 0.2 reaches each whole
+    // sub-image on the tick it should instead of drifting behind it.
+    if (image_index != animated_index_ || image_speed != animated_speed_) {
+        animation_base_ = image_index;
+        animated_speed_ = image_speed;
+        animation_ticks_ = 0;
     }
+    ++animation_ticks_;
+    image_index = animation_base_ + static_cast<double>(animation_ticks_) * image_speed;
+    const int count = sub_image_count();
+    if (image_index >= count || image_index < 0) {
+        image_index -= count * std::floor(image_index / count);
+        animation_base_ = image_index;
+        animation_ticks_ = 0;
+    }
+    animated_index_ = image_index;
     if (speed != 0) {
         const double radians = direction * std::numbers::pi / 180.0;
         x += speed * std::cos(radians);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/canvas.h"
@@ -84,6 +85,10 @@ class Object {
     bool destroyed_ = false;
     bool persistent_ = false;
     std::array<int, timer_count> timers_{};
+    double animation_base_ = 0;
+    double animated_speed_ = 0;
+    double animated_index_ = 0;
+    std::int64_t animation_ticks_ = 0;
 };
 
 }  // namespace velune
