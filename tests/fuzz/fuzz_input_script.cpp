@@ -1,0 +1,46 @@
+// Feeds the reader of headless input files arbitrary text. It must never crash,
+// and everything it schedules must be an event the runtime can deliver: ticks
+// from 1, finite points, key codes from 1 to 255; and a fault for every line it
+// could not take.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "app/input_script.h"
+
+namespace {
+
+void require(bool holds) {
+    if (!holds) {
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const velune::InputScriptResult result = velune::read_input_script(text, "fuzz.input");
+    std::size_t lines = 0;
+    for (char c : text) {
+        lines += c == '\n' ? 1 : 0;
+    }
+    for (const velune::ScriptFault& fault : result.faults) {
+        require(fault.line >= 1 && static_cast<std::size_t>(fault.line) <= lines + 1);
+        require(fault.file == "fuzz.input");
+    }
+    for (const auto& [tick, events] : result.schedule) {
+        require(tick >= 1);
+        require(!events.empty());
+        for (const velune::InputEvent& event : events) {
+            if (event.kind == velune::InputEvent::Kind::key_down) {
+                require(event.key >= 1 && event.key <= 255);
+            } else {
+                require(std::isfinite(event.x) && std::isfinite(event.y));
+            }
+        }
+    }
+    return 0;
+}
