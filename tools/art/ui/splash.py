@@ -82,13 +82,14 @@ def draw_wordmark(drawing, lettering, outline_width=1.8):
 
 def splash_picture():
     drawing = Drawing(480, 288)
-    centre_x, centre_y = 240, 86
+    # The emblem alone: the maker's name is the animated wordmark beneath it.
+    centre_x, centre_y = 240, 144
     # A soft warm glow behind the emblem.
     glow = drawing.radial_gradient(
-        [(0, palette.LAMP, 0.5), (1, palette.LAMP, 0.0)], centre_x, centre_y, 92
+        [(0, palette.LAMP, 0.5), (1, palette.LAMP, 0.0)], centre_x, centre_y, 140
     )
-    drawing.add(element("circle", cx=centre_x, cy=centre_y, r=92, fill=glow))
-    size, gap = 50, 6
+    drawing.add(element("circle", cx=centre_x, cy=centre_y, r=140, fill=glow))
+    size, gap = 76, 9
     offset = gap / 2
     corners = [(-size - offset, -size - offset), (offset, -size - offset), (offset, offset), (-size - offset, offset)]
     blocks = []
@@ -100,40 +101,16 @@ def splash_picture():
     drawing.group(blocks, transform=f"rotate(45 {centre_x} {centre_y})")
     drawing.add(
         element(
-            "path", d=sparkle_path(centre_x, centre_y, 17), fill=palette.WHITE,
+            "path", d=sparkle_path(centre_x, centre_y, 26), fill=palette.WHITE,
             stroke=palette.OUTLINE, stroke_width=1.5, stroke_linejoin="round",
         )
     )
-    for x, y, r in ((centre_x + 66, centre_y - 52, 7), (centre_x - 70, centre_y + 46, 5)):
+    for x, y, r in ((centre_x + 100, centre_y - 80, 10), (centre_x - 106, centre_y + 70, 7)):
         drawing.add(
             element(
                 "path", d=sparkle_path(x, y, r), fill=palette.LAMP,
                 stroke=palette.OUTLINE, stroke_width=1.0, stroke_linejoin="round",
             )
-        )
-    word = set_text_centred("TOLVARY", WORDMARK_FACE, 58, centre_x, 205, tracking=6)
-    draw_wordmark(drawing, word, 2.0)
-    tagline = set_text_centred("GAMES", WORDMARK_FACE, 17, centre_x, 258, tracking=9)
-    drawing.add(
-        element(
-            "path", d=tagline.path, fill=palette.OUTLINE,
-            stroke=palette.OUTLINE, stroke_width=3, stroke_linejoin="round",
-        ),
-        element("path", d=tagline.path, fill=palette.TEAL_NEON),
-    )
-    for side in (-1, 1):
-        edge = tagline.left if side < 0 else tagline.right
-        x1 = edge + side * 12
-        x2 = edge + side * 70
-        drawing.add(
-            element(
-                "line", x1=x1, y1=258, x2=x2, y2=258, stroke=palette.OUTLINE,
-                stroke_width=4.5, stroke_linecap="round",
-            ),
-            element(
-                "line", x1=x1, y1=258, x2=x2, y2=258, stroke=palette.TEAL,
-                stroke_width=1.8, stroke_linecap="round",
-            ),
         )
     return drawing
 
