@@ -1,0 +1,106 @@
+// The asset check with the game's own loaders: a small catalogue with one
+// fault of each kind reports each with its asset and its file, a
+// picture, sound and font that are fine report nothing, and the game's own
+// catalogue is clean.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/asset_verifier.h"
+#include "engine/sdl/asset_file_check.h"
+#include "engine/sdl/font_locator.h"
+#include "headless_game.h"
+
+namespace velune::testing {
+namespace {
+
+class AssetVerifier : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() / ("velune_assets_" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder_ / "art");
+        std::ofstream(folder_ / "art" / "square.svg")
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><rect width=\"10\" "
+               "height=\"10\" fill=\"#f0f\"/></svg>";
+        std::ofstream(folder_ / "art" / "scrawl.svg") << "this is no picture";
+        std::ofstream(folder_ / "hiss.ogg") << "OggS and then nothing of any use";
+        std::filesystem::copy_file(source_path("assets/sound/sfx_button.ogg"), folder_ / "click.ogg");
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::vector<ScriptFault> verify(const std::string& catalogue_text) {
+        std::ofstream(folder_ / "catalogue.txt") << catalogue_text;
+        std::vector<ScriptFault> faults;
+        const AssetCatalogue catalogue = AssetCatalogue::load(folder_, faults);
+        EXPECT_TRUE(faults.empty());
+        verify_assets(catalogue, faults);
+        return faults;
+    }
+
+    std::filesystem::path folder_;
+};
+
+TEST_F(AssetVerifier, WhatIsFineReportsNothing) {
+    EXPECT_TRUE(verify("background 51 art/square.svg\n"
+                       "sprite spr_square 10 10 5 5 art/square.svg art/square.svg\n"
+                       "effect sfx_click click.ogg\n"
+                       "jingle bgm_click click.ogg\n"
+                       "font font_dialogue 20 Lato\n")
+                    .empty());
+}
+
+struct FaultCase {
+    const char* name;
+    const char* catalogue_line;
+    const char* asset;
+    const char* file;
+};
+
+class AssetFault : public AssetVerifier, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(AssetFault, IsReportedOnceWithItsAssetAndFile) {
+    const std::vector<ScriptFault> faults = verify(std::string(GetParam().catalogue_line) + "\n");
+    ASSERT_EQ(faults.size(), 1u);
+    const std::string reported = faults.front().to_string();
+    EXPECT_NE(reported.find(GetParam().asset), std::string::npos) << reported;
+    EXPECT_NE(reported.find(GetParam().file), std::string::npos) << reported;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, AssetFault,
+    ::testing::Values(
+        FaultCase{"MissingPicture", "sprite spr_gone 10 10 0 0 art/gone.svg", "spr_gone", "art/gone.svg"},
+        FaultCase{"PictureThatDoesNotDecode", "background 57 art/scrawl.svg", "background 57",
+                  "art/scrawl.svg"},
+        FaultCase{"BrokenSubImage", "sprite spr_two 10 10 0 0 art/square.svg art/scrawl.svg", "spr_two",
+                  "art/scrawl.svg"},
+        FaultCase{"MissingTrack", "music bgm_gone gone.ogg", "bgm_gone", "gone.ogg"},
+        FaultCase{"TrackThatDoesNotDecode", "music bgm_hiss hiss.ogg", "bgm_hiss", "hiss.ogg"},
+        FaultCase{"EffectThatDoesNotDecode", "effect sfx_hiss hiss.ogg", "sfx_hiss", "hiss.ogg"},
+        FaultCase{"FontFamilyNotInstalled", "font font_dialogue 20 No Such Family At All", "font_dialogue",
+                  "catalogue.txt"}),
+    [](const ::testing::TestParamInfo<FaultCase>& test_case) { return std::string(test_case.param.name); });
+
+TEST(GameAssets, TheGamesOwnCatalogueIsClean) {
+    std::vector<ScriptFault> faults;
+    verify_assets(real_catalogue(), faults);
+    for (const ScriptFault& fault : faults) {
+        ADD_FAILURE() << fault.to_string();
+    }
+}
+
+TEST(FontLocator, FindsTheGamesFamiliesAndNoStandIns) {
+    for (const char* family : {"Lato", "lato", "Comfortaa", "Dancing Script"}) {
+        const auto file = find_font_file(family);
+        ASSERT_TRUE(file) << family;
+        EXPECT_TRUE(std::filesystem::is_regular_file(*file)) << *file;
+    }
+    EXPECT_FALSE(find_font_file("No Such Family At All"));
+    EXPECT_FALSE(find_font_file(""));
+    EXPECT_TRUE(find_any_font_file("sans-serif"));
+}
+
+}  // namespace
+}  // namespace velune::testing
