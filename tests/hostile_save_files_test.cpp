@@ -214,7 +214,7 @@ TEST_P(HostileSaveFile, SavingIntoItLeavesAFileConfigparserReads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileSaveFile, ::testing::ValuesIn(hostile_files),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test_case) { return std::string(test_case.param.name); });
 
 }  // namespace
 }  // namespace velune::testing
