@@ -22,25 +22,26 @@ struct Match {
     bool family_matches = false;
 };
 
+// Each look-up loads fontconfig's configuration afresh and lets go of it
+// afterwards: the game asks for a handful of fonts once, and nothing of
+// fontconfig stays behind.
 std::optional<Match> match_with_fontconfig(std::string_view family) {
-    if (!FcInit()) {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (config == nullptr) {
         return std::nullopt;
     }
     FcPattern* pattern = FcPatternCreate();
     const std::string wanted(family);
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(wanted.c_str()));
     FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>("Regular"));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* found = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* found = FcFontMatch(config, pattern, &result);
     FcPatternDestroy(pattern);
-    if (found == nullptr) {
-        return std::nullopt;
-    }
     std::optional<Match> match;
     FcChar8* file = nullptr;
-    if (FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch) {
+    if (found != nullptr && FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch) {
         match = Match{reinterpret_cast<const char*>(file), false};
         // A face may carry its family name in several languages.
         FcChar8* name = nullptr;
@@ -50,7 +51,10 @@ std::optional<Match> match_with_fontconfig(std::string_view family) {
             }
         }
     }
-    FcPatternDestroy(found);
+    if (found != nullptr) {
+        FcPatternDestroy(found);
+    }
+    FcConfigDestroy(config);
     return match;
 }
 

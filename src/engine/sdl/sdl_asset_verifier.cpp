@@ -53,7 +53,7 @@ class SilentMixer {
             Mix_CloseAudio();
         }
         if (started_) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            stop_sdl_subsystems(SDL_INIT_AUDIO);
         }
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     }

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <iostream>
 
+#include "engine/sdl/sdl_libraries.h"
+
 namespace velune {
 
 SdlAudio::SdlAudio(const AssetCatalogue& catalogue) : catalogue_(catalogue) {
@@ -34,7 +36,7 @@ SdlAudio::~SdlAudio() {
         Mix_CloseAudio();
     }
     if (audio_started_) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        stop_sdl_subsystems(SDL_INIT_AUDIO);
     }
 }
 

@@ -11,7 +11,7 @@ std::unique_ptr<SdlLibraries> SdlLibraries::start(Uint32 subsystems, std::string
     }
     if (TTF_Init() != 0) {
         error = std::string("SDL_ttf does not start: ") + TTF_GetError();
-        SDL_QuitSubSystem(subsystems);
+        stop_sdl_subsystems(subsystems);
         return nullptr;
     }
     return std::unique_ptr<SdlLibraries>(new SdlLibraries(subsystems));
@@ -19,7 +19,14 @@ std::unique_ptr<SdlLibraries> SdlLibraries::start(Uint32 subsystems, std::string
 
 SdlLibraries::~SdlLibraries() {
     TTF_Quit();
-    SDL_QuitSubSystem(subsystems_);
+    stop_sdl_subsystems(subsystems_);
+}
+
+void stop_sdl_subsystems(Uint32 subsystems) {
+    SDL_QuitSubSystem(subsystems);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0 && TTF_WasInit() == 0) {
+        SDL_Quit();
+    }
 }
 
 }  // namespace velune

@@ -24,4 +24,9 @@ class SdlLibraries {
     Uint32 subsystems_;
 };
 
+// Stops the SDL subsystems, and once none is left running, SDL as a whole,
+// so that nothing SDL keeps for the program (its error messages among them)
+// outlives it.
+void stop_sdl_subsystems(Uint32 subsystems);
+
 }  // namespace velune

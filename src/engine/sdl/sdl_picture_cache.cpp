@@ -8,12 +8,25 @@ namespace velune {
 
 SDL_Surface* rasterise_svg(const std::string& asset, const std::filesystem::path& file, int width,
                            int height) {
-    SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
-    if (source == nullptr) {
+    std::size_t size = 0;
+    void* text = SDL_LoadFile(file.c_str(), &size);
+    if (text == nullptr) {
         throw AssetFailure(asset, file.string(), std::string("the file cannot be read: ") + SDL_GetError());
     }
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, height);
-    SDL_RWclose(source);
+    // A file without an <svg> element is turned away here: SDL_image would
+    // say the same, but keep a little of the failed picture for good.
+    const std::string_view source(static_cast<const char*>(text), size);
+    if (source.find("<svg") == std::string_view::npos) {
+        SDL_free(text);
+        throw AssetFailure(asset, file.string(),
+                           "the picture does not decode: the file holds no <svg> element");
+    }
+    SDL_RWops* memory = SDL_RWFromConstMem(text, static_cast<int>(size));
+    SDL_Surface* surface = memory != nullptr ? IMG_LoadSizedSVG_RW(memory, width, height) : nullptr;
+    if (memory != nullptr) {
+        SDL_RWclose(memory);
+    }
+    SDL_free(text);
     if (surface == nullptr) {
         throw AssetFailure(asset, file.string(),
                            std::string("the picture does not decode: ") + IMG_GetError());
