@@ -33,7 +33,8 @@ class GameWindow {
 
     static constexpr const char* title = "Velune";
     static constexpr const char* icon_sprite = "spr_app_icon";
-    static constexpr int icon_size = 256;
+    // Large enough for any task bar, small enough for one X request.
+    static constexpr int icon_size = 128;
 
   private:
     GameWindow(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
