@@ -161,6 +161,14 @@ TEST(TranslateEvent, MouseEventsMadeUpFromATouchAreDropped) {
                                  plain_window));
 }
 
+TEST(TranslateEvent, FingersMadeUpFromTheMouseAreDropped) {
+    SDL_Event made_up = finger(SDL_FINGERDOWN, 0.5f, 0.5f);
+    made_up.tfinger.touchId = SDL_MOUSE_TOUCHID;
+    EXPECT_FALSE(translate_event(made_up, plain_window));
+    made_up.tfinger.touchId = 1;
+    EXPECT_TRUE(translate_event(made_up, plain_window));
+}
+
 TEST(TranslateEvent, OnlyTheLeftButtonPresses) {
     EXPECT_FALSE(translate_event(mouse_button(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT), plain_window));
     EXPECT_FALSE(translate_event(mouse_button(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_MIDDLE), plain_window));

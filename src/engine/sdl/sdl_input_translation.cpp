@@ -96,6 +96,9 @@ std::optional<InputEvent> translate_event(const SDL_Event& event, const WindowMe
                 event.button.x, event.button.y, metrics);
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
+            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) {
+                return std::nullopt;  // a finger SDL made up from the mouse, which is there already
+            }
             // Finger positions run from 0 to 1 across the window.
             return pointer_event(
                 event.type == SDL_FINGERDOWN ? InputEvent::Kind::press : InputEvent::Kind::release,

@@ -1,7 +1,8 @@
 // SDL's events as the game's input: mouse buttons and touch fingers become
 // presses and releases in room pixels, through the letterbox; keys become
 // the game's virtual-key codes. A touch arrives once, as a finger: the mouse
-// events SDL makes up from touches are dropped.
+// events SDL makes up from touches are dropped, and so are the fingers it
+// makes up from the mouse.
 #pragma once
 
 #include <SDL.h>
