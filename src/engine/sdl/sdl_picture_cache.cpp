@@ -60,6 +60,9 @@ SDL_Texture* PictureCache::texture(const std::string& asset, const std::string& 
                            std::string("the picture does not fit in a texture: ") + SDL_GetError());
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // A sprite drawn scaled or turned is filtered smoothly, in the window and
+    // in the pictures of a headless run alike.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     const std::int64_t pixels = std::int64_t{width} * height;
     entries_.emplace(key, Entry{texture, pixels, uses_});
     pixels_held_ += pixels;
