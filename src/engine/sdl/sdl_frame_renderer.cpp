@@ -54,6 +54,10 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const AssetCatalogue& catal
       texts_(renderer) {}
 
 void FrameRenderer::render(const std::vector<DrawCommand>& commands, const RoomPlacement& placement) {
+    if (placement.scale != placement_.scale) {
+        // Every picture is wanted at its new size now; the old ones would only take room.
+        pictures_.forget_all();
+    }
     placement_ = placement;
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);

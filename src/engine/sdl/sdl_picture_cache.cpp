@@ -38,9 +38,15 @@ PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path assets_
     : renderer_(renderer), folder_(std::move(assets_folder)) {}
 
 PictureCache::~PictureCache() {
+    forget_all();
+}
+
+void PictureCache::forget_all() {
     for (auto& [key, entry] : entries_) {
         SDL_DestroyTexture(entry.texture);
     }
+    entries_.clear();
+    pixels_held_ = 0;
 }
 
 SDL_Texture* PictureCache::texture(const std::string& asset, const std::string& file, int width, int height) {

@@ -26,8 +26,12 @@ class PictureCache {
     // the file when the picture does not decode.
     SDL_Texture* texture(const std::string& asset, const std::string& file, int width, int height);
 
+    // Lets go of every texture, as when the output's scale has changed and
+    // every picture is wanted at a new size.
+    void forget_all();
+
     std::int64_t pixels_held() const { return pixels_held_; }
-    static constexpr std::int64_t pixel_budget = 48'000'000;
+    static constexpr std::int64_t pixel_budget = 32'000'000;
 
   private:
     struct Entry {
