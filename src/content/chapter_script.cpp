@@ -17,4 +17,18 @@ const ScriptEntry* ChapterScript::entry_for(int frame, int answer) const {
     return nullptr;
 }
 
+std::vector<int> ChapterScript::upcoming_backgrounds(int frame, std::size_t count) const {
+    std::vector<int> upcoming;
+    for (const ScriptEntry& entry : entries) {
+        if (upcoming.size() >= count) {
+            break;
+        }
+        if (entry.frame >= frame && entry.background &&
+            std::find(upcoming.begin(), upcoming.end(), *entry.background) == upcoming.end()) {
+            upcoming.push_back(*entry.background);
+        }
+    }
+    return upcoming;
+}
+
 }  // namespace velune

@@ -38,6 +38,11 @@ struct ChapterScript {
     // The entry that a press runs while `frame` is `frame` and the last answer
     // was `answer`; nothing when no entry matches.
     const ScriptEntry* entry_for(int frame, int answer) const;
+
+    // The background ids that the next cues from `frame` on will show, the
+    // nearest first, at most `count` of them; a branch not yet chosen counts
+    // with every one of its branches.
+    std::vector<int> upcoming_backgrounds(int frame, std::size_t count) const;
 };
 
 // The one background id that every end frame shows.

@@ -104,6 +104,14 @@ void FrameRenderer::draw_background(const DrawCommand& command) {
     SDL_RenderCopy(renderer_, texture, nullptr, &whole_room);
 }
 
+void FrameRenderer::prepare_background(int picture_id) {
+    const auto found = catalogue_.backgrounds().find(picture_id);
+    if (found != catalogue_.backgrounds().end() && placement_.width > 0) {
+        pictures_.prepare("background " + std::to_string(picture_id), found->second, placement_.width,
+                          placement_.height);
+    }
+}
+
 void FrameRenderer::draw_sprite(const DrawCommand& command) {
     const SpriteAsset* asset = catalogue_.sprite(command.name);
     if (asset == nullptr || asset->files.empty() || command.x_scale == 0 || command.y_scale == 0) {

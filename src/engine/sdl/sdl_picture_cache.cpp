@@ -34,11 +34,86 @@ SDL_Surface* rasterise_svg(const std::string& asset, const std::filesystem::path
     return surface;
 }
 
+std::string picture_key(const std::string& file, int width, int height) {
+    return file + '@' + std::to_string(width) + 'x' + std::to_string(height);
+}
+
 PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path assets_folder)
     : renderer_(renderer), folder_(std::move(assets_folder)) {}
 
 PictureCache::~PictureCache() {
+    if (worker_.joinable()) {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        work_changed_.notify_all();
+        worker_.join();
+    }
+    for (auto& [key, prepared] : prepared_) {
+        SDL_FreeSurface(prepared.surface);
+    }
     forget_all();
+}
+
+void PictureCache::prepare(const std::string& asset, const std::string& file, int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    const std::string key = picture_key(file, width, height);
+    if (entries_.contains(key)) {
+        return;
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        if (under_way_.contains(key) || prepared_.contains(key)) {
+            return;
+        }
+        under_way_.insert(key);
+        jobs_.push_back(Job{key, asset, folder_ / file, width, height});
+    }
+    if (!worker_.joinable()) {
+        worker_ = std::thread([this] { prepare_in_the_background(); });
+    }
+    work_changed_.notify_all();
+}
+
+void PictureCache::prepare_in_the_background() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        work_changed_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        if (stopping_) {
+            return;
+        }
+        const Job job = jobs_.front();
+        jobs_.pop_front();
+        lock.unlock();
+        Prepared prepared;
+        try {
+            prepared.surface = rasterise_svg(job.asset, job.file, job.width, job.height);
+        } catch (const AssetFailure& failure) {
+            prepared.failure = failure.reason();
+        }
+        lock.lock();
+        under_way_.erase(job.key);
+        prepared_[job.key] = std::move(prepared);
+        work_changed_.notify_all();
+    }
+}
+
+SDL_Surface* PictureCache::take_prepared(const std::string& key, const std::string& asset,
+                                         const std::string& file) {
+    std::unique_lock lock(mutex_);
+    work_changed_.wait(lock, [&] { return !under_way_.contains(key); });
+    const auto found = prepared_.find(key);
+    if (found == prepared_.end()) {
+        return nullptr;
+    }
+    const Prepared prepared = found->second;
+    prepared_.erase(found);
+    if (prepared.failure) {
+        throw AssetFailure(asset, (folder_ / file).string(), *prepared.failure);
+    }
+    return prepared.surface;
 }
 
 void PictureCache::forget_all() {
@@ -52,13 +127,16 @@ void PictureCache::forget_all() {
 SDL_Texture* PictureCache::texture(const std::string& asset, const std::string& file, int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
-    const std::string key = file + '@' + std::to_string(width) + 'x' + std::to_string(height);
+    const std::string key = picture_key(file, width, height);
     ++uses_;
     if (const auto found = entries_.find(key); found != entries_.end()) {
         found->second.last_use = uses_;
         return found->second.texture;
     }
-    SDL_Surface* surface = rasterise_svg(asset, folder_ / file, width, height);
+    SDL_Surface* surface = take_prepared(key, asset, file);
+    if (surface == nullptr) {
+        surface = rasterise_svg(asset, folder_ / file, width, height);
+    }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (texture == nullptr) {

@@ -3,14 +3,25 @@
 // drawn; a new output scale rasterises it anew, so pictures stay sharp on a
 // large window. The least recently drawn pictures are let go once the cache
 // holds more pixels than its budget.
+//
+// A large picture takes a fifth of a second to rasterise, too long for one
+// tick, so pictures that will be wanted soon (the chapter's next backgrounds)
+// can be prepared ahead on a worker thread while the player reads; the
+// texture itself is still made on the game's thread when first drawn.
 #pragma once
 
 #include <SDL.h>
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <map>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <string>
+#include <thread>
 
 namespace velune {
 
@@ -26,6 +37,11 @@ class PictureCache {
     // the file when the picture does not decode.
     SDL_Texture* texture(const std::string& asset, const std::string& file, int width, int height);
 
+    // Starts rasterising the picture at that size on the worker thread, unless
+    // it is held or under way already. A failure is reported when the picture
+    // is drawn.
+    void prepare(const std::string& asset, const std::string& file, int width, int height);
+
     // Lets go of every texture, as when the output's scale has changed and
     // every picture is wanted at a new size.
     void forget_all();
@@ -39,18 +55,42 @@ class PictureCache {
         std::int64_t pixels = 0;
         std::uint64_t last_use = 0;
     };
+    struct Job {
+        std::string key;
+        std::string asset;
+        std::filesystem::path file;
+        int width = 0;
+        int height = 0;
+    };
+    struct Prepared {
+        SDL_Surface* surface = nullptr;
+        std::optional<std::string> failure;  // what the rasterising threw
+    };
     void let_go_of_the_oldest();
+    void prepare_in_the_background();
+    // The surface prepared for `key`, waiting for it if it is under way;
+    // nullptr when it was never asked for. Throws what rasterising threw.
+    SDL_Surface* take_prepared(const std::string& key, const std::string& asset, const std::string& file);
 
     SDL_Renderer* renderer_;
     std::filesystem::path folder_;
     std::map<std::string, Entry> entries_;
     std::int64_t pixels_held_ = 0;
     std::uint64_t uses_ = 0;
+
+    std::mutex mutex_;
+    std::condition_variable work_changed_;
+    std::deque<Job> jobs_;
+    std::set<std::string> under_way_;
+    std::map<std::string, Prepared> prepared_;
+    bool stopping_ = false;
+    std::thread worker_;
 };
 
 // Rasterises an SVG file to a surface of width x height pixels (0 x 0: its
 // own size). Throws an AssetFailure naming the asset and the file.
 SDL_Surface* rasterise_svg(const std::string& asset, const std::filesystem::path& file, int width,
                            int height);
+std::string picture_key(const std::string& file, int width, int height);
 
 }  // namespace velune

@@ -22,6 +22,7 @@
 #include "engine/sdl/sdl_game_window.h"
 #include "engine/sdl/sdl_input_translation.h"
 #include "engine/sdl/sdl_libraries.h"
+#include "story/chapter_object.h"
 
 namespace velune {
 
@@ -30,6 +31,20 @@ namespace {
 void print_faults(const std::vector<ScriptFault>& faults) {
     for (const ScriptFault& fault : faults) {
         std::cerr << fault.to_string() << '\n';
+    }
+}
+
+// How many of the running chapter's next backgrounds are prepared ahead.
+constexpr std::size_t backgrounds_prepared_ahead = 2;
+
+// Has the chapter's next backgrounds rasterised while the player reads, so a
+// change of scene never waits on a picture.
+void prepare_upcoming_backgrounds(Runtime& runtime, const Store& store, FrameRenderer& renderer) {
+    for (const ChapterObject* chapter : runtime.all<ChapterObject>()) {
+        const int frame = static_cast<int>(store.frame);
+        for (const int picture : chapter->script().upcoming_backgrounds(frame, backgrounds_prepared_ahead)) {
+            renderer.prepare_background(picture);
+        }
     }
 }
 
@@ -116,6 +131,7 @@ int play(const CommandLine& command_line, GameData& data) {
             renderer->render(frame.commands(), window->placement());
             SDL_RenderPresent(window->renderer());
             presented.presented(frame.commands());
+            prepare_upcoming_backgrounds(runtime, game.store(), *renderer);
         }
     }
     return 0;

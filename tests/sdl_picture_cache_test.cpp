@@ -1,0 +1,86 @@
+// Pictures prepared ahead on the worker thread: the texture drawn later is the
+// prepared one at the asked size, and a picture that fails while prepared
+// still stops the game with its asset and file named when it is drawn.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/sdl/asset_failure.h"
+#include "engine/sdl/sdl_libraries.h"
+#include "engine/sdl/sdl_picture_cache.h"
+#include "headless_game.h"
+
+namespace velune::testing {
+namespace {
+
+class PreparedPictures : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string error;
+        libraries_ = SdlLibraries::start(0, error);
+        ASSERT_TRUE(libraries_) << error;
+        target_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = SDL_CreateSoftwareRenderer(target_);
+        ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+        folder_ = std::filesystem::temp_directory_path() / ("velune_prepared_" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder_);
+        std::ofstream(folder_ / "square.svg")
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><rect width=\"10\" "
+               "height=\"10\" fill=\"#f0f\"/></svg>";
+        std::ofstream(folder_ / "scrawl.svg") << "<svg this is no picture";
+    }
+    void TearDown() override {
+        if (renderer_ != nullptr) {
+            SDL_DestroyRenderer(renderer_);
+        }
+        SDL_FreeSurface(target_);
+        std::filesystem::remove_all(folder_);
+    }
+
+    std::unique_ptr<SdlLibraries> libraries_;
+    SDL_Surface* target_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::filesystem::path folder_;
+};
+
+TEST_F(PreparedPictures, DrawTheTexturePreparedAhead) {
+    PictureCache cache(renderer_, folder_);
+    cache.prepare("spr_square", "square.svg", 40, 40);
+    cache.prepare("spr_square", "square.svg", 40, 40);
+    SDL_Texture* texture = cache.texture("spr_square", "square.svg", 40, 40);
+    ASSERT_NE(texture, nullptr);
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    EXPECT_EQ(width, 40);
+    EXPECT_EQ(height, 40);
+    EXPECT_EQ(cache.pixels_held(), 1600);
+    // Held already: preparing it again does nothing, drawing it finds it.
+    cache.prepare("spr_square", "square.svg", 40, 40);
+    EXPECT_EQ(cache.texture("spr_square", "square.svg", 40, 40), texture);
+}
+
+TEST_F(PreparedPictures, AFailureWhilePreparedIsReportedWhenDrawn) {
+    PictureCache cache(renderer_, folder_);
+    cache.prepare("spr_scrawl", "scrawl.svg", 10, 10);
+    try {
+        cache.texture("spr_scrawl", "scrawl.svg", 10, 10);
+        FAIL() << "a picture that does not decode was drawn";
+    } catch (const AssetFailure& failure) {
+        EXPECT_EQ(failure.asset(), "spr_scrawl");
+        EXPECT_EQ(failure.file(), (folder_ / "scrawl.svg").string());
+    }
+}
+
+TEST(UpcomingBackgrounds, AreTheNextCuesOfEveryBranch) {
+    const ChapterScript script = script_from_file("tests/data/scripts/branching.txt");
+    EXPECT_EQ(script.upcoming_backgrounds(0, 2), (std::vector<int>{61, 67}));
+    EXPECT_EQ(script.upcoming_backgrounds(1, 2), (std::vector<int>{67, end_picture}));
+    EXPECT_EQ(script.upcoming_backgrounds(5, 2), (std::vector<int>{end_picture}));
+    EXPECT_TRUE(script.upcoming_backgrounds(7, 2).empty());
+}
+
+}  // namespace
+}  // namespace velune::testing
