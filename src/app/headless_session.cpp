@@ -10,6 +10,7 @@
 #include "app/save_location.h"
 #include "app/velune_game.h"
 #include "engine/display_list.h"
+#include "story/story_drawing.h"
 #include "engine/file_save_storage.h"
 #include "engine/headless/headless_audio.h"
 #include "engine/headless/headless_services.h"
@@ -114,7 +115,8 @@ int run_headless(const CommandLine& command_line) {
         return 2;
     }
 
-    DisplayList frame;
+    // Until a chapter selects its fonts, text is drawn in the dialogue face.
+    DisplayList frame{std::string(font_dialogue)};
     std::unique_ptr<FrameShooter> shooter;
     game.runtime().draw(frame);
     if (!write_requested_frames(0, frame, command_line, shooter, data.catalogue)) {

@@ -23,6 +23,7 @@
 #include "engine/sdl/sdl_input_translation.h"
 #include "engine/sdl/sdl_libraries.h"
 #include "story/chapter_object.h"
+#include "story/story_drawing.h"
 
 namespace velune {
 
@@ -96,7 +97,8 @@ int play(const CommandLine& command_line, GameData& data) {
 
     FontBook fonts(data.catalogue);
     auto renderer = std::make_unique<FrameRenderer>(window->renderer(), data.catalogue, fonts);
-    DisplayList frame;
+    // Until a chapter selects its fonts, text is drawn in the dialogue face.
+    DisplayList frame{std::string(font_dialogue)};
     game.runtime().draw(frame);
     PresentedFrame presented;
     SteadyLoopClock clock;
