@@ -11,19 +11,6 @@
 namespace velune::testing {
 namespace {
 
-ChapterObject* chapter_of(HeadlessGame& game) {
-    const auto chapters = game.runtime().all<ChapterObject>();
-    return chapters.empty() ? nullptr : chapters.front();
-}
-
-std::vector<int> answers_standing(HeadlessGame& game) {
-    std::vector<int> answers;
-    for (const AnswerButton* button : game.runtime().all<AnswerButton>()) {
-        answers.push_back(button->answer());
-    }
-    return answers;
-}
-
 constexpr double beside_the_buttons_x = 700;
 constexpr double beside_the_buttons_y = 450;
 

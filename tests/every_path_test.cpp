@@ -48,19 +48,6 @@ std::vector<ChapterScript> written_scripts() {
     return scripts;
 }
 
-ChapterObject* chapter_of(HeadlessGame& game) {
-    const auto chapters = game.runtime().all<ChapterObject>();
-    return chapters.empty() ? nullptr : chapters.front();
-}
-
-std::vector<int> answers_standing(HeadlessGame& game) {
-    std::vector<int> answers;
-    for (const AnswerButton* button : game.runtime().all<AnswerButton>()) {
-        answers.push_back(button->answer());
-    }
-    return answers;
-}
-
 // One answer per choice frame, in the order the chapter meets them: every
 // combination of the buttons each choice puts up.
 std::vector<std::vector<int>> every_path(const ChapterScript& script) {

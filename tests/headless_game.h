@@ -20,6 +20,8 @@
 #include "engine/display_list.h"
 #include "engine/headless/headless_audio.h"
 #include "engine/headless/headless_services.h"
+#include "story/answer_button.h"
+#include "story/chapter_object.h"
 
 namespace velune::testing {
 
@@ -119,5 +121,20 @@ class HeadlessGame {
     std::unique_ptr<VeluneGame> game_;
     DisplayList frame_;
 };
+
+// The chapter object standing in the chapter room, if any.
+inline ChapterObject* chapter_of(HeadlessGame& game) {
+    const auto chapters = game.runtime().all<ChapterObject>();
+    return chapters.empty() ? nullptr : chapters.front();
+}
+
+// The answer values of the answer buttons that stand, in creation order.
+inline std::vector<int> answers_standing(HeadlessGame& game) {
+    std::vector<int> answers;
+    for (const AnswerButton* button : game.runtime().all<AnswerButton>()) {
+        answers.push_back(button->answer());
+    }
+    return answers;
+}
 
 }  // namespace velune::testing

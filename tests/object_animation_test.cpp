@@ -9,9 +9,9 @@ namespace {
 
 class Animated final : public Object {
   public:
-    Animated(double speed) : Object("animated") {
+    explicit Animated(double sub_images_per_tick) : Object("animated") {
         sprite = "spr_tolvary_logo";  // eight sub-images
-        image_speed = speed;
+        image_speed = sub_images_per_tick;
     }
 };
 

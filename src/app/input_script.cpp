@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/text_lines.h"
 namespace velune {
 
 namespace {
@@ -58,28 +59,19 @@ InputScriptResult read_input_script(std::string_view text, std::string_view file
     const auto fault = [&](int line, std::string message) {
         result.faults.push_back(ScriptFault{std::string(file_name), line, std::move(message)});
     };
-    int line_number = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        std::string line(text.substr(start, end - start));
-        start = end + 1;
-        ++line_number;
-        std::istringstream words(line);
+    for_each_line(text, [&](int line_number, std::string_view line) {
+        std::istringstream words{std::string(line)};
         std::vector<std::string> parts;
         for (std::string word; words >> word;) {
             parts.push_back(word);
         }
         if (parts.empty() || parts[0].front() == '#') {
-            continue;
+            return;
         }
         const auto tick = parse<std::int64_t>(parts[0]);
         if (!tick || *tick < 1) {
             fault(line_number, "each line starts with the tick, a whole number from 1");
-            continue;
+            return;
         }
         const std::string& kind = parts.size() > 1 ? parts[1] : "";
         if (kind == "press" || kind == "release" || kind == "tap") {
@@ -87,7 +79,7 @@ InputScriptResult read_input_script(std::string_view text, std::string_view file
             const auto y = parts.size() == 4 ? parse<double>(parts[3]) : std::nullopt;
             if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y)) {
                 fault(line_number, "'" + kind + "' takes the point X Y in room pixels");
-                continue;
+                return;
             }
             std::vector<InputEvent>& events = result.schedule[*tick];
             if (kind != "release") {
@@ -102,13 +94,13 @@ InputScriptResult read_input_script(std::string_view text, std::string_view file
                 fault(line_number,
                       "'key' takes one key: Z, X, Escape, Backspace, 7, Space, Return, Right, "
                       "PageDown, 1, 2, 3 or a virtual-key code");
-                continue;
+                return;
             }
             result.schedule[*tick].push_back(InputEvent::key_down(*code));
         } else {
             fault(line_number, "expected 'press', 'release', 'tap' or 'key' after the tick");
         }
-    }
+    });
     return result;
 }
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/text_lines.h"
 namespace velune {
 
 namespace {
@@ -36,19 +37,10 @@ AssetCatalogue AssetCatalogue::read(std::string_view text, std::string_view file
     const auto fault = [&](int line, std::string message) {
         faults.push_back(ScriptFault{std::string(file_name), line, std::move(message)});
     };
-    int line_number = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        const std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        ++line_number;
+    for_each_line(text, [&](int line_number, std::string_view line) {
         const std::vector<std::string> words = split_words(line);
         if (words.empty() || words[0].front() == '#') {
-            continue;
+            return;
         }
         const std::string& kind = words[0];
         if (kind == "background" && words.size() == 3) {
@@ -66,7 +58,7 @@ AssetCatalogue AssetCatalogue::read(std::string_view text, std::string_view file
             const auto origin_y = parse_number(words[5]);
             if (!width || !height || !origin_x || !origin_y || *width <= 0 || *height <= 0) {
                 fault(line_number, "sprite " + words[1] + " needs WIDTH HEIGHT ORIGIN_X ORIGIN_Y as numbers");
-                continue;
+                return;
             }
             sprite.files.assign(words.begin() + 6, words.end());
             sprite.shape =
@@ -84,7 +76,7 @@ AssetCatalogue AssetCatalogue::read(std::string_view text, std::string_view file
             const auto size = parse_number(words[2]);
             if (!size || *size <= 0) {
                 fault(line_number, "font " + words[1] + " needs a size in pixels");
-                continue;
+                return;
             }
             std::string family = words[3];
             for (std::size_t i = 4; i < words.size(); ++i) {
@@ -94,7 +86,7 @@ AssetCatalogue AssetCatalogue::read(std::string_view text, std::string_view file
         } else {
             fault(line_number, "cannot read this line; see the forms at the top of the catalogue");
         }
-    }
+    });
     return catalogue;
 }
 

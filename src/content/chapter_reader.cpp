@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/text_layout.h"
+#include "engine/text_lines.h"
 
 namespace velune {
 
@@ -110,7 +111,6 @@ class Reader {
     void close_branch_block(int line_number);
     void close_choice_answers(int line_number);
     void check_line_text(int line_number, std::string_view text);
-    int next_frame() const;
 
     const ScriptVocabulary& vocabulary_;
     int expected_number_;
@@ -207,10 +207,6 @@ void Reader::read_header(int line_number, std::string_view line) {
     if (++header_fields_ == 4) {
         place_ = Place::body;
     }
-}
-
-int Reader::next_frame() const {
-    return block_open_ ? branch_frame_ : frame_;
 }
 
 void Reader::check_line_text(int line_number, std::string_view text) {
@@ -515,17 +511,9 @@ ReadResult read_chapter_script(std::string_view text, std::string_view file_name
     if (text.starts_with("\xEF\xBB\xBF")) {
         text.remove_prefix(3);
     }
-    int line_number = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        reader.read_line(++line_number, text.substr(start, end - start));
-        start = end + 1;
-    }
-    return reader.finish(std::max(line_number, 1));
+    const int lines = for_each_line(
+        text, [&reader](int line_number, std::string_view line) { reader.read_line(line_number, line); });
+    return reader.finish(std::max(lines, 1));
 }
 
 }  // namespace velune
