@@ -29,7 +29,7 @@ class PreparedPictures : public ::testing::Test {
         std::ofstream(folder_ / "square.svg")
             << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><rect width=\"10\" "
                "height=\"10\" fill=\"#f0f\"/></svg>";
-        std::ofstream(folder_ / "scrawl.svg") << "<svg this is no picture";
+        std::ofstream(folder_ / "scrawl.svg") << "this is no picture";
     }
     void TearDown() override {
         if (renderer_ != nullptr) {

@@ -82,6 +82,9 @@ void PictureCache::prepare_in_the_background() {
     while (true) {
         work_changed_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
         if (stopping_) {
+            // SDL keeps its error text per thread; this thread is not SDL's
+            // own, so it lets go of it itself.
+            SDL_TLSCleanup();
             return;
         }
         const Job job = jobs_.front();
