@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "engine/parse_number.h"
 
 #include <charconv>
 #include <cmath>
@@ -7,22 +8,12 @@ namespace velune {
 
 namespace {
 
-template <typename Number>
-std::optional<Number> parse(const std::string& text) {
-    Number value{};
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || result.ec != std::errc{} || result.ptr != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 std::optional<FrameRequest> parse_frame_request(const std::string& text) {
     const std::size_t colon = text.find(':');
     if (colon == std::string::npos || colon + 1 >= text.size()) {
         return std::nullopt;
     }
-    const auto tick = parse<std::int64_t>(text.substr(0, colon));
+    const auto tick = parse_number<std::int64_t>(text.substr(0, colon));
     if (!tick || *tick < 0) {
         return std::nullopt;
     }
@@ -51,8 +42,9 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& arguments) 
         index = 1;
     } else if (!arguments.empty() && arguments[0] == "inspect") {
         line.command = CommandLine::Command::inspect;
-        const auto number =
-            arguments.size() >= 3 && arguments[1] == "chapter" ? parse<int>(arguments[2]) : std::nullopt;
+        const auto number = arguments.size() >= 3 && arguments[1] == "chapter"
+                                ? parse_number<int>(arguments[2])
+                                : std::nullopt;
         if (!number || *number < 1 || *number > 16) {
             parsed.error = "inspect takes 'chapter N' with N from 1 to 16";
             return parsed;
@@ -93,7 +85,7 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& arguments) 
             line.start_room = value_of(argument);
         } else if (argument == "--ticks") {
             const auto value = value_of(argument);
-            const auto ticks = value ? parse<std::int64_t>(*value) : std::nullopt;
+            const auto ticks = value ? parse_number<std::int64_t>(*value) : std::nullopt;
             if (!ticks || *ticks < 0) {
                 parsed.error = parsed.error.empty() ? "--ticks takes a whole number of ticks" : parsed.error;
             } else {
@@ -102,7 +94,7 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& arguments) 
             }
         } else if (argument == "--seed") {
             const auto value = value_of(argument);
-            const auto seed = value ? parse<std::uint64_t>(*value) : std::nullopt;
+            const auto seed = value ? parse_number<std::uint64_t>(*value) : std::nullopt;
             if (!seed) {
                 parsed.error = parsed.error.empty() ? "--seed takes a whole number" : parsed.error;
             } else {
@@ -111,7 +103,7 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& arguments) 
             }
         } else if (argument == "--chapter") {
             const auto value = value_of(argument);
-            const auto chapter = value ? parse<double>(*value) : std::nullopt;
+            const auto chapter = value ? parse_number<double>(*value) : std::nullopt;
             if (!chapter || !std::isfinite(*chapter)) {
                 parsed.error = parsed.error.empty() ? "--chapter takes a number" : parsed.error;
             } else {

@@ -1,4 +1,5 @@
 #include "app/input_script.h"
+#include "engine/parse_number.h"
 
 #include <charconv>
 #include <cmath>
@@ -29,16 +30,6 @@ constexpr NamedKey named_keys[] = {
     {"3", keys::digit_3},
 };
 
-template <typename Number>
-std::optional<Number> parse(std::string_view text) {
-    Number value{};
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || result.ec != std::errc{} || result.ptr != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 }  // namespace
 
 std::optional<int> key_code_named(std::string_view name) {
@@ -47,7 +38,7 @@ std::optional<int> key_code_named(std::string_view name) {
             return key.code;
         }
     }
-    const auto code = parse<int>(name);
+    const auto code = parse_number<int>(name);
     if (code && *code > 0 && *code < 256) {
         return code;
     }
@@ -68,15 +59,15 @@ InputScriptResult read_input_script(std::string_view text, std::string_view file
         if (parts.empty() || parts[0].front() == '#') {
             return;
         }
-        const auto tick = parse<std::int64_t>(parts[0]);
+        const auto tick = parse_number<std::int64_t>(parts[0]);
         if (!tick || *tick < 1) {
             fault(line_number, "each line starts with the tick, a whole number from 1");
             return;
         }
         const std::string& kind = parts.size() > 1 ? parts[1] : "";
         if (kind == "press" || kind == "release" || kind == "tap") {
-            const auto x = parts.size() == 4 ? parse<double>(parts[2]) : std::nullopt;
-            const auto y = parts.size() == 4 ? parse<double>(parts[3]) : std::nullopt;
+            const auto x = parts.size() == 4 ? parse_number<double>(parts[2]) : std::nullopt;
+            const auto y = parts.size() == 4 ? parse_number<double>(parts[3]) : std::nullopt;
             if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y)) {
                 fault(line_number, "'" + kind + "' takes the point X Y in room pixels");
                 return;

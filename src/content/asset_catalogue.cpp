@@ -1,5 +1,7 @@
 #include "content/asset_catalogue.h"
 
+#include "engine/parse_number.h"
+
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -19,15 +21,6 @@ std::vector<std::string> split_words(std::string_view text) {
     return words;
 }
 
-std::optional<double> parse_number(const std::string& text) {
-    double value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc{} || result.ptr != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 }  // namespace
 
 AssetCatalogue AssetCatalogue::read(std::string_view text, std::string_view file_name,
@@ -44,7 +37,7 @@ AssetCatalogue AssetCatalogue::read(std::string_view text, std::string_view file
         }
         const std::string& kind = words[0];
         if (kind == "background" && words.size() == 3) {
-            const auto id = parse_number(words[1]);
+            const auto id = parse_number<double>(words[1]);
             if (!id || *id != static_cast<int>(*id)) {
                 fault(line_number, "a background id is a whole number");
             } else if (!catalogue.backgrounds_.emplace(static_cast<int>(*id), words[2]).second) {
@@ -52,10 +45,10 @@ AssetCatalogue AssetCatalogue::read(std::string_view text, std::string_view file
             }
         } else if (kind == "sprite" && words.size() >= 7) {
             SpriteAsset sprite;
-            const auto width = parse_number(words[2]);
-            const auto height = parse_number(words[3]);
-            const auto origin_x = parse_number(words[4]);
-            const auto origin_y = parse_number(words[5]);
+            const auto width = parse_number<double>(words[2]);
+            const auto height = parse_number<double>(words[3]);
+            const auto origin_x = parse_number<double>(words[4]);
+            const auto origin_y = parse_number<double>(words[5]);
             if (!width || !height || !origin_x || !origin_y || *width <= 0 || *height <= 0) {
                 fault(line_number, "sprite " + words[1] + " needs WIDTH HEIGHT ORIGIN_X ORIGIN_Y as numbers");
                 return;
@@ -73,7 +66,7 @@ AssetCatalogue AssetCatalogue::read(std::string_view text, std::string_view file
                 fault(line_number, "sound " + words[1] + " is listed twice");
             }
         } else if (kind == "font" && words.size() >= 4) {
-            const auto size = parse_number(words[2]);
+            const auto size = parse_number<double>(words[2]);
             if (!size || *size <= 0) {
                 fault(line_number, "font " + words[1] + " needs a size in pixels");
                 return;

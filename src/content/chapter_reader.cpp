@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "engine/parse_number.h"
 #include "engine/text_layout.h"
 #include "engine/text_lines.h"
 
@@ -24,15 +25,6 @@ std::string_view trim(std::string_view text) {
         text.remove_suffix(1);
     }
     return text;
-}
-
-std::optional<int> parse_whole_number(std::string_view text) {
-    int value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || result.ec != std::errc{} || result.ptr != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
 }
 
 std::vector<std::string_view> split_words(std::string_view text) {
@@ -162,7 +154,7 @@ void Reader::read_header(int line_number, std::string_view line) {
     const std::string_view value = colon == std::string_view::npos ? "" : line.substr(colon + 1);
     ChapterScript& script = result_.script;
     if (key == "chapter") {
-        const auto number = parse_whole_number(trim(value));
+        const auto number = parse_number<int>(trim(value));
         if (!number || *number < 1 || *number > 16) {
             fault(line_number, "the chapter number must be a whole number from 1 to 16");
         } else {
@@ -319,7 +311,7 @@ void Reader::read_line_frame(int line_number, std::string_view head, std::string
     for (std::size_t i = 1; i < words.size(); ++i) {
         const std::string_view cue = words[i];
         if (cue.starts_with("bg=")) {
-            const auto id = parse_whole_number(cue.substr(3));
+            const auto id = parse_number<int>(cue.substr(3));
             if (!id || !vocabulary_.backgrounds.contains(*id)) {
                 fault(line_number, "unknown background id '" + std::string(cue.substr(3)) + "'");
             } else if (entry.background) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/ini_document.h"
+#include "engine/parse_number.h"
 
 namespace velune {
 
@@ -42,10 +43,8 @@ std::optional<double> parse_saved_number(std::string_view text) {
             return std::nullopt;
         }
     }
-    double value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || result.ec != std::errc{} || result.ptr != text.data() + text.size() ||
-        !std::isfinite(value)) {
+    const std::optional<double> value = parse_number<double>(text);
+    if (!value || !std::isfinite(*value)) {
         return std::nullopt;
     }
     return value;

@@ -11,19 +11,10 @@
 #include <string>
 
 #include "app/game_data.h"
+#include "engine/parse_number.h"
 #include "soak_run.h"
 
 namespace {
-
-template <typename Number>
-std::optional<Number> parse(const std::string& text) {
-    Number value{};
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || result.ec != std::errc{} || result.ptr != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 int usage() {
     std::cerr << "usage: velune-soak [--ticks N] [--seed S] [--data DIR] [--save-dir DIR]\n";
@@ -59,10 +50,11 @@ int main(int argc, char** argv) {
             return usage();
         }
         const std::string value = argv[++index];
-        if (argument == "--ticks" && parse<std::int64_t>(value) && *parse<std::int64_t>(value) > 0) {
-            options.ticks = *parse<std::int64_t>(value);
-        } else if (argument == "--seed" && parse<std::uint64_t>(value)) {
-            options.seed = *parse<std::uint64_t>(value);
+        if (argument == "--ticks" && velune::parse_number<std::int64_t>(value) &&
+            *velune::parse_number<std::int64_t>(value) > 0) {
+            options.ticks = *velune::parse_number<std::int64_t>(value);
+        } else if (argument == "--seed" && velune::parse_number<std::uint64_t>(value)) {
+            options.seed = *velune::parse_number<std::uint64_t>(value);
         } else if (argument == "--data") {
             options.data_folder = value;
         } else if (argument == "--save-dir") {

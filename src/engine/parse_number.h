@@ -1,0 +1,21 @@
+// Reading a number that must fill the whole text, as every reader of the
+// game's data and command line wants it: "12" is 12, "12x" and "" are nothing.
+#pragma once
+
+#include <charconv>
+#include <optional>
+#include <string_view>
+
+namespace velune {
+
+template <typename Number>
+std::optional<Number> parse_number(std::string_view text) {
+    Number value{};
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || result.ec != std::errc{} || result.ptr != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace velune
