@@ -1,50 +1,201 @@
-// velune-floor: the least an SDL2 program does to show a window and keep it
-// up, the floor the game's window figures are measured against. It opens a
-// window of the game's size with the same kind of renderer, then runs a loop
-// of 60 passes a second: take the events, and present a frame when it has
-// changed, either only on a press (--static, like a line of the story) or on
-// every pass (--animate, like the pulsing title).
-//   velune-floor [--static | --animate] [--size WIDTH HEIGHT]
+// velune-floor: the least an SDL2 program does to show what the game shows,
+// the floor the game's window figures are measured against. It opens the
+// game's window (its size, its flags, its hints and its kind of renderer),
+// rasterises one of the game's backgrounds from its SVG at the window's pixel
+// size, finds the dialogue font through fontconfig and opens it, and presents
+// the picture with a line of text over it. Then it runs a loop of 60 passes a
+// second: take the events, and draw and present again either when a press
+// brings the next line (--static, like a line of the story) or on every pass
+// with the line drifting across (--animate, like the pulsing title).
+//   velune-floor [--static | --animate] --size WIDTH HEIGHT --picture SVG
+//                --font FAMILY PIXELS
 #include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <thread>
 
 namespace {
 
 struct FloorOptions {
     bool animate = false;
-    int width = 800;
-    int height = 600;
+    int width = 0;
+    int height = 0;
+    std::string picture;
+    std::string font_family;
+    int font_pixels = 0;
 };
 
 bool read_options(int argc, char** argv, FloorOptions& options) {
     for (int index = 1; index < argc; ++index) {
-        if (std::strcmp(argv[index], "--animate") == 0) {
+        const std::string option = argv[index];
+        if (option == "--animate") {
             options.animate = true;
-        } else if (std::strcmp(argv[index], "--static") == 0) {
+        } else if (option == "--static") {
             options.animate = false;
-        } else if (std::strcmp(argv[index], "--size") == 0 && index + 2 < argc) {
+        } else if (option == "--size" && index + 2 < argc) {
             options.width = std::atoi(argv[++index]);
             options.height = std::atoi(argv[++index]);
+        } else if (option == "--picture" && index + 1 < argc) {
+            options.picture = argv[++index];
+        } else if (option == "--font" && index + 2 < argc) {
+            options.font_family = argv[++index];
+            options.font_pixels = std::atoi(argv[++index]);
         } else {
             return false;
         }
     }
-    return options.width > 0 && options.height > 0;
+    return options.width > 0 && options.height > 0 && !options.picture.empty() &&
+           !options.font_family.empty() && options.font_pixels > 0;
 }
 
-void draw(SDL_Renderer* renderer, int pass, bool pressed, const FloorOptions& options) {
-    SDL_SetRenderDrawColor(renderer, 16, 20, 48, 255);
-    SDL_RenderClear(renderer);
-    SDL_SetRenderDrawColor(renderer, pressed ? 250 : 200, 200, 120, 255);
-    const SDL_Rect block{(pass * 4) % options.width, options.height / 3, options.width / 8,
-                         options.height / 8};
-    SDL_RenderFillRect(renderer, &block);
-    SDL_RenderPresent(renderer);
+// The file fontconfig gives for the family's regular face, as the game asks.
+std::string font_file(const std::string& family) {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (config == nullptr) {
+        return {};
+    }
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>("Regular"));
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* found = FcFontMatch(config, pattern, &result);
+    FcPatternDestroy(pattern);
+    std::string file;
+    FcChar8* name = nullptr;
+    if (found != nullptr && FcPatternGetString(found, FC_FILE, 0, &name) == FcResultMatch) {
+        file = reinterpret_cast<const char*>(name);
+    }
+    if (found != nullptr) {
+        FcPatternDestroy(found);
+    }
+    FcConfigDestroy(config);
+    return file;
+}
+
+constexpr std::array<const char*, 3> lines{
+    "An hour later the repository was open, three pages of notes beside it.",
+    "A knock on the glass made her jump, and the coffee had gone cold.",
+    "Don't get up. I only wanted to see whether you had run away yet.",
+};
+
+class Floor {
+  public:
+    Floor(SDL_Renderer* renderer, SDL_Texture* picture, TTF_Font* font)
+        : renderer_(renderer), picture_(picture), font_(font) {}
+    ~Floor() {
+        SDL_DestroyTexture(text_);
+        SDL_DestroyTexture(picture_);
+    }
+    Floor(const Floor&) = delete;
+    Floor& operator=(const Floor&) = delete;
+
+    // Renders the next line of text into its texture.
+    bool next_line() {
+        SDL_Surface* surface =
+            TTF_RenderUTF8_Blended(font_, lines[line_++ % lines.size()], SDL_Color{255, 255, 255, 255});
+        if (surface == nullptr) {
+            return false;
+        }
+        SDL_DestroyTexture(text_);
+        text_ = SDL_CreateTextureFromSurface(renderer_, surface);
+        text_width_ = surface->w;
+        text_height_ = surface->h;
+        SDL_FreeSurface(surface);
+        return text_ != nullptr;
+    }
+
+    void draw(int pass) {
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
+        const SDL_Rect where{width / 20 + pass % (width / 4), height * 4 / 5, text_width_, text_height_};
+        SDL_RenderCopy(renderer_, text_, nullptr, &where);
+        SDL_RenderPresent(renderer_);
+    }
+
+  private:
+    SDL_Renderer* renderer_;
+    SDL_Texture* picture_;
+    TTF_Font* font_;
+    SDL_Texture* text_ = nullptr;
+    int text_width_ = 0;
+    int text_height_ = 0;
+    std::size_t line_ = 0;
+};
+
+int fail(const char* what, const char* why) {
+    std::fprintf(stderr, "velune-floor: %s: %s\n", what, why);
+    return 1;
+}
+
+int run(const FloorOptions& options, SDL_Renderer* renderer) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    SDL_Surface* surface = nullptr;
+    if (SDL_RWops* file = SDL_RWFromFile(options.picture.c_str(), "rb")) {
+        surface = IMG_LoadSizedSVG_RW(file, width, height);
+        SDL_RWclose(file);
+    }
+    if (surface == nullptr) {
+        return fail(options.picture.c_str(), IMG_GetError());
+    }
+    SDL_Texture* picture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    if (picture == nullptr) {
+        return fail(options.picture.c_str(), SDL_GetError());
+    }
+    const std::string font_path = font_file(options.font_family);
+    TTF_Font* font = font_path.empty() ? nullptr : TTF_OpenFont(font_path.c_str(), options.font_pixels);
+    if (font == nullptr) {
+        SDL_DestroyTexture(picture);
+        return fail(options.font_family.c_str(), "fontconfig or SDL_ttf has no such font");
+    }
+    int status = 0;
+    {
+        Floor floor(renderer, picture, font);
+        if (!floor.next_line()) {
+            status = fail("the line of text", TTF_GetError());
+        }
+        using clock = std::chrono::steady_clock;
+        const auto period = std::chrono::nanoseconds(1'000'000'000 / 60);
+        const auto start = clock::now();
+        bool changed = true;
+        for (int pass = 0; status == 0; ++pass) {
+            std::this_thread::sleep_until(start + pass * period);
+            SDL_Event event;
+            bool closed = false;
+            while (SDL_PollEvent(&event) != 0) {
+                closed = closed || event.type == SDL_QUIT;
+                if (event.type == SDL_MOUSEBUTTONDOWN) {
+                    changed = floor.next_line() || changed;
+                }
+                changed = changed || event.type == SDL_WINDOWEVENT;
+            }
+            if (closed) {
+                break;
+            }
+            if (changed || options.animate) {
+                floor.draw(pass);
+                changed = false;
+            }
+        }
+    }
+    TTF_CloseFont(font);
+    return status;
 }
 
 }  // namespace
@@ -52,12 +203,19 @@ void draw(SDL_Renderer* renderer, int pass, bool pressed, const FloorOptions& op
 int main(int argc, char** argv) {
     FloorOptions options;
     if (!read_options(argc, argv, options)) {
-        std::fprintf(stderr, "usage: velune-floor [--static | --animate] [--size WIDTH HEIGHT]\n");
+        std::fprintf(stderr,
+                     "usage: velune-floor [--static | --animate] --size WIDTH HEIGHT --picture SVG "
+                     "--font FAMILY PIXELS\n");
         return 2;
     }
+    // The game's hints: a touch is a finger and never also a mouse click.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "velune-floor: %s\n", SDL_GetError());
-        return 1;
+        return fail("SDL", SDL_GetError());
+    }
+    if (TTF_Init() != 0) {
+        return fail("SDL_ttf", TTF_GetError());
     }
     SDL_Window* window =
         SDL_CreateWindow("velune-floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
@@ -67,32 +225,12 @@ int main(int argc, char** argv) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer) {
-        std::fprintf(stderr, "velune-floor: %s\n", SDL_GetError());
-        return 1;
+        return fail("the window", SDL_GetError());
     }
-    using clock = std::chrono::steady_clock;
-    const auto period = std::chrono::nanoseconds(1'000'000'000 / 60);
-    const auto start = clock::now();
-    bool pressed = false;
-    bool changed = true;
-    for (int pass = 0;; ++pass) {
-        std::this_thread::sleep_until(start + pass * period);
-        SDL_Event event;
-        while (SDL_PollEvent(&event) != 0) {
-            if (event.type == SDL_QUIT) {
-                SDL_DestroyRenderer(renderer);
-                SDL_DestroyWindow(window);
-                SDL_Quit();
-                return 0;
-            }
-            if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_WINDOWEVENT) {
-                pressed = event.type == SDL_MOUSEBUTTONDOWN ? !pressed : pressed;
-                changed = true;
-            }
-        }
-        if (changed || options.animate) {
-            draw(renderer, pass, pressed, options);
-            changed = false;
-        }
-    }
+    const int status = run(options, renderer);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    TTF_Quit();
+    SDL_Quit();
+    return status;
 }

@@ -61,7 +61,11 @@ def shown(value, unit):
     if unit == "MB":
         return f"{value:.0f} MB"
     if unit == "%":
-        return f"{value:.1f} %"
+        return f"{value:.2f} %" if value < 10 else f"{value:.1f} %"
+    if unit == "x":
+        return f"{value:.2f} ×"
+    if unit == "fps":
+        return f"{value:.1f}"
     return f"{value:.3g}"
 
 
@@ -84,11 +88,6 @@ class Table:
         return head + "\n".join(self.rows) + "\n"
 
 
-def median_of(figures, name):
-    values = figures.get(name) or []
-    return statistics.median(values) if values else None
-
-
 def main():
     game_json, window_json, soak_text, soak_nanoseconds, soak_status = sys.argv[1:6]
     game = game_samples(game_json)
@@ -107,28 +106,31 @@ def main():
     table.add("A save (read, write, sync, rename)", game.get("save_the_game"), "us")
     table.add("A load", game.get("load_the_game"), "us")
 
-    floor_start = median_of(figures, "start_to_first_frame_floor_ms")
-    floor_line = median_of(figures, "idle_cpu_static_line_floor_percent")
-    floor_animated = median_of(figures, "cpu_animated_floor_percent")
-    floor_press = median_of(figures, "press_to_present_floor_ms")
-    table.add("Start to first frame, velune", figures.get("start_to_first_frame_velune_ms"), "ms", "< 1 s",
-              lambda ms: ms < 1000)
-    table.add("Start to first frame, floor", figures.get("start_to_first_frame_floor_ms"), "ms")
-    table.add("Peak resident memory, velune", figures.get("peak_rss_velune_mb"), "MB", "< 256 MB",
-              lambda mb: mb < 256)
-    table.add("Peak resident memory, floor", figures.get("peak_rss_floor_mb"), "MB")
-    if floor_line is not None:
-        table.add("CPU idling on a line of the story, velune", figures.get("idle_cpu_static_line_velune_percent"),
-                  "%", f"≤ floor + 2 points ({floor_line + 2:.1f} %)", lambda share: share <= floor_line + 2)
-    table.add("CPU idling, floor presenting on presses only", figures.get("idle_cpu_static_line_floor_percent"),
+    table.add("Start to first frame, velune ÷ floor", figures.get("start_ratio"), "x", "≤ 1.25 ×",
+              lambda ratio: ratio <= 1.25)
+    table.add("Start to first frame, velune", figures.get("start_velune_ms"), "ms")
+    table.add("Start to first frame, floor", figures.get("start_floor_ms"), "ms")
+    table.add("Peak resident memory over a chapter line, velune ÷ floor", figures.get("line_peak_ratio"), "x",
+              "≤ 1.3 ×", lambda ratio: ratio <= 1.3)
+    table.add("Peak resident memory over a chapter line, velune", figures.get("line_peak_velune_mb"), "MB")
+    table.add("Peak resident memory, floor presenting on presses", figures.get("line_peak_floor_mb"), "MB")
+    table.add("Peak resident memory over the title, velune ÷ floor", figures.get("title_peak_ratio"), "x",
+              "≤ 1.3 ×", lambda ratio: ratio <= 1.3)
+    table.add("Peak resident memory over the title, velune", figures.get("title_peak_velune_mb"), "MB")
+    table.add("Peak resident memory, floor drawing 60 frames a second", figures.get("title_peak_floor_mb"), "MB")
+    table.add("CPU over ten seconds on a static chapter line, velune", figures.get("line_cpu_velune_percent"),
+              "%", "< 1 % of a core", lambda share: share < 1)
+    table.add("CPU over ten seconds of the animated title, velune ÷ floor", figures.get("title_cpu_ratio"), "x",
+              "≤ 1 ×", lambda ratio: ratio <= 1)
+    table.add("CPU over ten seconds of the animated title, velune", figures.get("title_cpu_velune_percent"), "%")
+    table.add("CPU over ten seconds, floor drawing 60 frames a second", figures.get("title_cpu_floor_percent"),
               "%")
-    if floor_animated is not None:
-        table.add("CPU on the title, velune", figures.get("cpu_title_velune_percent"), "%",
-                  f"≤ 2 × floor at 60 fps ({2 * floor_animated:.1f} %)", lambda share: share <= 2 * floor_animated)
-    table.add("CPU, floor presenting 60 frames a second", figures.get("cpu_animated_floor_percent"), "%")
-    table.add("Press to present on a line, velune", figures.get("press_to_present_velune_ms"), "ms",
-              "≤ 2 ticks (33.3 ms)", lambda ms: ms <= 2 * TICK_SECONDS * 1000)
-    table.add("Press to present, floor", figures.get("press_to_present_floor_ms"), "ms")
+    table.add("Frames a second on the title, velune", figures.get("title_frames_velune"), "fps")
+    table.add("Frames a second, floor drawing continuously", figures.get("title_frames_floor"), "fps")
+    table.add("Frames a second on a static chapter line, velune", figures.get("line_frames_velune"), "fps")
+    table.add("Press to present on a chapter line, velune", figures.get("press_velune_ms"), "ms",
+              f"≤ 1 tick ({TICK_SECONDS * 1000:.1f} ms)", lambda ms: ms <= TICK_SECONDS * 1000)
+    table.add("Press to present, floor", figures.get("press_floor_ms"), "ms")
 
     soak_ok = soak_status == "0"
     with open(soak_text) as soak:
@@ -139,10 +141,15 @@ def main():
           f"{cpu_name()}, {os.cpu_count()} threads; a release build. Each figure is the real time of one run; "
           "the median, the minimum and the maximum are over the runs.\n")
     print(table.text())
-    print("The window figures run under Xvfb with the present probe preloaded into the game and into the floor "
-          "program, a bare SDL2 window of the same size and renderer presenting a frame on each press "
-          "(idling) or 60 times a second (against the title). Start to first frame runs from the program's start "
-          "in its first room; the CPU shares are of one processor over three seconds.")
+    print("The window figures run under Xvfb with the present probe preloaded into the game and into the "
+          "floor, a bare SDL2 program that opens the same window (size, flags, hints, renderer), rasterises "
+          "one of the game's backgrounds from its SVG at the window's pixel size, opens the dialogue font "
+          "found through fontconfig and presents; drawing continuously, it draws that picture and a line of "
+          "text 60 times a second. Each ratio is taken pair by pair from a run of the game and a run of the "
+          "floor made one after the other, and its median, minimum and maximum are over those pairs. Start "
+          "to first frame runs from the program's start, the game in its first room. The CPU shares are of "
+          "one core over ten seconds. Presses are real X input made at moments falling anywhere in a tick, "
+          "timed to the next present. Each verdict judges the median.")
     for name, note in sorted(window.get("notes", {}).items()):
         print(f"\n- {name}: {note}")
     print(f"\n## Soak\n\nA million ticks of random play: {'passed' if soak_ok else 'FAILED'} in "

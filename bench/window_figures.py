@@ -4,14 +4,26 @@ the present probe preloaded, on an X display (bench/run starts Xvfb).
 
   window_figures.py VELUNE FLOOR PROBE OUT.json [--runs N]
 
-Start to first frame (the game from its first room), the peak resident memory,
-the share of one CPU spent idling on a line of the story and on the title
-against the floor at 60 frames a second, and press to present on a line.
+Every figure that is compared with the floor is measured side by side: each
+run starts the game and then the floor (or the other way round, turn about),
+and the ratio of that pair is one sample. The figures:
+
+- start to first frame: from the program's start to its first present, the
+  game from its first room, the floor opening the same window, loading one of
+  the game's backgrounds and the dialogue font and presenting once;
+- peak resident memory of both, over a chapter line and over the title;
+- the share of one core used over ten seconds on a static line of the story,
+  and over ten seconds of the animated title against the floor drawing its
+  picture and a line of text 60 times a second;
+- press to present: from a real X press, made by the probe at moments that
+  fall anywhere in the game's tick, to the next presented frame.
+
 Writes the samples of every figure as JSON; a figure that cannot be measured
 (the game opens no window) gets no samples and a note saying why.
 """
 import json
 import os
+import shlex
 import signal
 import subprocess
 import sys
@@ -19,12 +31,23 @@ import tempfile
 import time
 
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
+IDLE_SECONDS = 10.0
+
+# A line of the story: the card, a press at half a second to the chapter's
+# first line, ten seconds of idling from 2.5 s, then ten presses 310 ms apart
+# (310 ms is 18.6 ticks, so the presses fall at every part of a tick).
+LINE_IDLE_FROM = 2.5
+LINE_PRESSES = [500] + [int(1000 * (LINE_IDLE_FROM + IDLE_SECONDS) + 500 + 310 * press) for press in range(10)]
+LINE_END = LINE_PRESSES[-1] / 1000 + 0.5
+# The title: ten seconds of its pulse from 1.5 s.
+TITLE_IDLE_FROM = 1.5
+TITLE_END = TITLE_IDLE_FROM + IDLE_SECONDS + 0.2
 
 
 class Run:
     """One program, started with the probe, and what the probe wrote."""
 
-    def __init__(self, command, probe, presses=()):
+    def __init__(self, command, probe, presses=(), counts=()):
         self.notes_file = tempfile.NamedTemporaryFile(prefix="velune-probe-", suffix=".txt", delete=False)
         self.notes_file.close()
         environment = dict(os.environ)
@@ -32,18 +55,18 @@ class Run:
             "LD_PRELOAD": probe,
             "VELUNE_PROBE_OUT": self.notes_file.name,
             "VELUNE_PROBE_PRESSES": ",".join(str(at) for at in presses),
+            "VELUNE_PROBE_COUNTS": ",".join(str(at) for at in counts),
             "SDL_AUDIODRIVER": "dummy",
         })
+        self.command = command
         environment["VELUNE_PROBE_START_NS"] = str(time.time_ns())
         self.started = time.monotonic()
         self.process = subprocess.Popen(command, env=environment, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.PIPE)
+        self.first_frame_seconds = None
 
     def seconds(self):
         return time.monotonic() - self.started
-
-    def sleep_until(self, seconds):
-        time.sleep(max(0.0, seconds - self.seconds()))
 
     def notes(self):
         with open(self.notes_file.name) as notes:
@@ -52,12 +75,18 @@ class Run:
     def note(self, name):
         return [words[1:] for words in self.notes() if words[0] == name]
 
-    def wait_for_first_frame(self, limit):
+    def wait_for_first_frame(self, limit=20):
+        """Milliseconds from the start to the first present, or None."""
         while self.seconds() < limit and self.process.poll() is None:
-            if self.note("first_present_ms"):
-                return float(self.note("first_present_ms")[0][0])
+            shown = self.note("first_present_ms")
+            if shown:
+                self.first_frame_seconds = self.seconds()
+                return float(shown[0][0])
             time.sleep(0.002)
         return None
+
+    def sleep_until_after_first_frame(self, seconds):
+        time.sleep(max(0.0, self.first_frame_seconds + seconds - self.seconds()))
 
     def cpu_seconds(self):
         with open(f"/proc/{self.process.pid}/stat") as stat:
@@ -85,29 +114,53 @@ class Run:
         return errors
 
 
+def failure(run, errors):
+    lines = errors.strip().splitlines() or ["no message"]
+    return f"{shlex.join(run.command)} showed no frame: {lines[-1]}"
+
+
 def first_frame(command, probe):
+    """(milliseconds to the first frame, window size, a failure or None)."""
     run = Run(command, probe)
-    shown = run.wait_for_first_frame(limit=20)
+    shown = run.wait_for_first_frame()
     size = run.note("window")
     errors = run.stop()
-    return shown, (tuple(int(n) for n in size[0]) if size else None), errors
+    return shown, (tuple(int(n) for n in size[0]) if size else None), (failure(run, errors) if shown is None else None)
 
 
-def idle_share(command, probe, presses, idle_from, idle_to, end):
-    """CPU share between two moments, peak memory, and press-to-present times."""
-    run = Run(command, probe, presses)
-    if run.wait_for_first_frame(limit=20) is None:
-        return None, None, [], run.stop()
-    run.sleep_until(idle_from)
+def idle(command, probe, idle_from, end, presses=()):
+    """Over IDLE_SECONDS from idle_from after the first frame: the share of
+    one core and the frames presented a second; then the peak memory at the
+    end and the press-to-present times of the presses after the first."""
+    counts = [int(1000 * idle_from), int(1000 * (idle_from + IDLE_SECONDS))]
+    run = Run(command, probe, presses, counts)
+    if run.wait_for_first_frame() is None:
+        return None, failure(run, run.stop())
+    run.sleep_until_after_first_frame(idle_from)
     cpu_before = run.cpu_seconds()
-    run.sleep_until(idle_to)
-    share = 100 * (run.cpu_seconds() - cpu_before) / (idle_to - idle_from)
-    run.sleep_until(end)
+    run.sleep_until_after_first_frame(idle_from + IDLE_SECONDS)
+    cpu_after = run.cpu_seconds()
+    run.sleep_until_after_first_frame(end)
     peak = run.peak_resident_mb()
-    latencies = [float(words[0]) for words in run.note("press_ms") if words[0] != "none"]
-    misses = sum(1 for words in run.note("press_ms") if words[0] == "none")
+    presses_seen = [words[0] for words in run.note("press_ms")]
+    frames = [int(words[1]) for words in run.note("presents_by")]
     run.stop()
-    return share, peak, latencies + [float("inf")] * misses, ""
+    return {
+        "cpu_percent": 100 * (cpu_after - cpu_before) / IDLE_SECONDS,
+        "frames_a_second": (frames[-1] - frames[0]) / IDLE_SECONDS if len(frames) == 2 else None,
+        "peak_mb": peak,
+        "press_ms": [float("inf") if seen == "none" else float(seen) for seen in presses_seen[1:]],
+    }, None
+
+
+def dialogue_font(catalogue):
+    """The family and the size in room pixels of font_dialogue."""
+    with open(catalogue) as lines:
+        for line in lines:
+            words = line.split()
+            if len(words) >= 4 and words[:2] == ["font", "font_dialogue"]:
+                return " ".join(words[3:]), int(words[2])
+    raise SystemExit("window_figures.py: the catalogue names no font_dialogue")
 
 
 def main():
@@ -122,42 +175,73 @@ def main():
         if value is not None:
             figures.setdefault(name, []).append(value)
 
-    size = None
-    for _ in range(runs):
-        shown, size_seen, errors = first_frame(game, probe)
-        add("start_to_first_frame_velune_ms", shown)
-        size = size or size_seen
-        if shown is None:
-            notes["velune"] = "velune showed no frame: " + (errors.strip().splitlines() or ["no message"])[-1]
-            break
-    if "velune" in notes:
-        json.dump({"figures": figures, "notes": notes}, open(out, "w"), indent=1)
-        return
-    width, height = size or (1600, 960)
-    floor_static = [floor, "--static", "--size", str(width), str(height)]
-    floor_animated = [floor, "--animate", "--size", str(width), str(height)]
-    for _ in range(runs):
-        shown, _, _ = first_frame(floor_static, probe)
-        add("start_to_first_frame_floor_ms", shown)
+    def write():
+        with open(out, "w") as report:
+            json.dump({"figures": figures, "notes": notes}, report, indent=1)
 
-    # A line of the story: the card, a press to its first line, three seconds
-    # of idling, then ten presses a third of a second apart.
-    line_presses = [500] + [6000 + 300 * press for press in range(10)]
-    for name, command in (("velune", game + ["--start", "rm_chapter", "--chapter", "2"]),
-                          ("floor", floor_static)):
-        for _ in range(runs):
-            share, peak, latencies, _ = idle_share(command, probe, line_presses, 2.5, 5.5, 10.0)
-            add(f"idle_cpu_static_line_{name}_percent", share)
-            add(f"peak_rss_{name}_mb", peak)
-            figures.setdefault(f"press_to_present_{name}_ms", []).extend(latencies[1:])
-    for name, command in (("velune", game + ["--start", "myroom_title"]), ("floor", floor_animated)):
-        for _ in range(runs):
-            share, peak, _, _ = idle_share(command, probe, [], 1.5, 4.5, 4.6)
-            add(f"cpu_title_{name}_percent" if name == "velune" else "cpu_animated_floor_percent", share)
-            if name == "velune":
-                add("peak_rss_velune_mb", peak)
-    notes["window"] = f"{width} x {height}"
-    json.dump({"figures": figures, "notes": notes}, open(out, "w"), indent=1)
+    shown, size, failed = first_frame(game, probe)
+    if failed:
+        notes["velune"] = failed
+        write()
+        return
+    width, height = size
+    family, room_pixels = dialogue_font("assets/catalogue.txt")
+    room_scale = min(width // 800, height // 480) or 1
+    floor_command = [floor, "--size", str(width), str(height), "--picture",
+                     "assets/art/backgrounds/bg_61_office_day.svg", "--font", family, str(room_pixels * room_scale)]
+    notes["window"] = f"{width} x {height} pixels, room scale {room_scale}"
+    notes["floor"] = shlex.join([os.path.basename(floor)] + floor_command[1:])
+
+    def pair(measure_game, measure_floor, turn):
+        """Both measurements of one side-by-side pair, in turn order."""
+        if turn % 2 == 0:
+            return measure_game(), measure_floor()
+        floor_result = measure_floor()
+        return measure_game(), floor_result
+
+    for turn in range(runs):
+        (game_ms, _, game_failed), (floor_ms, _, floor_failed) = pair(
+            lambda: first_frame(game, probe), lambda: first_frame(floor_command + ["--static"], probe), turn)
+        if game_failed or floor_failed:
+            notes["start"] = game_failed or floor_failed
+            continue
+        add("start_velune_ms", game_ms)
+        add("start_floor_ms", floor_ms)
+        add("start_ratio", game_ms / floor_ms)
+
+    line_command = game + ["--start", "rm_chapter", "--chapter", "2"]
+    for turn in range(runs):
+        (on_line, game_failed), (floor_line, floor_failed) = pair(
+            lambda: idle(line_command, probe, LINE_IDLE_FROM, LINE_END, LINE_PRESSES),
+            lambda: idle(floor_command + ["--static"], probe, LINE_IDLE_FROM, LINE_END, LINE_PRESSES), turn)
+        if game_failed or floor_failed:
+            notes["line"] = game_failed or floor_failed
+            continue
+        add("line_cpu_velune_percent", on_line["cpu_percent"])
+        add("line_frames_velune", on_line["frames_a_second"])
+        add("line_peak_velune_mb", on_line["peak_mb"])
+        add("line_peak_floor_mb", floor_line["peak_mb"])
+        add("line_peak_ratio", on_line["peak_mb"] / floor_line["peak_mb"])
+        figures.setdefault("press_velune_ms", []).extend(on_line["press_ms"])
+        figures.setdefault("press_floor_ms", []).extend(floor_line["press_ms"])
+
+    title_command = game + ["--start", "myroom_title"]
+    for turn in range(runs):
+        (on_title, game_failed), (animated, floor_failed) = pair(
+            lambda: idle(title_command, probe, TITLE_IDLE_FROM, TITLE_END),
+            lambda: idle(floor_command + ["--animate"], probe, TITLE_IDLE_FROM, TITLE_END), turn)
+        if game_failed or floor_failed:
+            notes["title"] = game_failed or floor_failed
+            continue
+        add("title_cpu_velune_percent", on_title["cpu_percent"])
+        add("title_cpu_floor_percent", animated["cpu_percent"])
+        add("title_cpu_ratio", on_title["cpu_percent"] / animated["cpu_percent"])
+        add("title_frames_velune", on_title["frames_a_second"])
+        add("title_frames_floor", animated["frames_a_second"])
+        add("title_peak_velune_mb", on_title["peak_mb"])
+        add("title_peak_floor_mb", animated["peak_mb"])
+        add("title_peak_ratio", on_title["peak_mb"] / animated["peak_mb"])
+    write()
 
 
 if __name__ == "__main__":
