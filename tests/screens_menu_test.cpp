@@ -9,17 +9,6 @@
 namespace velune::testing {
 namespace {
 
-// The events of one tick, in order, as "event" or "play sound".
-std::vector<std::string> events_at(const HeadlessGame& game, std::int64_t tick) {
-    std::vector<std::string> events;
-    for (const TraceRecord& record : game.trace.records()) {
-        if (record.tick == tick) {
-            events.push_back(record.event == "play" ? "play " + record.text("sound") : record.event);
-        }
-    }
-    return events;
-}
-
 // The menu as the player reaches it: from the title, by a tap at tick 1.
 void reach_menu_from_title(HeadlessGame& game) {
     game.start("myroom_title");

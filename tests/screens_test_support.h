@@ -62,6 +62,17 @@ inline std::vector<SoundPlayed> sounds_named(const HeadlessGame& game, std::stri
 }
 
 // The ticks of every record of an event, in order.
+// The events of one tick, in order, as "event" or "play sound".
+inline std::vector<std::string> events_at(const HeadlessGame& game, std::int64_t tick) {
+    std::vector<std::string> events;
+    for (const TraceRecord& record : game.trace.records()) {
+        if (record.tick == tick) {
+            events.push_back(record.event == "play" ? "play " + record.text("sound") : record.event);
+        }
+    }
+    return events;
+}
+
 inline std::vector<std::int64_t> ticks_of(const HeadlessGame& game, std::string_view event) {
     std::vector<std::int64_t> ticks;
     for (const TraceRecord& record : game.records(event)) {
