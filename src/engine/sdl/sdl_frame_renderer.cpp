@@ -44,6 +44,48 @@ float line_thickness(double scale) {
     return static_cast<float>(std::max(1.0, std::round(scale)));
 }
 
+// Blending only where something behind can show through, and smooth
+// filtering only where the picture is not copied pixel for pixel: both cost
+// on every pixel drawn.
+void set_drawing_of(const HeldPicture& picture, Uint8 alpha, bool pixel_for_pixel) {
+    SDL_SetTextureBlendMode(
+        picture.texture, picture.coverage.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(picture.texture, pixel_for_pixel ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureAlphaMod(picture.texture, alpha);
+}
+
+// Where a sprite lands in output pixels, and the point it turns about.
+struct SpriteTarget {
+    SDL_FRect area;
+    SDL_FPoint pivot;
+    bool plain;  // unscaled and unturned, on whole pixels
+};
+
+SpriteTarget sprite_target(const DrawCommand& command, const SpriteShape& shape, double scale) {
+    // A negative scale mirrors the sprite about its origin: the mirrored
+    // picture's origin is as far from its far edge as it was from its near one.
+    const double across = std::abs(command.x_scale);
+    const double down = std::abs(command.y_scale);
+    const double origin_x = command.x_scale < 0 ? shape.width - shape.origin_x : shape.origin_x;
+    const double origin_y = command.y_scale < 0 ? shape.height - shape.origin_y : shape.origin_y;
+    SpriteTarget target;
+    target.pivot = SDL_FPoint{static_cast<float>(origin_x * across * scale),
+                              static_cast<float>(origin_y * down * scale)};
+    target.area = SDL_FRect{static_cast<float>(command.x1 * scale - target.pivot.x),
+                            static_cast<float>(command.y1 * scale - target.pivot.y),
+                            static_cast<float>(shape.width * across * scale),
+                            static_cast<float>(shape.height * down * scale)};
+    target.plain = command.x_scale == 1 && command.y_scale == 1 && command.rotation == 0;
+    if (target.plain) {
+        // Unscaled and unrotated, the picture lands on whole pixels and stays crisp.
+        target.area.x = std::round(target.area.x);
+        target.area.y = std::round(target.area.y);
+        target.area.w = std::round(target.area.w);
+        target.area.h = std::round(target.area.h);
+    }
+    return target;
+}
+
 }  // namespace
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const AssetCatalogue& catalogue, FontBook& fonts)
@@ -63,8 +105,14 @@ void FrameRenderer::render(const std::vector<DrawCommand>& commands, const RoomP
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     const SDL_Rect room{placement.left, placement.top, placement.width, placement.height};
+    if (!commands.empty() && hides_the_room(commands.front())) {
+        // The first picture covers every pixel of the room: clearing them
+        // first would only be undone, so only the bars around it are cleared.
+        clear_around(room);
+    } else {
+        SDL_RenderClear(renderer_);
+    }
     SDL_RenderSetViewport(renderer_, &room);
     const SDL_Rect inside{0, 0, placement.width, placement.height};
     SDL_RenderSetClipRect(renderer_, &inside);
@@ -91,17 +139,77 @@ void FrameRenderer::render(const std::vector<DrawCommand>& commands, const RoomP
     texts_.end_frame();
 }
 
-void FrameRenderer::draw_background(const DrawCommand& command) {
-    const auto found = catalogue_.backgrounds().find(command.picture_id);
+bool FrameRenderer::hides_the_room(const DrawCommand& command) {
+    if (command.kind == DrawCommand::Kind::background) {
+        const HeldPicture* picture = background(command.picture_id);
+        return picture != nullptr && picture->coverage.opaque;
+    }
+    if (command.kind != DrawCommand::Kind::sprite || alpha_of(command.opacity) != 255) {
+        return false;
+    }
+    const HeldPicture* picture = sprite_picture(command);
+    if (picture == nullptr || !picture->coverage.opaque) {
+        return false;
+    }
+    const SpriteTarget target =
+        sprite_target(command, catalogue_.sprite(command.name)->shape, placement_.scale);
+    return target.plain && target.area.x <= 0 && target.area.y <= 0 &&
+           target.area.x + target.area.w >= static_cast<float>(placement_.width) &&
+           target.area.y + target.area.h >= static_cast<float>(placement_.height);
+}
+
+void FrameRenderer::clear_around(const SDL_Rect& room) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const int right = room.x + room.w;
+    const int bottom = room.y + room.h;
+    const SDL_Rect bars[] = {
+        {0, 0, room.x, height},
+        {right, 0, width - right, height},
+        {room.x, 0, room.w, room.y},
+        {room.x, bottom, room.w, height - bottom},
+    };
+    for (const SDL_Rect& bar : bars) {
+        if (bar.w > 0 && bar.h > 0) {
+            SDL_RenderFillRect(renderer_, &bar);
+        }
+    }
+}
+
+const HeldPicture* FrameRenderer::background(int picture_id) {
+    const auto found = catalogue_.backgrounds().find(picture_id);
     if (found == catalogue_.backgrounds().end()) {
+        return nullptr;
+    }
+    return &pictures_.picture("background " + std::to_string(picture_id), found->second, placement_.width,
+                              placement_.height);
+}
+
+const HeldPicture* FrameRenderer::sprite_picture(const DrawCommand& command) {
+    const SpriteAsset* asset = catalogue_.sprite(command.name);
+    if (asset == nullptr || asset->files.empty()) {
+        return nullptr;
+    }
+    const int count = static_cast<int>(asset->files.size());
+    const int index = ((command.sub_image % count) + count) % count;
+    const SpriteShape& shape = asset->shape;
+    const double scale = placement_.scale;
+    const std::string& file = asset->files[index];
+    const int width = static_cast<int>(std::lround(shape.width * scale));
+    const int height = static_cast<int>(std::lround(shape.height * scale));
+    return &pictures_.picture(command.name, file, width, height);
+}
+
+void FrameRenderer::draw_background(const DrawCommand& command) {
+    const HeldPicture* picture = background(command.picture_id);
+    if (picture == nullptr) {
         return;
     }
-    SDL_Texture* texture = pictures_.texture("background " + std::to_string(command.picture_id),
-                                             found->second, placement_.width, placement_.height);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureColorMod(picture->texture, 255, 255, 255);
+    set_drawing_of(*picture, 255, true);
     const SDL_Rect whole_room{0, 0, placement_.width, placement_.height};
-    SDL_RenderCopy(renderer_, texture, nullptr, &whole_room);
+    SDL_RenderCopy(renderer_, picture->texture, nullptr, &whole_room);
 }
 
 void FrameRenderer::prepare_background(int picture_id) {
@@ -113,43 +221,22 @@ void FrameRenderer::prepare_background(int picture_id) {
 }
 
 void FrameRenderer::draw_sprite(const DrawCommand& command) {
-    const SpriteAsset* asset = catalogue_.sprite(command.name);
-    if (asset == nullptr || asset->files.empty() || command.x_scale == 0 || command.y_scale == 0) {
+    if (command.x_scale == 0 || command.y_scale == 0) {
         return;
     }
-    const int count = static_cast<int>(asset->files.size());
-    const int index = ((command.sub_image % count) + count) % count;
-    const SpriteShape& shape = asset->shape;
-    const double scale = placement_.scale;
-    SDL_Texture* texture = pictures_.texture(command.name, asset->files[index],
-                                             static_cast<int>(std::lround(shape.width * scale)),
-                                             static_cast<int>(std::lround(shape.height * scale)));
-
-    // A negative scale mirrors the sprite about its origin: the mirrored
-    // picture's origin is as far from its far edge as it was from its near one.
-    const double across = std::abs(command.x_scale);
-    const double down = std::abs(command.y_scale);
-    const double origin_x = command.x_scale < 0 ? shape.width - shape.origin_x : shape.origin_x;
-    const double origin_y = command.y_scale < 0 ? shape.height - shape.origin_y : shape.origin_y;
-    const SDL_FPoint pivot{static_cast<float>(origin_x * across * scale),
-                           static_cast<float>(origin_y * down * scale)};
-    SDL_FRect target{
-        static_cast<float>(command.x1 * scale - pivot.x), static_cast<float>(command.y1 * scale - pivot.y),
-        static_cast<float>(shape.width * across * scale), static_cast<float>(shape.height * down * scale)};
-    const bool plain = command.x_scale == 1 && command.y_scale == 1 && command.rotation == 0;
-    if (plain) {
-        // Unscaled and unrotated, the picture lands on whole pixels and stays crisp.
-        target.x = std::round(target.x);
-        target.y = std::round(target.y);
-        target.w = std::round(target.w);
-        target.h = std::round(target.h);
+    const HeldPicture* picture = sprite_picture(command);
+    if (picture == nullptr) {
+        return;
     }
+    const SpriteTarget target =
+        sprite_target(command, catalogue_.sprite(command.name)->shape, placement_.scale);
     const int flip =
         (command.x_scale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (command.y_scale < 0 ? SDL_FLIP_VERTICAL : 0);
-    SDL_SetTextureColorMod(texture, command.tint.red, command.tint.green, command.tint.blue);
-    SDL_SetTextureAlphaMod(texture, alpha_of(command.opacity));
+    const Uint8 alpha = alpha_of(command.opacity);
+    set_drawing_of(*picture, alpha, target.plain);
+    SDL_SetTextureColorMod(picture->texture, command.tint.red, command.tint.green, command.tint.blue);
     // The game turns counter-clockwise, SDL clockwise.
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &target, -command.rotation, &pivot,
+    SDL_RenderCopyExF(renderer_, picture->texture, nullptr, &target.area, -command.rotation, &target.pivot,
                       static_cast<SDL_RendererFlip>(flip));
 }
 

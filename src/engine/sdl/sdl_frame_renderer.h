@@ -35,6 +35,14 @@ class FrameRenderer {
     static constexpr float corner_radius = 12;
 
   private:
+    // Whether the command paints every pixel of the room with opaque pixels.
+    bool hides_the_room(const DrawCommand& command);
+    // Clears the output outside the room to black.
+    void clear_around(const SDL_Rect& room);
+    // The picture of a background or of a sprite's sub-image at this output's
+    // scale; nothing when the catalogue has none.
+    const HeldPicture* background(int picture_id);
+    const HeldPicture* sprite_picture(const DrawCommand& command);
     void draw_background(const DrawCommand& command);
     void draw_sprite(const DrawCommand& command);
     void draw_rectangle(const DrawCommand& command);

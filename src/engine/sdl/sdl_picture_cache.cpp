@@ -121,42 +121,44 @@ SDL_Surface* PictureCache::take_prepared(const std::string& key, const std::stri
 
 void PictureCache::forget_all() {
     for (auto& [key, entry] : entries_) {
-        SDL_DestroyTexture(entry.texture);
+        SDL_DestroyTexture(entry.held.texture);
     }
     entries_.clear();
     pixels_held_ = 0;
 }
 
-SDL_Texture* PictureCache::texture(const std::string& asset, const std::string& file, int width, int height) {
+const HeldPicture& PictureCache::picture(const std::string& asset, const std::string& file, int width,
+                                         int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
     const std::string key = picture_key(file, width, height);
     ++uses_;
     if (const auto found = entries_.find(key); found != entries_.end()) {
         found->second.last_use = uses_;
-        return found->second.texture;
+        return found->second.held;
     }
     SDL_Surface* surface = take_prepared(key, asset, file);
     if (surface == nullptr) {
         surface = rasterise_svg(asset, folder_ / file, width, height);
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    HeldPicture held{SDL_CreateTextureFromSurface(renderer_, surface), coverage_of(surface)};
     SDL_FreeSurface(surface);
-    if (texture == nullptr) {
+    if (held.texture == nullptr) {
         throw AssetFailure(asset, (folder_ / file).string(),
                            std::string("the picture does not fit in a texture: ") + SDL_GetError());
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(held.texture, SDL_BLENDMODE_BLEND);
     // A sprite drawn scaled or turned is filtered smoothly, in the window and
     // in the pictures of a headless run alike.
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(held.texture, SDL_ScaleModeLinear);
     const std::int64_t pixels = std::int64_t{width} * height;
-    entries_.emplace(key, Entry{texture, pixels, uses_});
+    const auto made = entries_.emplace(key, Entry{held, pixels, uses_}).first;
     pixels_held_ += pixels;
+    // The picture just made is the newest, so it is never the one let go.
     while (pixels_held_ > pixel_budget && entries_.size() > 1) {
         let_go_of_the_oldest();
     }
-    return texture;
+    return made->second.held;
 }
 
 void PictureCache::let_go_of_the_oldest() {
@@ -166,7 +168,7 @@ void PictureCache::let_go_of_the_oldest() {
             oldest = entry;
         }
     }
-    SDL_DestroyTexture(oldest->second.texture);
+    SDL_DestroyTexture(oldest->second.held.texture);
     pixels_held_ -= oldest->second.pixels;
     entries_.erase(oldest);
 }

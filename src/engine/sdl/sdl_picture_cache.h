@@ -23,7 +23,15 @@
 #include <string>
 #include <thread>
 
+#include "engine/sdl/picture_coverage.h"
+
 namespace velune {
+
+// A picture as a texture, with what its pixels are like.
+struct HeldPicture {
+    SDL_Texture* texture = nullptr;
+    PictureCoverage coverage;
+};
 
 class PictureCache {
   public:
@@ -35,7 +43,12 @@ class PictureCache {
     // The texture of the picture in `file` (relative to the assets folder) at
     // width x height output pixels. Throws an AssetFailure naming `asset` and
     // the file when the picture does not decode.
-    SDL_Texture* texture(const std::string& asset, const std::string& file, int width, int height);
+    SDL_Texture* texture(const std::string& asset, const std::string& file, int width, int height) {
+        return picture(asset, file, width, height).texture;
+    }
+    // The same, with what the picture's pixels are like. The reference holds
+    // until the next call.
+    const HeldPicture& picture(const std::string& asset, const std::string& file, int width, int height);
 
     // Starts rasterising the picture at that size on the worker thread, unless
     // it is held or under way already. A failure is reported when the picture
@@ -51,7 +64,7 @@ class PictureCache {
 
   private:
     struct Entry {
-        SDL_Texture* texture = nullptr;
+        HeldPicture held;
         std::int64_t pixels = 0;
         std::uint64_t last_use = 0;
     };
