@@ -54,6 +54,34 @@ void set_drawing_of(const HeldPicture& picture, Uint8 alpha, bool pixel_for_pixe
     SDL_SetTextureAlphaMod(picture.texture, alpha);
 }
 
+// The rectangles of an upright picture's parts as triangles, placed as SDL
+// places the whole picture: stretched over the target area, mirrored within
+// it when flipped.
+void part_geometry(const HeldPicture& picture, const SDL_FRect& area, int flip, SDL_Color colour,
+                   std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) {
+    const float across = area.w / static_cast<float>(picture.width);
+    const float down = area.h / static_cast<float>(picture.height);
+    const auto corner = [&](int u, int v) {
+        const int x = (flip & SDL_FLIP_HORIZONTAL) != 0 ? picture.width - u : u;
+        const int y = (flip & SDL_FLIP_VERTICAL) != 0 ? picture.height - v : v;
+        const SDL_FPoint position{area.x + static_cast<float>(x) * across,
+                                  area.y + static_cast<float>(y) * down};
+        const SDL_FPoint texel{static_cast<float>(u) / static_cast<float>(picture.width),
+                               static_cast<float>(v) / static_cast<float>(picture.height)};
+        vertices.push_back(SDL_Vertex{position, colour, texel});
+    };
+    vertices.clear();
+    indices.clear();
+    for (const SDL_Rect& part : picture.coverage.parts) {
+        const int first = static_cast<int>(vertices.size());
+        corner(part.x, part.y);
+        corner(part.x + part.w, part.y);
+        corner(part.x + part.w, part.y + part.h);
+        corner(part.x, part.y + part.h);
+        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+}
+
 // Where a sprite lands in output pixels, and the point it turns about.
 struct SpriteTarget {
     SDL_FRect area;
@@ -93,7 +121,12 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const AssetCatalogue& catal
       catalogue_(catalogue),
       fonts_(fonts),
       pictures_(renderer, catalogue.folder()),
-      texts_(renderer) {}
+      texts_(renderer) {
+    // SDL's software renderer blits whole surfaces, clear pixels cheaply; a
+    // renderer that shades every pixel it covers gains by drawing only parts.
+    SDL_RendererInfo info{};
+    draws_parts_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+}
 
 void FrameRenderer::render(const std::vector<DrawCommand>& commands, const RoomPlacement& placement) {
     if (placement.scale != placement_.scale) {
@@ -234,6 +267,17 @@ void FrameRenderer::draw_sprite(const DrawCommand& command) {
         (command.x_scale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (command.y_scale < 0 ? SDL_FLIP_VERTICAL : 0);
     const Uint8 alpha = alpha_of(command.opacity);
     set_drawing_of(*picture, alpha, target.plain);
+    if (draws_parts_ && !picture->coverage.parts.empty() && command.rotation == 0) {
+        // The tint and the opacity go with the corners instead.
+        SDL_SetTextureColorMod(picture->texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(picture->texture, 255);
+        part_geometry(*picture, target.area, flip, sdl_colour(command.tint, alpha), part_vertices_,
+                      part_indices_);
+        SDL_RenderGeometry(renderer_, picture->texture, part_vertices_.data(),
+                           static_cast<int>(part_vertices_.size()), part_indices_.data(),
+                           static_cast<int>(part_indices_.size()));
+        return;
+    }
     SDL_SetTextureColorMod(picture->texture, command.tint.red, command.tint.green, command.tint.blue);
     // The game turns counter-clockwise, SDL clockwise.
     SDL_RenderCopyExF(renderer_, picture->texture, nullptr, &target.area, -command.rotation, &target.pivot,

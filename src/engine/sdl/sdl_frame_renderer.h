@@ -55,6 +55,9 @@ class FrameRenderer {
     PictureCache pictures_;
     TextCache texts_;
     RoomPlacement placement_;
+    bool draws_parts_ = false;  // pictures with clear parts are drawn by their parts
+    std::vector<SDL_Vertex> part_vertices_;
+    std::vector<int> part_indices_;
 };
 
 }  // namespace velune

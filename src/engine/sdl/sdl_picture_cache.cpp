@@ -141,7 +141,8 @@ const HeldPicture& PictureCache::picture(const std::string& asset, const std::st
     if (surface == nullptr) {
         surface = rasterise_svg(asset, folder_ / file, width, height);
     }
-    HeldPicture held{SDL_CreateTextureFromSurface(renderer_, surface), coverage_of(surface)};
+    HeldPicture held{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h,
+                     coverage_of(surface)};
     SDL_FreeSurface(surface);
     if (held.texture == nullptr) {
         throw AssetFailure(asset, (folder_ / file).string(),

@@ -27,9 +27,12 @@
 
 namespace velune {
 
-// A picture as a texture, with what its pixels are like.
+// A picture as a texture of width x height pixels, with what its pixels are
+// like.
 struct HeldPicture {
     SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
     PictureCoverage coverage;
 };
 
