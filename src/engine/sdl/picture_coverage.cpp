@@ -1,6 +1,7 @@
 #include "engine/sdl/picture_coverage.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 namespace velune {

@@ -231,6 +231,11 @@ const HeldPicture* FrameRenderer::sprite_picture(const DrawCommand& command) {
     const std::string& file = asset->files[index];
     const int width = static_cast<int>(std::lround(shape.width * scale));
     const int height = static_cast<int>(std::lround(shape.height * scale));
+    if (alpha_of(command.opacity) == 0) {
+        // Not seen yet: it is rasterised on the worker, ready for when it shows.
+        pictures_.prepare(command.name, file, width, height);
+        return nullptr;
+    }
     return &pictures_.picture(command.name, file, width, height);
 }
 

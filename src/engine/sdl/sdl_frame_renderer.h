@@ -40,7 +40,8 @@ class FrameRenderer {
     // Clears the output outside the room to black.
     void clear_around(const SDL_Rect& room);
     // The picture of a background or of a sprite's sub-image at this output's
-    // scale; nothing when the catalogue has none.
+    // scale; nothing when the catalogue has none, or for a sprite drawn fully
+    // transparent (it is prepared ahead instead).
     const HeldPicture* background(int picture_id);
     const HeldPicture* sprite_picture(const DrawCommand& command);
     void draw_background(const DrawCommand& command);
