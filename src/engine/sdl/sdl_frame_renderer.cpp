@@ -258,6 +258,18 @@ void FrameRenderer::prepare_background(int picture_id) {
     }
 }
 
+void FrameRenderer::prepare_sprite(std::string_view name) {
+    const SpriteAsset* asset = catalogue_.sprite(name);
+    if (asset == nullptr || placement_.width <= 0) {
+        return;
+    }
+    const int width = static_cast<int>(std::lround(asset->shape.width * placement_.scale));
+    const int height = static_cast<int>(std::lround(asset->shape.height * placement_.scale));
+    for (const std::string& file : asset->files) {
+        pictures_.prepare(std::string(name), file, width, height);
+    }
+}
+
 void FrameRenderer::draw_sprite(const DrawCommand& command) {
     if (command.x_scale == 0 || command.y_scale == 0) {
         return;

@@ -27,9 +27,10 @@ class FrameRenderer {
     // Throws an AssetFailure when a picture or font cannot be used.
     void render(const std::vector<DrawCommand>& commands, const RoomPlacement& placement);
 
-    // Starts rasterising a background that will be shown soon, at the size
-    // the last frame was drawn at.
+    // Starts rasterising a background, or every sub-image of a sprite, that
+    // will be shown soon, at the size the last frame was drawn at.
     void prepare_background(int picture_id);
+    void prepare_sprite(std::string_view name);
 
     // The corner radius of rounded rectangles, in room pixels.
     static constexpr float corner_radius = 12;

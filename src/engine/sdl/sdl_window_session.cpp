@@ -22,6 +22,7 @@
 #include "engine/sdl/sdl_game_window.h"
 #include "engine/sdl/sdl_input_translation.h"
 #include "engine/sdl/sdl_libraries.h"
+#include "story/cast_table.h"
 #include "story/chapter_object.h"
 #include "story/story_drawing.h"
 
@@ -35,16 +36,28 @@ void print_faults(const std::vector<ScriptFault>& faults) {
     }
 }
 
-// How many of the running chapter's next backgrounds are prepared ahead.
+// How many of the running chapter's next backgrounds are prepared ahead, and
+// over how many of its next frames the speakers' portraits are.
 constexpr std::size_t backgrounds_prepared_ahead = 2;
+constexpr int frames_of_portraits_prepared_ahead = 3;
 
-// Has the chapter's next backgrounds rasterised while the player reads, so a
-// change of scene never waits on a picture.
-void prepare_upcoming_backgrounds(Runtime& runtime, const Store& store, FrameRenderer& renderer) {
+// Has the chapter's next backgrounds and the portraits of its next speakers
+// rasterised while the player reads, so that neither a change of scene nor a
+// new face waits on a picture after the press.
+void prepare_upcoming_pictures(Runtime& runtime, const Store& store, FrameRenderer& renderer) {
     for (const ChapterObject* chapter : runtime.all<ChapterObject>()) {
         const int frame = static_cast<int>(store.frame);
-        for (const int picture : chapter->script().upcoming_backgrounds(frame, backgrounds_prepared_ahead)) {
+        const ChapterScript& script = chapter->script();
+        for (const int picture : script.upcoming_backgrounds(frame, backgrounds_prepared_ahead)) {
             renderer.prepare_background(picture);
+        }
+        for (const ScriptEntry& entry : script.entries) {
+            if (entry.frame < frame || entry.frame >= frame + frames_of_portraits_prepared_ahead) {
+                continue;
+            }
+            if (const CastRow* speaker = find_cast_row(entry.speaker)) {
+                renderer.prepare_sprite(speaker->portrait);
+            }
         }
     }
 }
@@ -133,7 +146,7 @@ int play(const CommandLine& command_line, GameData& data) {
             renderer->render(frame.commands(), window->placement());
             SDL_RenderPresent(window->renderer());
             presented.presented(frame.commands());
-            prepare_upcoming_backgrounds(runtime, game.store(), *renderer);
+            prepare_upcoming_pictures(runtime, game.store(), *renderer);
         }
     }
     return 0;
