@@ -1,6 +1,6 @@
 #include "engine/sdl/sdl_text_cache.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "engine/sdl/shape_geometry.h"
 
@@ -21,16 +21,24 @@ SDL_Surface* render_coloured_line(const TextLineLook& look, TTF_Font* font) {
     }
     const float box_width = static_cast<float>(std::max(look.box_width, 1));
     const float box_height = static_cast<float>(std::max(look.box_height, 1));
+    // Along a row the bilinear blend is a straight line from the colour at
+    // the box's left edge to the colour at its right edge, so each row needs
+    // only those two; a line of dialogue has a hundred thousand pixels.
+    const auto channel = [](float left, float right, float u) {
+        return static_cast<Uint8>(left + u * (right - left) + 0.5f);
+    };
     SDL_LockSurface(line);
     for (int y = 0; y < line->h; ++y) {
         Uint8* row = static_cast<Uint8*>(line->pixels) + y * line->pitch;
         const float v = (look.top_in_box + y + 0.5f) / box_height;
+        const BlendedColour left = blend_corners(look.colours, 0, v);
+        const BlendedColour right = blend_corners(look.colours, 1, v);
         for (int x = 0; x < line->w; ++x) {
-            const BlendedColour colour = blend_corners(look.colours, (x + 0.5f) / box_width, v);
+            const float u = std::min((x + 0.5f) / box_width, 1.0f);
             Uint8* pixel = row + 4 * x;
-            pixel[0] = static_cast<Uint8>(std::lround(colour.red));
-            pixel[1] = static_cast<Uint8>(std::lround(colour.green));
-            pixel[2] = static_cast<Uint8>(std::lround(colour.blue));
+            pixel[0] = channel(left.red, right.red, u);
+            pixel[1] = channel(left.green, right.green, u);
+            pixel[2] = channel(left.blue, right.blue, u);
         }
     }
     SDL_UnlockSurface(line);
