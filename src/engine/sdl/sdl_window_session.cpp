@@ -3,6 +3,8 @@
 // the game and its drawing; the frame reaches the screen only when it
 // differs from the one already there. An asset that fails stops the game
 // with a message naming it and its file.
+#include <malloc.h>
+
 #include <iostream>
 #include <random>
 
@@ -35,6 +37,9 @@ void print_faults(const std::vector<ScriptFault>& faults) {
         std::cerr << fault.to_string() << '\n';
     }
 }
+
+// From this size on a buffer is mapped on its own and unmapped when freed.
+constexpr int large_buffer_bytes = 256 * 1024;
 
 // How many of the running chapter's next backgrounds are prepared ahead, and
 // over how many of its next frames the speakers' portraits are.
@@ -155,6 +160,13 @@ int play(const CommandLine& command_line, GameData& data) {
 }  // namespace
 
 int run_window(const CommandLine& command_line) {
+    // Pictures are rasterised into buffers of megabytes, on the picture
+    // worker's thread as well as this one. Left to itself glibc raises its
+    // threshold for mapping such buffers after the first is freed, and then
+    // keeps the later ones in the malloc arena of each thread once freed, so
+    // the game holds on to memory it no longer uses; with a fixed threshold
+    // each goes back to the system when it is freed.
+    mallopt(M_MMAP_THRESHOLD, large_buffer_bytes);
     GameData data = load_game_data(data_folder(command_line.data_folder));
     if (!data.ok()) {
         print_faults(data.faults);
