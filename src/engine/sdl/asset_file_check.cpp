@@ -25,8 +25,10 @@ void check_asset_files(const AssetCatalogue& catalogue, std::vector<ScriptFault>
     for (const auto& [name, sound] : catalogue.sounds()) {
         check_file(name, sound.file);
     }
+    // One reading of fontconfig's configuration serves every font.
+    FontLocator fonts;
     for (const auto& [name, font] : catalogue.fonts()) {
-        if (!find_font_file(font.family)) {
+        if (!fonts.find(font.family)) {
             faults.push_back(ScriptFault{catalogue.file_name(), font.source_line,
                                          name + ": the font family \"" + font.family +
                                              "\" is not installed (fontconfig does not know it)"});

@@ -22,11 +22,7 @@ struct Match {
     bool family_matches = false;
 };
 
-// Each look-up loads fontconfig's configuration afresh and lets go of it
-// afterwards: the game asks for a handful of fonts once, and nothing of
-// fontconfig stays behind.
-std::optional<Match> match_with_fontconfig(std::string_view family) {
-    FcConfig* config = FcInitLoadConfigAndFonts();
+std::optional<Match> match_with_fontconfig(FcConfig* config, std::string_view family) {
     if (config == nullptr) {
         return std::nullopt;
     }
@@ -54,7 +50,6 @@ std::optional<Match> match_with_fontconfig(std::string_view family) {
     if (found != nullptr) {
         FcPatternDestroy(found);
     }
-    FcConfigDestroy(config);
     return match;
 }
 
@@ -84,23 +79,42 @@ std::optional<std::filesystem::path> find_in_debian_folders(std::string_view fam
 
 }  // namespace
 
-std::optional<std::filesystem::path> find_font_file(std::string_view family) {
+FontLocator::FontLocator() : config_(FcInitLoadConfigAndFonts()) {}
+
+FontLocator::~FontLocator() {
+    if (config_ != nullptr) {
+        FcConfigDestroy(config_);
+    }
+}
+
+std::optional<std::filesystem::path> FontLocator::find(std::string_view family) {
     if (family.empty()) {
         return std::nullopt;
     }
-    const auto match = match_with_fontconfig(family);
+    const auto match = match_with_fontconfig(config_, family);
     if (match && match->family_matches) {
         return match->file;
     }
     return find_in_debian_folders(family);
 }
 
-std::optional<std::filesystem::path> find_any_font_file(std::string_view generic_family) {
-    const auto match = match_with_fontconfig(generic_family);
+std::optional<std::filesystem::path> FontLocator::find_any(std::string_view generic_family) {
+    const auto match = match_with_fontconfig(config_, generic_family);
     if (match) {
         return match->file;
     }
     return std::nullopt;
+}
+
+std::optional<std::filesystem::path> find_font_file(std::string_view family) {
+    if (family.empty()) {
+        return std::nullopt;
+    }
+    return FontLocator().find(family);
+}
+
+std::optional<std::filesystem::path> find_any_font_file(std::string_view generic_family) {
+    return FontLocator().find_any(generic_family);
 }
 
 }  // namespace velune

@@ -3,18 +3,37 @@
 // their files. The fonts stay where the system keeps them.
 #pragma once
 
+#include <fontconfig/fontconfig.h>
+
 #include <filesystem>
 #include <optional>
 #include <string_view>
 
 namespace velune {
 
-// The regular face of the family, or nothing when the family is not installed
-// (fontconfig's stand-in of another family does not count).
-std::optional<std::filesystem::path> find_font_file(std::string_view family);
+// Fontconfig's configuration, read once for a batch of look-ups (reading it
+// takes ten milliseconds) and let go of afterwards, so that nothing of
+// fontconfig stays behind.
+class FontLocator {
+  public:
+    FontLocator();
+    ~FontLocator();
+    FontLocator(const FontLocator&) = delete;
+    FontLocator& operator=(const FontLocator&) = delete;
 
-// The file of whatever face fontconfig offers for a generic name such as
-// "sans-serif", or nothing when fontconfig has no fonts at all.
+    // The regular face of the family, or nothing when the family is not
+    // installed (fontconfig's stand-in of another family does not count).
+    std::optional<std::filesystem::path> find(std::string_view family);
+    // The file of whatever face fontconfig offers for a generic name such as
+    // "sans-serif", or nothing when fontconfig has no fonts at all.
+    std::optional<std::filesystem::path> find_any(std::string_view generic_family);
+
+  private:
+    FcConfig* config_;
+};
+
+// One look-up each, with the configuration read for it alone.
+std::optional<std::filesystem::path> find_font_file(std::string_view family);
 std::optional<std::filesystem::path> find_any_font_file(std::string_view generic_family);
 
 }  // namespace velune

@@ -39,6 +39,18 @@ const FontBook::Face& FontBook::face(std::string_view name) {
     return faces_.emplace(std::string(name), std::move(face)).first->second;
 }
 
+void FontBook::find_every_face() {
+    FontLocator locator;
+    for (const auto& [name, asset] : catalogue_.fonts()) {
+        if (faces_.contains(name)) {
+            continue;
+        }
+        if (const auto file = locator.find(asset.family)) {
+            faces_.emplace(name, Face{*file, asset.size});
+        }
+    }
+}
+
 int FontBook::pixel_size(std::string_view name, double scale) {
     return std::max(1, static_cast<int>(std::lround(face(name).size * scale)));
 }

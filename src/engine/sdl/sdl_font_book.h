@@ -29,6 +29,11 @@ class FontBook {
     // The size in output pixels that font() opens the named font at.
     int pixel_size(std::string_view name, double scale);
 
+    // Finds the files of every catalogue font with one reading of
+    // fontconfig's configuration, so that no text drawn later waits on it.
+    // A font that is not installed is left to fail when it is first used.
+    void find_every_face();
+
     // The width of one line of text, and the font's own line height, in room pixels.
     double measure(std::string_view name, std::string_view line);
     double line_height(std::string_view name);

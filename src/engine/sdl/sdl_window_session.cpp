@@ -124,6 +124,7 @@ int play(const CommandLine& command_line, GameData& data) {
     static const std::vector<InputEvent> no_input;
     std::vector<InputEvent> input;
     Runtime& runtime = game.runtime();
+    bool faces_found = false;
     while (!runtime.ended()) {
         const int ticks = loop.wait_for_ticks();
         input.clear();
@@ -152,6 +153,12 @@ int play(const CommandLine& command_line, GameData& data) {
             SDL_RenderPresent(window->renderer());
             presented.presented(frame.commands());
             prepare_upcoming_pictures(runtime, game.store(), *renderer);
+            if (!faces_found) {
+                // The fonts the first frame does not draw (the splash draws
+                // none) are looked up once it is on the screen.
+                fonts.find_every_face();
+                faces_found = true;
+            }
         }
     }
     return 0;
