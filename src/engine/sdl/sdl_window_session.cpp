@@ -39,7 +39,7 @@ void print_faults(const std::vector<ScriptFault>& faults) {
 }
 
 // From this size on a buffer is mapped on its own and unmapped when freed.
-constexpr int large_buffer_bytes = 256 * 1024;
+constexpr int large_buffer_bytes = 2 * 1024 * 1024;
 
 // How many of the running chapter's next backgrounds are prepared ahead, and
 // over how many of its next frames the speakers' portraits are.
@@ -172,7 +172,9 @@ int run_window(const CommandLine& command_line) {
     // threshold for mapping such buffers after the first is freed, and then
     // keeps the later ones in the malloc arena of each thread once freed, so
     // the game holds on to memory it no longer uses; with a fixed threshold
-    // each goes back to the system when it is freed.
+    // each goes back to the system when it is freed. Smaller buffers, such
+    // as a line of text, stay in the arenas, where they are reused without
+    // the cost of fresh pages.
     mallopt(M_MMAP_THRESHOLD, large_buffer_bytes);
     GameData data = load_game_data(data_folder(command_line.data_folder));
     if (!data.ok()) {
