@@ -1,8 +1,8 @@
 // Playing in a window: the game's data and a quick look at its files, then
-// the window, the SDL backends and the fixed 60-tick loop. Each tick runs
-// the game and its drawing; the frame reaches the screen only when it
-// differs from the one already there. An asset that fails stops the game
-// with a message naming it and its file.
+// the window, the SDL backends and the fixed 60-tick loop, whose next tick a
+// press brings forward. Each tick runs the game and its drawing; the frame
+// reaches the screen only when it differs from the one already there. An
+// asset that fails stops the game with a message naming it and its file.
 #include <malloc.h>
 
 #include <iostream>
@@ -16,6 +16,7 @@
 #include "engine/fixed_step_loop.h"
 #include "engine/sdl/asset_failure.h"
 #include "engine/sdl/asset_file_check.h"
+#include "engine/sdl/input_waking_clock.h"
 #include "engine/sdl/presented_frame.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_desktop_services.h"
@@ -119,26 +120,33 @@ int play(const CommandLine& command_line, GameData& data) {
     DisplayList frame{std::string(font_dialogue)};
     game.runtime().draw(frame);
     PresentedFrame presented;
-    SteadyLoopClock clock;
+    InputWakingClock clock;
     FixedStepLoop loop(clock);
     static const std::vector<InputEvent> no_input;
     std::vector<InputEvent> input;
     Runtime& runtime = game.runtime();
     bool faces_found = false;
+    bool closed = false;
+    const auto handle = [&](const SDL_Event& event) {
+        if (event.type == SDL_RENDER_DEVICE_RESET) {
+            // Every texture went with the device: start the caches afresh.
+            renderer = std::make_unique<FrameRenderer>(window->renderer(), data.catalogue, fonts);
+        }
+        closed = handle_window_event(event, *window, presented) || closed;
+        if (const auto translated = translate_event(event, window->metrics())) {
+            input.push_back(*translated);
+        }
+    };
     while (!runtime.ended()) {
         const int ticks = loop.wait_for_ticks();
         input.clear();
+        const SleepFindings found = clock.take_findings();
+        for (const SDL_Event& event : found.events) {
+            handle(event);
+        }
         SDL_Event event;
-        bool closed = false;
-        while (SDL_PollEvent(&event) != 0) {
-            if (event.type == SDL_RENDER_DEVICE_RESET) {
-                // Every texture went with the device: start the caches afresh.
-                renderer = std::make_unique<FrameRenderer>(window->renderer(), data.catalogue, fonts);
-            }
-            closed = handle_window_event(event, *window, presented) || closed;
-            if (const auto translated = translate_event(event, window->metrics())) {
-                input.push_back(*translated);
-            }
+        while (!found.queue_left_empty && SDL_PollEvent(&event) != 0) {
+            handle(event);
         }
         if (closed) {
             break;

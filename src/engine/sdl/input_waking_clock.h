@@ -1,0 +1,50 @@
+// The game loop's clock in the window. It is the machine's monotonic clock,
+// except that while the loop sleeps towards its next tick it waits on SDL's
+// event queue instead, and a press, a release or a key that arrives brings
+// that tick forward to the moment it arrives. The player's input is then
+// handled and drawn at once, not up to a whole tick later, and the ticks after
+// it keep their spacing from it: the clock runs ahead of the machine's by the
+// time each press saved, less than a tick a press.
+#pragma once
+
+#include <SDL.h>
+
+#include <chrono>
+#include <vector>
+
+#include "engine/fixed_step_loop.h"
+
+namespace velune {
+
+// What a sleep found on SDL's event queue.
+struct SleepFindings {
+    std::vector<SDL_Event> events;  // taken from the queue, oldest first
+    // The sleep ended finding the queue empty, so the loop need not look at
+    // it again before this tick: anything arriving later wakes the next
+    // sleep at once.
+    bool queue_left_empty = false;
+};
+
+class InputWakingClock final : public LoopClock {
+  public:
+    std::chrono::nanoseconds now() const override;
+    // Waits on SDL's events in whole milliseconds, so a tick may start up
+    // to one millisecond late; the loop counts its ticks from their times,
+    // so none is lost.
+    void sleep_until(std::chrono::nanoseconds time) override;
+
+    // What the sleeps since the last call found. After a tick that came
+    // without a sleep it holds no events and the queue is still to be read.
+    SleepFindings take_findings();
+
+  private:
+    SteadyLoopClock machine_;
+    std::chrono::nanoseconds ahead_{0};
+    SleepFindings findings_;
+};
+
+// Whether the event is the player's press, release or key, which is handled
+// at once.
+bool brings_the_tick_forward(const SDL_Event& event);
+
+}  // namespace velune
