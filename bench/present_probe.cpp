@@ -10,6 +10,7 @@
 // file named by VELUNE_PROBE_OUT:
 //   first_present_ms T  from VELUNE_PROBE_START_NS (wall clock, nanoseconds)
 //   window W H          the window's size at the first present
+//   renderer NAME...    SDL's renderer and, under OpenGL, the GL renderer
 //   press_ms T          from a press to the next present, one line a press
 //   press_ms none       a press that brought no frame before the next one
 //   presents_by T N     how many frames were presented T ms after the first
@@ -129,7 +130,7 @@ class Probe {
     }
 
     // Called on the program's own thread right after each present.
-    void presented() {
+    void presented(SDL_Renderer* renderer) {
         const double now = wall_ms();
         if (presents_.fetch_add(1) == 0) {
             note("first_present_ms %.3f\n", start_ms_ > 0 ? now - start_ms_ : 0.0);
@@ -142,6 +143,7 @@ class Probe {
                 real<void (*)(SDL_Window*, int*, int*)>("SDL_GetWindowPosition")(window_, &x, &y);
                 note("window %d %d\n", width, height);
             }
+            note_renderer(renderer);
             if (!press_at_ms_.empty() || !count_at_ms_.empty()) {
                 presser_ = std::thread([this, now, x, y, width, height] {
                     press_and_count(now, x + width / 2, y + height / 2);
@@ -155,6 +157,23 @@ class Probe {
     }
 
   private:
+    void note_renderer(SDL_Renderer* renderer) {
+        SDL_RendererInfo info{};
+        if (real<int (*)(SDL_Renderer*, SDL_RendererInfo*)>("SDL_GetRendererInfo")(renderer, &info) != 0) {
+            return;
+        }
+        const char* gl_renderer = nullptr;
+        // SDL loaded the GL library itself; its GL context is current here.
+        if (void* gl = dlopen("libGL.so.1", RTLD_NOW | RTLD_NOLOAD)) {
+            using GetString = const unsigned char* (*)(unsigned);
+            if (const auto get_string = reinterpret_cast<GetString>(dlsym(gl, "glGetString"))) {
+                constexpr unsigned gl_renderer_name = 0x1F01;  // GL_RENDERER
+                gl_renderer = reinterpret_cast<const char*>(get_string(gl_renderer_name));
+            }
+        }
+        note("renderer %s %s\n", info.name, gl_renderer != nullptr ? gl_renderer : "");
+    }
+
     // On the probe's thread: the pointer moves to the middle of the window at
     // once, then each press and each count comes at its moment.
     void press_and_count(double first_present, int middle_x, int middle_y) {
@@ -236,7 +255,7 @@ SDL_Window* SDL_CreateWindow(const char* title, int x, int y, int w, int h, Uint
 void SDL_RenderPresent(SDL_Renderer* renderer) {
     static const auto present = real<void (*)(SDL_Renderer*)>("SDL_RenderPresent");
     present(renderer);
-    probe().presented();
+    probe().presented(renderer);
 }
 
 }  // extern "C"

@@ -138,8 +138,9 @@ def main():
 
     print("# Benchmark results\n")
     print(f"Measured by `bench/run` on {time.strftime('%Y-%m-%d')} at commit `{commit()}`, "
-          f"{cpu_name()}, {os.cpu_count()} threads; a release build. Each figure is the real time of one run; "
-          "the median, the minimum and the maximum are over the runs.\n")
+          f"{cpu_name()}, {os.cpu_count()} threads; a release build. Each headless figure is the real time of "
+          "one run of it, each window figure one run of the program (one press for press to present); the "
+          "median, the minimum and the maximum are over the runs.\n")
     print(table.text())
     print("The window figures run under Xvfb with the present probe preloaded into the game and into the "
           "floor, a bare SDL2 program that opens the same window (size, flags, hints, renderer), rasterises "

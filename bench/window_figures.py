@@ -128,6 +128,16 @@ def first_frame(command, probe):
     return shown, (tuple(int(n) for n in size[0]) if size else None), (failure(run, errors) if shown is None else None)
 
 
+def renderer_of(command, probe):
+    """SDL's renderer and the GL renderer under it, as the probe saw them."""
+    run = Run(command, probe)
+    run.wait_for_first_frame()
+    time.sleep(0.05)
+    seen = run.note("renderer")
+    run.stop()
+    return " ".join(seen[0]) if seen else "unknown"
+
+
 def idle(command, probe, idle_from, end, presses=()):
     """Over IDLE_SECONDS from idle_from after the first frame: the share of
     one core and the frames presented a second; then the peak memory at the
@@ -189,7 +199,7 @@ def main():
     room_scale = min(width // 800, height // 480) or 1
     floor_command = [floor, "--size", str(width), str(height), "--picture",
                      "assets/art/backgrounds/bg_61_office_day.svg", "--font", family, str(room_pixels * room_scale)]
-    notes["window"] = f"{width} x {height} pixels, room scale {room_scale}"
+    notes["window"] = f"{width} x {height} pixels, room scale {room_scale}, renderer {renderer_of(game, probe)}"
     notes["floor"] = shlex.join([os.path.basename(floor)] + floor_command[1:])
 
     def pair(measure_game, measure_floor, turn):
