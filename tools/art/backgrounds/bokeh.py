@@ -1,6 +1,6 @@
 """Out-of-focus city lights: soft discs with a brighter rim."""
 
-import palette
+from .. import palette
 
 
 def scatter(canvas, rng, count, keep_clear, colours=None, sizes=(6, 34), strength=(0.06, 0.2)):

@@ -2,7 +2,7 @@
 
 from dataclasses import dataclass
 
-import palette
+from .. import palette
 
 
 @dataclass

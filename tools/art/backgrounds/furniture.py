@@ -4,8 +4,8 @@ Every function takes `tone`, the light of the room (see light.py), and passes
 each colour through it.
 """
 
-import lighting
-import palette
+from . import lighting
+from .. import palette
 
 
 def potted_plant(canvas, tone, x, floor_y, height, pot=("#E4CBAE", "#C9A98A"), rng=None, spread=1.0):
@@ -37,8 +37,8 @@ def bookshelf(canvas, tone, rng, left, top, right, bottom, shelves=4, wood=palet
     light, base, dark = (tone(colour) for colour in wood)
     canvas.rect(left, top, right - left, bottom - top, base)
     canvas.rect(left + 6, top + 6, right - left - 12, bottom - top - 12, dark)
-    book_colours = [palette.WINE[0], palette.NAVY[0], palette.TEAL_CLOTH[0], palette.MUSTARD[0],
-                    palette.CREAM[0], palette.BLUSH[0], palette.SLATE[0], palette.DENIM[0]]
+    book_colours = [palette.CLOTH["wine"][0], palette.CLOTH["navy"][0], palette.CLOTH["teal"][0], palette.CLOTH["mustard"][0],
+                    palette.CLOTH["cream"][0], palette.CLOTH["blush"][0], palette.CLOTH["slate"][0], palette.CLOTH["denim"][0]]
     shelf_height = (bottom - top - 12) / shelves
     for shelf in range(shelves):
         floor = top + 6 + shelf_height * (shelf + 1)
@@ -82,15 +82,15 @@ def framed_print(canvas, tone, left, top, width, height, scheme="sunset"):
 
 def desk_lamp(canvas, tone, x, base_y, lit):
     """An angled desk lamp whose shade points down to the right."""
-    metal = tone(palette.NAVY[0])
+    metal = tone(palette.CLOTH["navy"][0])
     canvas.ellipse(x, base_y - 2, 16, 4, metal)
     canvas.line(x, base_y - 3, x - 10, base_y - 48, metal, 4)
     canvas.line(x - 10, base_y - 48, x + 18, base_y - 74, metal, 4)
     with canvas.group(f"translate({x + 22} {base_y - 66}) rotate(-12)"):
         canvas.path("M-15,10 Q-15,-9 0,-11 Q15,-9 15,10 Z", tone(palette.MAGENTA))
-        canvas.path("M4,-10 Q15,-7 15,10 L7,10 Q7,-4 4,-10 Z", tone(palette.WINE[0]))
+        canvas.path("M4,-10 Q15,-7 15,10 L7,10 Q7,-4 4,-10 Z", tone(palette.CLOTH["wine"][0]))
         canvas.circle(0, -12, 3, metal)
-        canvas.ellipse(0, 10, 15, 3.5, palette.LAMP_CORE if lit else tone(palette.WINE[1]))
+        canvas.ellipse(0, 10, 15, 3.5, palette.LAMP_CORE if lit else tone(palette.CLOTH["wine"][1]))
     if lit:
         lighting.beam(canvas, [(x + 8, base_y - 56), (x + 38, base_y - 60), (x + 76, base_y), (x - 14, base_y)],
                       (x + 22, base_y - 58), (x + 30, base_y + 6), palette.LAMP, 0.45)
@@ -113,14 +113,14 @@ def paper_stack(canvas, tone, x, base_y, width=40, sheets=4):
         canvas.rect(x + shift, base_y - 3 * (index + 1), width, 3, tone("#F7F4EE" if index % 2 else "#E4DED4"))
 
 
-def office_chair_back(canvas, tone, cx, top, seat_y, floor_y, colour=palette.SLATE):
+def office_chair_back(canvas, tone, cx, top, seat_y, floor_y, colour=palette.CLOTH["slate"]):
     """A desk chair seen from behind: backrest, seat edge, gas lift and a five-star base."""
     base, dark = (tone(c) for c in colour)
     metal = tone(palette.METAL[2])
     canvas.rect(cx - 5, seat_y, 10, floor_y - seat_y - 12, metal)
     canvas.polygon([(cx - 58, floor_y - 4), (cx + 58, floor_y - 4), (cx + 44, floor_y - 12), (cx - 44, floor_y - 12)], metal)
     for dx in (-56, -20, 20, 56):
-        canvas.circle(cx + dx, floor_y - 2, 5, tone(palette.PLUM))
+        canvas.circle(cx + dx, floor_y - 2, 5, tone(palette.INK))
     canvas.rect(cx - 62, seat_y - 8, 124, 18, dark, rx=8)
     canvas.rect(cx - 52, top, 104, seat_y - top, base, rx=22)
     canvas.rect(cx + 18, top + 8, 30, seat_y - top - 16, dark, 0.6, rx=12)
@@ -149,7 +149,7 @@ def curtain(canvas, tone, left, top, width, bottom, colours, tie_y=None, side="l
     if tie_y:
         x = inner - width * 0.55 if side == "left" else inner + width * 0.55
         canvas.rect(x - width * 0.45 if side == "left" else x - width * 0.05, tie_y - 4, width * 0.5, 8,
-                    tone(palette.MUSTARD[0]), rx=4)
+                    tone(palette.CLOTH["mustard"][0]), rx=4)
 
 
 def fairy_lights(canvas, tone, points, lit, sag=14, bulbs_per_span=6):
@@ -169,7 +169,7 @@ def fairy_lights(canvas, tone, points, lit, sag=14, bulbs_per_span=6):
                 canvas.circle(x, y + 3, 2.2, tone("#F3E6C8"))
 
 
-def table_lamp(canvas, tone, x, base_y, lit, shade=palette.CREAM, body=palette.TEAL):
+def table_lamp(canvas, tone, x, base_y, lit, shade=palette.CLOTH["cream"], body=palette.TEAL):
     """A round-bodied lamp with a drum shade."""
     canvas.ellipse(x, base_y - 14, 12, 14, tone(body[0] if isinstance(body, list) else body))
     canvas.rect(x - 2, base_y - 34, 4, 8, tone(palette.METAL[1]))

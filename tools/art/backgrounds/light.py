@@ -7,7 +7,7 @@ every shape and differ only in light.
 
 from dataclasses import dataclass
 
-from palette import mix
+from ..palette import mix
 
 
 @dataclass(frozen=True)

@@ -1,6 +1,6 @@
 """Glows, beams and the soft vignette that closes every background."""
 
-import palette
+from .. import palette
 
 
 def glow(canvas, cx, cy, radius, colour, strength=0.5, squash=1.0):

@@ -1,6 +1,6 @@
 """Walls, openings, floors and window frames shared by the indoor scenes."""
 
-import palette
+from .. import palette
 
 
 def rectangle_path(left, top, right, bottom):

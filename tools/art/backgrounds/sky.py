@@ -1,7 +1,7 @@
 """Skies: gradients, stars, the moon, the sun and clouds."""
 
-import lighting
-import palette
+from . import lighting
+from .. import palette
 
 
 def gradient(canvas, colours, top=0, bottom=None, left=0, right=None):

@@ -1,10 +1,10 @@
 """What the city looks like through a window, by hour. Drawn before the wall,
 which is then laid over it with the window cut out."""
 
-import city_skyline
-import lighting
-import palette
-import sky
+from . import city_skyline
+from . import lighting
+from .. import palette
+from . import sky
 
 
 def day(canvas, rng, left, top, right, bottom, clouds=True):

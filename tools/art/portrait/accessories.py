@@ -1,7 +1,7 @@
 """Beards, glasses, earrings, necklaces, headphones, caps and badges."""
 
 from . import geometry
-from .palette import CLOTH, GLASS, GOLD, INK, PEARL, SILVER, mix
+from ..palette import CLOTH, GLASS, GOLD, INK, PEARL, SILVER, mix
 
 # Beards -------------------------------------------------------------------
 

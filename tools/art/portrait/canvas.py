@@ -1,7 +1,8 @@
 """Collects the shapes of one portrait and writes them as an SVG file."""
 
 from . import geometry
-from .palette import INK
+from ..palette import INK
+from ..svg import opening
 
 OUTLINE_WIDTH = 1.5
 INNER_LINE_WIDTH = 1.0
@@ -51,9 +52,5 @@ class Canvas:
         self.elements.append("<path %s/>" % " ".join(attributes))
 
     def svg(self, title):
-        head = (
-            '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
-            % (self.width, self.height, self.width, self.height)
-        )
-        comment = "<!-- %s: made by tools/art/portraits.py -->\n" % title
-        return head + comment + "\n".join(self.elements) + "\n</svg>\n"
+        comment = "<!-- %s: made by tools/make-art -->\n" % title
+        return opening(self.width, self.height) + "\n" + comment + "\n".join(self.elements) + "\n</svg>\n"

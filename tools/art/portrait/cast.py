@@ -7,7 +7,7 @@ from .clothes import Outfit
 from .face import FaceLook
 from .figure import Person
 from .head import HeadShape
-from .palette import HAIR, IRIS, LIPS, mix
+from ..palette import HAIR, IRIS, LIPS, mix
 
 
 def brows(hair):

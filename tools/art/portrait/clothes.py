@@ -9,7 +9,7 @@ from dataclasses import dataclass
 from typing import Optional
 
 from . import geometry
-from .palette import CLOTH, INK, mix
+from ..palette import CLOTH, INK, mix
 
 SHADOW_DEPTH = (13, 5)
 

@@ -9,7 +9,7 @@ from dataclasses import dataclass
 from typing import Optional
 
 from . import geometry
-from .palette import BLUSH, BLUSH_OPACITY, CATCH_LIGHT, EYE_WHITE, INK, LIPS, mix
+from ..palette import BLUSH, BLUSH_OPACITY, CATCH_LIGHT, EYE_WHITE, INK, LIPS, mix
 
 
 @dataclass

@@ -8,7 +8,7 @@ from .body import Body
 from .canvas import Canvas
 from .face import Face, FaceLook
 from .head import Head, HeadShape
-from .palette import HAIR, SKIN
+from ..palette import HAIR, SKIN
 
 
 @dataclass

@@ -17,7 +17,7 @@ from typing import List
 from shapely.geometry import Point
 
 from . import geometry
-from .palette import HAIR, INK, mix
+from ..palette import HAIR, INK, mix
 
 
 @dataclass

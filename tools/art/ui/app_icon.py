@@ -4,10 +4,10 @@ night sky with the lit windows of the harbour city along its foot."""
 import math
 import random
 
-from . import palette
+from .. import palette
 from .lettering import set_text_fitted
 from .ornaments import crescent_path, sparkle_path
-from .svg import Drawing, element
+from ..svg import Drawing, element
 from .titles import draw_lettering
 
 SIZE = 256
@@ -42,7 +42,7 @@ def _skyline(chance):
         element(
             "path",
             d="M" + " L".join(f"{x:.2f},{y:.2f}" for x, y in points) + " Z",
-            fill=palette.NIGHT_TOP,
+            fill=palette.NIGHT_SKY[0],
         )
     ]
     for left, right, top in tops:
@@ -59,12 +59,12 @@ def _skyline(chance):
 def app_icon():
     drawing = Drawing(SIZE, SIZE)
     sky = drawing.linear_gradient(
-        [(0, palette.NIGHT_TOP), (0.45, palette.NIGHT_MID), (0.8, palette.NIGHT_HAZE), (1, palette.CITY_GLOW)],
+        [(0, palette.NIGHT_SKY[0]), (0.45, palette.NIGHT_SKY[2]), (0.8, palette.NIGHT_SKY[3]), (1, palette.NIGHT_GLOW[0])],
         0, 0, 0, SIZE,
     )
     drawing.add(element("rect", x=0, y=0, width=SIZE, height=SIZE, rx=CORNER, ry=CORNER, fill=sky))
     glow = drawing.radial_gradient(
-        [(0, palette.CITY_GLOW_PINK, 0.55), (1, palette.CITY_GLOW_PINK, 0.0)], 128, 250, 150
+        [(0, palette.NIGHT_GLOW[1], 0.55), (1, palette.NIGHT_GLOW[1], 0.0)], 128, 250, 150
     )
     drawing.add(element("rect", x=0, y=100, width=SIZE, height=156, rx=CORNER, ry=CORNER, fill=glow))
     chance = random.Random(7)
@@ -73,7 +73,7 @@ def app_icon():
         drawing.add(
             element(
                 "circle", cx=x, cy=y, r=chance.uniform(0.8, 1.8),
-                fill=chance.choice((palette.STAR, palette.STAR_BLUE)), fill_opacity=chance.uniform(0.5, 0.95),
+                fill=chance.choice((palette.STAR, palette.STAR_COOL)), fill_opacity=chance.uniform(0.5, 0.95),
             )
         )
     # A great crescent stands behind the letter and cradles it.
@@ -88,7 +88,7 @@ def app_icon():
     drawing.add(
         element(
             "path", d=crescent_path(moon_x, moon_y, moon_r, moon_r * 0.52, -moon_r * 0.34, moon_r * 0.86),
-            fill=moon_fill, stroke=palette.OUTLINE, stroke_width=2.5, stroke_linejoin="round",
+            fill=moon_fill, stroke=palette.INK, stroke_width=2.5, stroke_linejoin="round",
         )
     )
     # The skyline is drawn inside the rounded corners: its lowest row is the icon's bottom band.
@@ -102,7 +102,7 @@ def app_icon():
         drawing.add(
             element(
                 "path", d=sparkle_path(x, y, r), fill=palette.WHITE,
-                stroke=palette.OUTLINE, stroke_width=1.2, stroke_linejoin="round",
+                stroke=palette.INK, stroke_width=1.2, stroke_linejoin="round",
             )
         )
     return drawing

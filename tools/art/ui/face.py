@@ -8,8 +8,8 @@ outline at 1.5 px on the sprite."""
 
 from dataclasses import dataclass
 
-from . import palette
-from .svg import element
+from .. import palette
+from ..svg import element
 
 
 @dataclass
@@ -23,12 +23,12 @@ class HeadLook:
 
 def _outlined(d, fill, line, **extra):
     return element(
-        "path", d=d, fill=fill, stroke=palette.OUTLINE, stroke_width=line,
+        "path", d=d, fill=fill, stroke=palette.INK, stroke_width=line,
         stroke_linejoin="round", stroke_linecap="round", **extra,
     )
 
 
-def _inner_line(d, line, colour=palette.OUTLINE, opacity=0.6, width_ratio=0.67):
+def _inner_line(d, line, colour=palette.INK, opacity=0.6, width_ratio=0.67):
     return element(
         "path", d=d, fill="none", stroke=colour, stroke_width=line * width_ratio,
         stroke_opacity=opacity, stroke_linecap="round", stroke_linejoin="round",
@@ -45,7 +45,7 @@ def back_hair(look, line):
     base, shadow, _ = look.hair
     if look.hairstyle == "bun":
         return [
-            element("circle", cx=4, cy=-27, r=8.5, fill=base, stroke=palette.OUTLINE, stroke_width=line),
+            element("circle", cx=4, cy=-27, r=8.5, fill=base, stroke=palette.INK, stroke_width=line),
             _inner_line("M-1,-31 Q4,-35 10,-30", line),
             _inner_line("M-2,-25 Q4,-21 11,-26", line),
         ]
@@ -76,11 +76,11 @@ def braid(look, line):
         parts.append(
             element(
                 "ellipse", cx=x, cy=y, rx=4.6, ry=4.4, fill=base,
-                stroke=palette.OUTLINE, stroke_width=line,
+                stroke=palette.INK, stroke_width=line,
             )
         )
         parts.append(_inner_line(f"M{x - 3},{y - 1.5} Q{x},{y + 1.5} {x + 3.2},{y - 1}", line))
-    parts.append(element("rect", x=17.2, y=44, width=5.6, height=3, rx=1.2, fill=look.tie, stroke=palette.OUTLINE, stroke_width=line * 0.8))
+    parts.append(element("rect", x=17.2, y=44, width=5.6, height=3, rx=1.2, fill=look.tie, stroke=palette.INK, stroke_width=line * 0.8))
     parts.append(_outlined("M18,47 C17,51 18.5,54 20,55 C21.5,54 23,51 22,47 Z", base, line))
     return parts
 
@@ -89,8 +89,8 @@ def face(look, line, eyes_closed=False, mouth="smile"):
     skin, skin_shadow, skin_light = look.skin
     _, hair_shadow, _ = look.hair
     parts = [
-        element("ellipse", cx=-15, cy=0, rx=2.8, ry=4.2, fill=skin, stroke=palette.OUTLINE, stroke_width=line),
-        element("ellipse", cx=15, cy=0, rx=2.8, ry=4.2, fill=skin_shadow, stroke=palette.OUTLINE, stroke_width=line),
+        element("ellipse", cx=-15, cy=0, rx=2.8, ry=4.2, fill=skin, stroke=palette.INK, stroke_width=line),
+        element("ellipse", cx=15, cy=0, rx=2.8, ry=4.2, fill=skin_shadow, stroke=palette.INK, stroke_width=line),
         _outlined(FACE, skin, line),
         element("path", d=FACE_SHADOW, fill=skin_shadow),
         element("ellipse", cx=-5, cy=-12, rx=4, ry=2.2, fill=skin_light, fill_opacity=0.8),
@@ -112,7 +112,7 @@ def face(look, line, eyes_closed=False, mouth="smile"):
             parts.append(
                 element(
                     "path", d=f"M{x - 3.8},{y + 0.2} Q{x},{y + 2.6} {x + 3.8},{y + 0.2}",
-                    fill="none", stroke=palette.OUTLINE, stroke_width=line * 0.9, stroke_linecap="round",
+                    fill="none", stroke=palette.INK, stroke_width=line * 0.9, stroke_linecap="round",
                 )
             )
             continue
@@ -120,8 +120,8 @@ def face(look, line, eyes_closed=False, mouth="smile"):
         parts += [
             element("path", d=eye, fill=palette.EYE_WHITE),
             element("circle", cx=x + side * 0.2, cy=y + 0.1, r=2.35, fill=look.iris),
-            element("circle", cx=x + side * 0.2, cy=y + 0.1, r=2.35, fill="none", stroke=palette.OUTLINE, stroke_width=0.5, stroke_opacity=0.7),
-            element("circle", cx=x + side * 0.2, cy=y + 0.2, r=1.05, fill=palette.OUTLINE),
+            element("circle", cx=x + side * 0.2, cy=y + 0.1, r=2.35, fill="none", stroke=palette.INK, stroke_width=0.5, stroke_opacity=0.7),
+            element("circle", cx=x + side * 0.2, cy=y + 0.2, r=1.05, fill=palette.INK),
             element("circle", cx=x + side * 0.2 - 0.9, cy=y - 0.9, r=0.75, fill=palette.WHITE),
             element("circle", cx=x + side * 0.2 + 0.9, cy=y + 1.0, r=0.4, fill=palette.WHITE),
             # The upper lid, heavier, with a small flick at the outer corner.
@@ -129,7 +129,7 @@ def face(look, line, eyes_closed=False, mouth="smile"):
                 "path",
                 d=f"M{x - side * 4.2},{y + 0.3} C{x - side * 2},{y - 3.6} {x + side * 2},{y - 3.6} "
                 f"{x + side * 4.2},{y + 0.1} L{x + side * 5.2},{y - 1.0}",
-                fill="none", stroke=palette.OUTLINE, stroke_width=line * 0.95,
+                fill="none", stroke=palette.INK, stroke_width=line * 0.95,
                 stroke_linecap="round", stroke_linejoin="round",
             ),
         ]
@@ -137,7 +137,7 @@ def face(look, line, eyes_closed=False, mouth="smile"):
     if mouth == "smile":
         parts.append(
             element(
-                "path", d="M-3.2,12.6 Q0,15.4 3.4,12.4", fill="none", stroke=palette.LIPS_SHADOW,
+                "path", d="M-3.2,12.6 Q0,15.4 3.4,12.4", fill="none", stroke=palette.LIPS[1],
                 stroke_width=line * 0.8, stroke_linecap="round",
             )
         )
@@ -158,7 +158,7 @@ def front_hair(look, line):
             _inner_line("M8,-13.5 C5,-17 2,-19 -3,-20", line),
             _outlined("M-15.6,2 C-17.2,7 -16.6,12 -14.2,15 C-14.6,11 -14.2,7 -13.6,3 Z", base, line * 0.8),
             _outlined("M15.8,1 C17.4,6 17,11 14.8,14 C15,10 14.8,6 14.2,2 Z", base, line * 0.8),
-            element("rect", x=-1.5, y=-22.2 - 4.6, width=10, height=3.6, rx=1.6, fill=look.tie, stroke=palette.OUTLINE, stroke_width=line * 0.8, transform="rotate(8 3.5 -25)"),
+            element("rect", x=-1.5, y=-22.2 - 4.6, width=10, height=3.6, rx=1.6, fill=look.tie, stroke=palette.INK, stroke_width=line * 0.8, transform="rotate(8 3.5 -25)"),
         ]
     if look.hairstyle == "long":
         # Parted a little off the middle, falling in two curtains over the

@@ -4,10 +4,10 @@ each, with a different outfit and hairstyle.
 The body is drawn in sprite pixels around the middle line x = 90; the head
 comes from face.py, placed and scaled onto the neck."""
 
-from . import palette
+from .. import palette
 from .face import HeadLook, back_hair, head
 from .mirror import mirror_path
-from .svg import Drawing, element
+from ..svg import Drawing, element
 
 LINE = 1.5
 MIDDLE = 90
@@ -21,7 +21,7 @@ BOOTS = ("#5C3926", "#3E2619")
 
 def outlined(d, fill, width=LINE):
     return element(
-        "path", d=d, fill=fill, stroke=palette.OUTLINE, stroke_width=width,
+        "path", d=d, fill=fill, stroke=palette.INK, stroke_width=width,
         stroke_linejoin="round", stroke_linecap="round",
     )
 
@@ -32,7 +32,7 @@ def flat(d, fill, opacity=None):
 
 def inner_line(d, opacity=0.6):
     return element(
-        "path", d=d, fill="none", stroke=palette.OUTLINE, stroke_width=1,
+        "path", d=d, fill="none", stroke=palette.INK, stroke_width=1,
         stroke_opacity=opacity, stroke_linecap="round", stroke_linejoin="round",
     )
 
@@ -86,14 +86,14 @@ def sneakers():
 def look_city_coat():
     """Hair tied up, the green coat open over a white tee, jeans and sneakers."""
     parts = []
-    parts += pair(LEG, palette.DENIM[0], palette.DENIM[1])
+    parts += pair(LEG, palette.CLOTH["denim"][0], palette.CLOTH["denim"][1])
     parts += [inner_line("M84,150 L83,200"), inner_line(mirror_path("M84,150 L83,200", MIDDLE))]
     parts += sneakers()
-    parts.append(outlined(SHIRT_TORSO, palette.WHITE_SHIRT[0]))
-    parts.append(flat("M101,64 L111,66.5 Q114.5,70 113.5,80 L107,112 L108.5,130 L98,130 L100,104 Z", palette.WHITE_SHIRT[1]))
+    parts.append(outlined(SHIRT_TORSO, palette.CLOTH["white"][0]))
+    parts.append(flat("M101,64 L111,66.5 Q114.5,70 113.5,80 L107,112 L108.5,130 L98,130 L100,104 Z", palette.CLOTH["white"][1]))
     # A little necklace, a magenta drop.
-    parts.append(element("path", d="M84,63.5 Q90,72 96,63.5", fill="none", stroke=palette.OUTLINE, stroke_width=0.8, stroke_opacity=0.7))
-    parts.append(element("circle", cx=90, cy=70.5, r=1.8, fill=palette.MAGENTA_NEON, stroke=palette.OUTLINE, stroke_width=0.8))
+    parts.append(element("path", d="M84,63.5 Q90,72 96,63.5", fill="none", stroke=palette.INK, stroke_width=0.8, stroke_opacity=0.7))
+    parts.append(element("circle", cx=90, cy=70.5, r=1.8, fill=palette.MAGENTA_NEON, stroke=palette.INK, stroke_width=0.8))
     coat_panel = (
         "M82.5,61 L70.5,65.5 Q66,68.5 66,78 L70,118 L64,180 Q75,184 87.5,182 "
         "L87,130 L85.5,100 L79,76 Z"
@@ -102,7 +102,7 @@ def look_city_coat():
     lapel = "M82.5,61 L79,76 L85.5,100 L80.5,80 L86,72 Z"
     parts += pair(lapel, "#5FA86B", COAT_GREEN[0], 1.0)
     parts += [
-        element("circle", cx=x, cy=y, r=1.6, fill=palette.MUSTARD[0], stroke=palette.OUTLINE, stroke_width=0.8)
+        element("circle", cx=x, cy=y, r=1.6, fill=palette.CLOTH["mustard"][0], stroke=palette.INK, stroke_width=0.8)
         for x, y in ((84.5, 118), (84.8, 136), (95.5, 118), (95.2, 136))
     ]
     parts += [inner_line("M71,150 L76.5,150"), inner_line(mirror_path("M71,150 L76.5,150", MIDDLE))]
@@ -120,35 +120,35 @@ def look_knit_and_skirt():
     parts += [flat(d, BOOTS[1]) for d in ("M68.6,227 Q68,230.5 72.5,230.5 L85,230.5 Q89.6,230.5 89.9,227 Z",)]
     parts.append(flat(mirror_path("M68.6,227 Q68,230.5 72.5,230.5 L85,230.5 Q89.6,230.5 89.9,227 Z", MIDDLE), "#2A1A11"))
     skirt = "M75,118 L105,118 L116,170 Q90,177 64,170 Z"
-    parts.append(outlined(skirt, palette.TEAL_CLOTH[0]))
-    parts.append(flat("M96,120 L104.6,119 L115.4,169.6 Q108,172 101,173 Z", palette.TEAL_CLOTH[1]))
+    parts.append(outlined(skirt, palette.CLOTH["teal"][0]))
+    parts.append(flat("M96,120 L104.6,119 L115.4,169.6 Q108,172 101,173 Z", palette.CLOTH["teal"][1]))
     parts += [inner_line("M83,124 L78,170"), inner_line("M97,124 L102,171")]
     sweater = (
         "M79,61 Q90,68 101,61 L111,65.5 Q115,69 114,80 L108.5,116 Q109.5,122 108,128 "
         "Q90,131 72,128 Q70.5,122 71.5,116 L66,80 Q65,69 69,65.5 Z"
     )
-    parts.append(outlined(sweater, palette.CREAM_KNIT[0]))
-    parts.append(flat("M101,63 L111,65.5 Q115,69 114,80 L108.5,116 Q109.5,122 108,128 Q102,129.5 98,130 L100,100 Z", palette.CREAM_KNIT[1]))
-    parts.append(element("path", d="M79,61 Q90,70 101,61", fill="none", stroke=palette.CREAM_KNIT[1], stroke_width=3, stroke_linecap="round"))
+    parts.append(outlined(sweater, palette.CLOTH["cream"][0]))
+    parts.append(flat("M101,63 L111,65.5 Q115,69 114,80 L108.5,116 Q109.5,122 108,128 Q102,129.5 98,130 L100,100 Z", palette.CLOTH["cream"][1]))
+    parts.append(element("path", d="M79,61 Q90,70 101,61", fill="none", stroke=palette.CLOTH["cream"][1], stroke_width=3, stroke_linecap="round"))
     parts.append(inner_line("M72.5,121.5 Q90,124.5 107.5,121.5"))
     for x in (82, 90, 98):
         parts.append(inner_line(f"M{x},78 Q{x + 1.5},82 {x},86 Q{x - 1.5},90 {x},94 Q{x + 1.5},98 {x},102", 0.35))
     sleeve = ARM.replace("L61.5,136 L70,136", "L61.5,133 L70,133")
-    parts += pair(sleeve, palette.CREAM_KNIT[0], palette.CREAM_KNIT[1])
+    parts += pair(sleeve, palette.CLOTH["cream"][0], palette.CLOTH["cream"][1])
     cuff = "M61.3,128 L70.3,128 L70,134 L61.5,134 Z"
-    parts += pair(cuff, palette.CREAM_KNIT[1], "#C4AE8E", 1.0)
+    parts += pair(cuff, palette.CLOTH["cream"][1], "#C4AE8E", 1.0)
     return parts
 
 
 def look_wine_dress():
     """A side braid, a wine dress with a thin belt, bare arms and pink flats."""
-    skin_base, skin_shadow, _ = palette.SKIN_FAIR
+    skin_base, skin_shadow, _ = palette.SKIN["fair"]
     parts = []
     parts += pair(LEG, skin_base, skin_shadow)
     flat_shoe = "M77.5,218 L89,218 L89.8,225 Q90,230.5 85,230.5 L72.5,230.5 Q67.5,230.5 68.5,226.5 Q70,222.5 77.5,222 Z"
-    parts += pair(flat_shoe, palette.BLUSH_PINK[0], palette.BLUSH_PINK[1])
+    parts += pair(flat_shoe, palette.CLOTH["blush"][0], palette.CLOTH["blush"][1])
     parts += [
-        element("circle", cx=x, cy=224.5, r=1.5, fill=palette.TRIM, stroke=palette.OUTLINE, stroke_width=0.7)
+        element("circle", cx=x, cy=224.5, r=1.5, fill=palette.TRIM, stroke=palette.INK, stroke_width=0.7)
         for x in (80, 100)
     ]
     parts += pair(FOREARM_BARE, skin_base, skin_shadow)
@@ -156,22 +156,22 @@ def look_wine_dress():
         "M80,62 Q90,70 100,62 L110,66 Q113.5,70 112.5,80 L106.5,112 L119,176 "
         "Q90,183 61,176 L73.5,112 L67.5,80 Q66.5,70 70,66 Z"
     )
-    parts.append(outlined(dress, palette.WINE[0]))
-    parts.append(flat("M100,64 L110,66 Q113.5,70 112.5,80 L106.5,112 L118.7,175.6 Q110,178 103,179 L100,114 L101,96 Z", palette.WINE[1]))
+    parts.append(outlined(dress, palette.CLOTH["wine"][0]))
+    parts.append(flat("M100,64 L110,66 Q113.5,70 112.5,80 L106.5,112 L118.7,175.6 Q110,178 103,179 L100,114 L101,96 Z", palette.CLOTH["wine"][1]))
     parts += [inner_line("M82,118 L74,177"), inner_line("M90,118 L90,180"), inner_line("M98,118 L106,179")]
-    parts.append(element("path", d="M80,62 Q90,74 100,62", fill="none", stroke=palette.OUTLINE, stroke_width=1, stroke_opacity=0.6))
+    parts.append(element("path", d="M80,62 Q90,74 100,62", fill="none", stroke=palette.INK, stroke_width=1, stroke_opacity=0.6))
     belt = "M73.2,110 Q90,114 106.8,110 L106.3,115 Q90,119 73.7,115 Z"
-    parts.append(outlined(belt, palette.MUSTARD[0], 1.0))
-    parts.append(element("rect", x=87.5, y=111.5, width=5, height=5, rx=1, fill="none", stroke=palette.MUSTARD[1], stroke_width=1.2))
+    parts.append(outlined(belt, palette.CLOTH["mustard"][0], 1.0))
+    parts.append(element("rect", x=87.5, y=111.5, width=5, height=5, rx=1, fill="none", stroke=palette.CLOTH["mustard"][1], stroke_width=1.2))
     sleeve = "M70,66 Q62.5,68 62,80 L61.5,94 L73,94 L73.5,84 Z"
-    parts += pair(sleeve, palette.WINE[0], palette.WINE[1])
+    parts += pair(sleeve, palette.CLOTH["wine"][0], palette.CLOTH["wine"][1])
     return parts
 
 
 LOOKS = [
-    (look_city_coat, HeadLook(palette.SKIN_FAIR, palette.HAIR_DARK_BROWN, palette.IRIS_GREEN, "bun")),
-    (look_knit_and_skirt, HeadLook(palette.SKIN_FAIR, palette.HAIR_DARK_BROWN, palette.IRIS_GREEN, "long")),
-    (look_wine_dress, HeadLook(palette.SKIN_FAIR, palette.HAIR_DARK_BROWN, palette.IRIS_GREEN, "braid", palette.TEAL)),
+    (look_city_coat, HeadLook(palette.SKIN["fair"], palette.HAIR["dark_brown"], palette.IRIS["green"], "bun")),
+    (look_knit_and_skirt, HeadLook(palette.SKIN["fair"], palette.HAIR["dark_brown"], palette.IRIS["green"], "long")),
+    (look_wine_dress, HeadLook(palette.SKIN["fair"], palette.HAIR["dark_brown"], palette.IRIS["green"], "braid", palette.TEAL)),
 ]
 
 

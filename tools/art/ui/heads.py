@@ -4,11 +4,11 @@ blink) for the animated portrait."""
 
 import math
 
-from . import palette
+from .. import palette
 from .face import back_hair, head
 from .figure import COAT_GREEN, LOOKS
 from .plate import draw_disc
-from .svg import Drawing, element
+from ..svg import Drawing, element
 
 SIZE = 72
 CENTRE = 36
@@ -42,14 +42,14 @@ def _shoulders(skin, lift):
     tee = f"M31,{top - 0.5:.2f} L41,{top - 0.5:.2f} L39,66.9 A{WINDOW},{WINDOW} 0 0 1 33,66.9 Z"
     return [
         element("path", d=f"M32,{neck_top:.2f} L40,{neck_top:.2f} L40.4,{top + 1:.2f} Q36,{top + 3.5:.2f} 31.6,{top + 1:.2f} Z",
-                fill=base, stroke=palette.OUTLINE, stroke_width=line, stroke_linejoin="round"),
+                fill=base, stroke=palette.INK, stroke_width=line, stroke_linejoin="round"),
         element("path", d=f"M32,{neck_top + 3:.2f} Q36,{neck_top + 8:.2f} 40,{neck_top + 3:.2f} L40.2,{top - 1.5:.2f} Q36,{top:.2f} 31.8,{top - 1.5:.2f} Z", fill=shadow),
-        element("path", d=coat, fill=COAT_GREEN[0], stroke=palette.OUTLINE, stroke_width=line, stroke_linejoin="round"),
+        element("path", d=coat, fill=COAT_GREEN[0], stroke=palette.INK, stroke_width=line, stroke_linejoin="round"),
         element("path", d=coat_shadow, fill=COAT_GREEN[1]),
-        element("path", d=tee, fill=palette.WHITE_SHIRT[0], stroke=palette.OUTLINE, stroke_width=1.0, stroke_linejoin="round"),
+        element("path", d=tee, fill=palette.CLOTH["white"][0], stroke=palette.INK, stroke_width=1.0, stroke_linejoin="round"),
         element("path", d=f"M31,{top - 0.5:.2f} L28,{top + 5:.2f} L33.5,66.6", fill="none", stroke="#5FA86B", stroke_width=1.8, stroke_linecap="round", stroke_linejoin="round"),
         element("path", d=f"M41,{top - 0.5:.2f} L44,{top + 5:.2f} L38.5,66.6", fill="none", stroke=COAT_GREEN[0], stroke_width=1.8, stroke_linecap="round", stroke_linejoin="round"),
-        element("circle", cx=36, cy=top + 3.5, r=1.3, fill=palette.MAGENTA_NEON, stroke=palette.OUTLINE, stroke_width=0.7),
+        element("circle", cx=36, cy=top + 3.5, r=1.3, fill=palette.MAGENTA_NEON, stroke=palette.INK, stroke_width=0.7),
     ]
 
 
@@ -58,7 +58,7 @@ def head_portrait(eyes_closed=False, lift=0.0):
     drawing = Drawing(SIZE, SIZE)
     draw_disc(drawing, CENTRE, CENTRE, CENTRE, accent=palette.TEAL, gloss=0.0)
     backdrop = drawing.radial_gradient(
-        [(0, palette.LAMP_CORE), (0.6, palette.DUSK_GOLD), (1, palette.DUSK_CORAL)],
+        [(0, palette.LAMP_CORE), (0.6, palette.DUSK_SKY[4]), (1, palette.DUSK_SKY[3])],
         CENTRE - 8, CENTRE - 10, WINDOW * 1.5,
     )
     drawing.add(element("circle", cx=CENTRE, cy=CENTRE, r=WINDOW, fill=backdrop))

@@ -3,10 +3,10 @@ credits. Each is a disc plate with a neutral white glyph."""
 
 import math
 
-from . import palette
+from .. import palette
 from .ornaments import heart_path
 from .plate import draw_disc
-from .svg import Drawing, element
+from ..svg import Drawing, element
 
 
 def _glyph_with_shadow(drawing, shapes):
@@ -16,7 +16,7 @@ def _glyph_with_shadow(drawing, shapes):
         shadow = dict(attributes)
         for key in ("fill", "stroke"):
             if shadow.get(key) not in (None, "none"):
-                shadow[key] = palette.OUTLINE
+                shadow[key] = palette.INK
         drawing.add(element(tag, transform="translate(1,1)", **shadow))
     for tag, attributes in shapes:
         drawing.add(element(tag, **attributes))

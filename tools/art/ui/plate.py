@@ -2,8 +2,8 @@
 a deep violet rounded plate with a gloss band, a silver-pink trim and a thin
 inner line in an accent colour."""
 
-from . import palette
-from .svg import element
+from .. import palette
+from ..svg import element
 
 
 def rounded_top_path(x, y, width, height, radius):
@@ -35,7 +35,7 @@ def draw_plate(drawing, x, y, width, height, accent=palette.MAGENTA, radius=None
             width=width - 2 * outline_inset, height=height - 2 * outline_inset,
             rx=radius, ry=radius,
             fill=fill, fill_opacity=0.92,
-            stroke=palette.OUTLINE, stroke_width=1.5,
+            stroke=palette.INK, stroke_width=1.5,
         ),
         element(
             "path",
@@ -72,7 +72,7 @@ def draw_disc(drawing, centre_x, centre_y, radius, accent=palette.MAGENTA, gloss
     drawing.add(
         element(
             "circle", cx=centre_x, cy=centre_y, r=radius - 0.75,
-            fill=fill, fill_opacity=0.92, stroke=palette.OUTLINE, stroke_width=1.5,
+            fill=fill, fill_opacity=0.92, stroke=palette.INK, stroke_width=1.5,
         ),
         element(
             "path",
@@ -94,7 +94,7 @@ def draw_disc(drawing, centre_x, centre_y, radius, accent=palette.MAGENTA, gloss
     )
 
 
-def draw_label(drawing, lettering, fill=palette.WHITE, shadow=palette.OUTLINE):
+def draw_label(drawing, lettering, fill=palette.WHITE, shadow=palette.INK):
     """Button letters: a dark plum copy 1 px down-right, then the letters."""
     drawing.add(
         element("path", d=lettering.path, fill=shadow, transform="translate(1,1)"),

@@ -7,11 +7,11 @@ keeps its own plum outline and saturated colours that read on both."""
 import math
 import random
 
-from . import palette
+from .. import palette
 from .lettering import letter_by_letter, set_text, set_text_centred
 from .ornaments import sparkle_path
 from .plate import draw_disc
-from .svg import Drawing, element
+from ..svg import Drawing, element
 
 WORDMARK_FACE = "rounded"
 VIOLET = "#7A4FA8"
@@ -21,7 +21,7 @@ VIOLET_SHADOW = "#5B3A86"
 EMBLEM_BLOCKS = [
     (palette.MAGENTA, "#B52470"),
     (palette.TEAL, "#168C88"),
-    (palette.MUSTARD[0], palette.MUSTARD[1]),
+    (palette.CLOTH["mustard"][0], palette.CLOTH["mustard"][1]),
     (VIOLET, VIOLET_SHADOW),
 ]
 
@@ -30,9 +30,9 @@ EMBLEM_BLOCKS = [
 BAND_RAMP = [
     (palette.MAGENTA_NEON, palette.MAGENTA),
     (palette.MAGENTA, "#B52470"),
-    (palette.DUSK_CORAL, palette.DUSK_ROSE),
-    (palette.DUSK_GOLD, palette.MUSTARD[1]),
-    (palette.MUSTARD[0], palette.MUSTARD[1]),
+    (palette.DUSK_SKY[3], palette.DUSK_SKY[2]),
+    (palette.DUSK_SKY[4], palette.CLOTH["mustard"][1]),
+    (palette.CLOTH["mustard"][0], palette.CLOTH["mustard"][1]),
     (palette.TEAL_NEON, palette.TEAL),
     (palette.TEAL, "#168C88"),
     (VIOLET, VIOLET_SHADOW),
@@ -49,7 +49,7 @@ def draw_block(drawing, x, y, size, colours, radius=None, outline=1.5):
     drawing.add(
         element(
             "rect", x=x, y=y, width=size, height=size, rx=radius, ry=radius,
-            fill=shadow, stroke=palette.OUTLINE, stroke_width=outline,
+            fill=shadow, stroke=palette.INK, stroke_width=outline,
         ),
         element(
             "rect", x=x, y=y, width=size - step, height=size - step, rx=radius, ry=radius,
@@ -72,8 +72,8 @@ def draw_wordmark(drawing, lettering, outline_width=1.8):
     fill = wordmark_fill(drawing, lettering.top, lettering.bottom)
     drawing.add(
         element(
-            "path", d=lettering.path, fill=palette.OUTLINE,
-            stroke=palette.OUTLINE, stroke_width=2 * outline_width, stroke_linejoin="round",
+            "path", d=lettering.path, fill=palette.INK,
+            stroke=palette.INK, stroke_width=2 * outline_width, stroke_linejoin="round",
         ),
         element("path", d=lettering.path, fill=fill),
     )
@@ -102,14 +102,14 @@ def splash_picture():
     drawing.add(
         element(
             "path", d=sparkle_path(centre_x, centre_y, 26), fill=palette.WHITE,
-            stroke=palette.OUTLINE, stroke_width=1.5, stroke_linejoin="round",
+            stroke=palette.INK, stroke_width=1.5, stroke_linejoin="round",
         )
     )
     for x, y, r in ((centre_x + 100, centre_y - 80, 10), (centre_x - 106, centre_y + 70, 7)):
         drawing.add(
             element(
                 "path", d=sparkle_path(x, y, r), fill=palette.LAMP,
-                stroke=palette.OUTLINE, stroke_width=1.0, stroke_linejoin="round",
+                stroke=palette.INK, stroke_width=1.0, stroke_linejoin="round",
             )
         )
     return drawing
@@ -149,7 +149,7 @@ def animated_wordmark(frame, frames=8):
         drawing.add(
             element(
                 "path", d=sparkle_path(crest_x, word.top + 2, 11 * twinkle), fill=palette.WHITE,
-                stroke=palette.OUTLINE, stroke_width=1.0, stroke_linejoin="round",
+                stroke=palette.INK, stroke_width=1.0, stroke_linejoin="round",
             )
         )
     return drawing
@@ -202,7 +202,7 @@ def loading_pill():
     drawing.add(
         element(
             "rect", x=0.75, y=0.75, width=158.5, height=30.5, rx=15.25, ry=15.25,
-            fill=fill, fill_opacity=0.92, stroke=palette.OUTLINE, stroke_width=1.5,
+            fill=fill, fill_opacity=0.92, stroke=palette.INK, stroke_width=1.5,
         ),
         element(
             "rect", x=2.25, y=2.25, width=155.5, height=27.5, rx=13.75, ry=13.75,
@@ -211,7 +211,7 @@ def loading_pill():
     )
     word = set_text_centred("loading", WORDMARK_FACE, 15, 68, 16)
     drawing.add(element("path", d=word.path, fill=palette.TRIM))
-    colours = (palette.MAGENTA_NEON, palette.TEAL_NEON, palette.MUSTARD[0])
+    colours = (palette.MAGENTA_NEON, palette.TEAL_NEON, palette.CLOTH["mustard"][0])
     for index, colour in enumerate(colours):
         drawing.add(
             element("circle", cx=word.right + 12 + index * 10, cy=20, r=3, fill=colour)

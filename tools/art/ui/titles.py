@@ -4,10 +4,10 @@ Letters are paths in a bold script, filled with a warm lamp-to-magenta
 gradient under a thin plum outline. The game draws the title's drop shadow
 itself, so none is drawn here."""
 
-from . import palette
+from .. import palette
 from .lettering import set_text, set_text_centred
 from .ornaments import crescent_path, heart_path, sparkle_path, tapered_flourish
-from .svg import Drawing, element
+from ..svg import Drawing, element
 
 SCRIPT = "script"
 
@@ -34,8 +34,8 @@ def draw_lettering(drawing, lettering, outline_width=2.0, weight=1.5, stops=None
         element(
             "path",
             d=lettering.path,
-            fill=palette.OUTLINE,
-            stroke=palette.OUTLINE,
+            fill=palette.INK,
+            stroke=palette.INK,
             stroke_width=weight + 2 * outline_width,
             stroke_linejoin="round",
         ),
@@ -56,7 +56,7 @@ def draw_flourish(drawing, p0, p1, p2, p3, width, colour=palette.LAMP):
             "path",
             d=tapered_flourish(p0, p1, p2, p3, width),
             fill=colour,
-            stroke=palette.OUTLINE,
+            stroke=palette.INK,
             stroke_width=1.2,
             stroke_linejoin="round",
         )
@@ -69,7 +69,7 @@ def draw_sparkle(drawing, x, y, radius, colour=palette.STAR):
             "path",
             d=sparkle_path(x, y, radius),
             fill=colour,
-            stroke=palette.OUTLINE,
+            stroke=palette.INK,
             stroke_width=1.0,
             stroke_linejoin="round",
         )
@@ -93,7 +93,7 @@ def draw_moon(drawing, x, y, radius, halo=True):
             "path",
             d=crescent_path(x, y, radius, radius * 0.55, -radius * 0.35, radius * 0.88),
             fill=moon_fill,
-            stroke=palette.OUTLINE,
+            stroke=palette.INK,
             stroke_width=1.5,
             stroke_linejoin="round",
         )
@@ -120,7 +120,7 @@ def title_art():
         drawing.add(
             element(
                 "circle", cx=middle_x + side * 189, cy=line_y - 19, r=2.6,
-                fill=palette.LAMP, stroke=palette.OUTLINE, stroke_width=1.0,
+                fill=palette.LAMP, stroke=palette.INK, stroke_width=1.0,
             )
         )
     drawing.add(
@@ -128,14 +128,14 @@ def title_art():
             "path",
             d=heart_path(middle_x, line_y + 1, 15),
             fill=palette.MAGENTA_NEON,
-            stroke=palette.OUTLINE,
+            stroke=palette.INK,
             stroke_width=1.2,
         )
     )
     draw_lettering(drawing, word, 2.0, 2.5)
     draw_sparkle(drawing, word.left - 6, word.top + 10, 9)
-    draw_sparkle(drawing, word.right + 50, word.top + 62, 6, palette.STAR_BLUE)
-    draw_sparkle(drawing, word.left - 22, word.top + 58, 5, palette.STAR_BLUE)
+    draw_sparkle(drawing, word.right + 50, word.top + 62, 6, palette.STAR_COOL)
+    draw_sparkle(drawing, word.left - 22, word.top + 58, 5, palette.STAR_COOL)
     return drawing
 
 
@@ -164,7 +164,7 @@ def stay_tuned_lettering():
     # A crescent and a few stars keep the night company at the end of the line.
     draw_moon(drawing, word.right + 26, word.top + 26, 15)
     draw_sparkle(drawing, word.left - 14, word.top + 8, 8)
-    draw_sparkle(drawing, word.right + 18, word.bottom - 8, 5, palette.STAR_BLUE)
+    draw_sparkle(drawing, word.right + 18, word.bottom - 8, 5, palette.STAR_COOL)
     draw_lettering(drawing, word, 2.0, 2.0)
     for side in (-1, 1):
         edge = line.left if side < 0 else line.right
@@ -178,8 +178,8 @@ def stay_tuned_lettering():
         )
     drawing.add(
         element(
-            "path", d=line.path, fill=palette.OUTLINE,
-            stroke=palette.OUTLINE, stroke_width=3.0, stroke_linejoin="round",
+            "path", d=line.path, fill=palette.INK,
+            stroke=palette.INK, stroke_width=3.0, stroke_linejoin="round",
         ),
         element("path", d=line.path, fill=palette.TRIM),
     )

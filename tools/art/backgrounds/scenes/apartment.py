@@ -6,12 +6,12 @@ kitchen counter on the right under a pendant lamp.
 
 import random
 
-import furniture
-import lighting
-import palette
-import room
-import window_views
-from light import EVENING, MORNING
+from .. import furniture
+from .. import lighting
+from ... import palette
+from .. import room
+from .. import window_views
+from ..light import EVENING, MORNING
 
 FLOOR_Y = 350
 WINDOW = (150, 40, 470, 300)
@@ -46,11 +46,11 @@ def _apartment(canvas, tone):
         lighting.beam(canvas, [(150, 300), (470, 300), (700, 480), (260, 480)], (310, 300), (420, 480), "#FFE7B8", 0.3)
     _kitchen(canvas, tone)
     _wall_shelf(canvas, tone)
-    furniture.rug(canvas, tone, 320, 420, 250, 40, [palette.CREAM[0], palette.WINE[0]])
+    furniture.rug(canvas, tone, 320, 420, 250, 40, [palette.CLOTH["cream"][0], palette.CLOTH["wine"][0]])
     _sofa(canvas, tone)
     _coffee_table(canvas, tone)
     _floor_lamp(canvas, tone, 96)
-    furniture.potted_plant(canvas, tone, 500, 360, 110, pot=(palette.TEAL, palette.TEAL_CLOTH[1]))
+    furniture.potted_plant(canvas, tone, 500, 360, 110, pot=(palette.TEAL, palette.CLOTH["teal"][1]))
     if tone.lamps_on:
         lighting.glow(canvas, 400, 300, 420, "#FF9A6A", 0.1, 0.5)
         lighting.vignette(canvas, 0.45)
@@ -60,8 +60,8 @@ def _apartment(canvas, tone):
 
 
 def _sofa(canvas, tone):
-    base, dark = (tone(c) for c in palette.MUSTARD)
-    deep = tone(palette.mix(palette.MUSTARD[1], palette.WOOD_DARK[1], 0.4))
+    base, dark = (tone(c) for c in palette.CLOTH["mustard"])
+    deep = tone(palette.mix(palette.CLOTH["mustard"][1], palette.WOOD_DARK[1], 0.4))
     canvas.rect(180, 258, 300, 70, dark, rx=16)
     for x in (186, 332):
         canvas.rect(x, 262, 142, 62, base, rx=14)
@@ -75,13 +75,13 @@ def _sofa(canvas, tone):
     for x in (178, 474):
         canvas.rect(x, 360, 8, 12, tone(palette.WOOD_DARK[2]))
     # cushions
-    canvas.rect(200, 276, 52, 44, tone(palette.TEAL_CLOTH[0]), rx=10)
-    canvas.rect(230, 276, 22, 44, tone(palette.TEAL_CLOTH[1]), rx=8)
+    canvas.rect(200, 276, 52, 44, tone(palette.CLOTH["teal"][0]), rx=10)
+    canvas.rect(230, 276, 22, 44, tone(palette.CLOTH["teal"][1]), rx=8)
     canvas.rect(404, 278, 50, 42, tone(palette.MAGENTA), rx=10)
-    canvas.rect(432, 278, 22, 42, tone(palette.WINE[0]), rx=8)
+    canvas.rect(432, 278, 22, 42, tone(palette.CLOTH["wine"][0]), rx=8)
     # a knitted throw over the arm
-    canvas.polygon([(462, 286), (500, 286), (500, 330), (488, 344), (470, 330), (462, 330)], tone(palette.CREAM[0]))
-    canvas.polygon([(484, 286), (500, 286), (500, 330), (488, 344)], tone(palette.CREAM[1]))
+    canvas.polygon([(462, 286), (500, 286), (500, 330), (488, 344), (470, 330), (462, 330)], tone(palette.CLOTH["cream"][0]))
+    canvas.polygon([(484, 286), (500, 286), (500, 330), (488, 344)], tone(palette.CLOTH["cream"][1]))
 
 
 def _coffee_table(canvas, tone):
@@ -92,11 +92,11 @@ def _coffee_table(canvas, tone):
     canvas.rect(244, 400, 6, 30, dark)
     canvas.rect(390, 400, 6, 30, dark)
     furniture.coffee_mug(canvas, tone, 350, 394, palette.TEAL, steam=not tone.lamps_on)
-    canvas.rect(270, 384, 46, 8, tone(palette.NAVY[0]), rx=1)
-    canvas.rect(274, 378, 40, 6, tone(palette.BLUSH[0]), rx=1)
+    canvas.rect(270, 384, 46, 8, tone(palette.CLOTH["navy"][0]), rx=1)
+    canvas.rect(274, 378, 40, 6, tone(palette.CLOTH["blush"][0]), rx=1)
     if tone.lamps_on:
         # a candle on the table in the evening
-        canvas.rect(300, 370, 10, 16, tone(palette.CREAM[0]), rx=2)
+        canvas.rect(300, 370, 10, 16, tone(palette.CLOTH["cream"][0]), rx=2)
         canvas.ellipse(305, 366, 2.5, 5, palette.LAMP_CORE)
         lighting.glow(canvas, 305, 366, 50, palette.LAMP, 0.5)
 
@@ -106,9 +106,9 @@ def _floor_lamp(canvas, tone, x):
     canvas.ellipse(x, 370, 24, 6, metal)
     canvas.rect(x - 2, 186, 4, 184, metal)
     lit = tone.lamps_on
-    shade = palette.LAMP_CORE if lit else tone(palette.CREAM[0])
+    shade = palette.LAMP_CORE if lit else tone(palette.CLOTH["cream"][0])
     canvas.polygon([(x - 26, 150), (x + 26, 150), (x + 36, 192), (x - 36, 192)], shade)
-    canvas.polygon([(x + 8, 150), (x + 26, 150), (x + 36, 192), (x + 14, 192)], palette.LAMP if lit else tone(palette.CREAM[1]))
+    canvas.polygon([(x + 8, 150), (x + 26, 150), (x + 36, 192), (x + 14, 192)], palette.LAMP if lit else tone(palette.CLOTH["cream"][1]))
     if lit:
         lighting.glow(canvas, x, 180, 200, palette.LAMP, 0.4)
         lighting.beam(canvas, [(x - 36, 192), (x + 36, 192), (x + 110, 380), (x - 90, 380)], (x, 192), (x, 380), palette.LAMP, 0.25)
@@ -140,14 +140,14 @@ def _kitchen(canvas, tone):
     canvas.rect(560, 350, 240, 6, dark)
     # kettle, fruit bowl, chopping board, jars
     canvas.rect(586, 230, 30, 32, tone(palette.MAGENTA), rx=10)
-    canvas.rect(598, 224, 8, 8, tone(palette.PLUM), rx=2)
-    canvas.path("M586,238 q-10,4 -8,14", "none", stroke=tone(palette.WINE[0]), stroke_width=3)
+    canvas.rect(598, 224, 8, 8, tone(palette.INK), rx=2)
+    canvas.path("M586,238 q-10,4 -8,14", "none", stroke=tone(palette.CLOTH["wine"][0]), stroke_width=3)
     if not tone.lamps_on:
         for dx in (6, 14):
             canvas.path(f"M{586 + dx},222 q-4,-6 0,-12 q4,-6 0,-12", "none", stroke="#FFFFFF", stroke_width=2, stroke_opacity=0.45)
     canvas.rect(636, 214, 46, 48, tone(palette.WOOD_LIGHT[0]), rx=8)
     canvas.rect(652, 218, 14, 6, tone(palette.WOOD_LIGHT[2]), rx=3)
-    canvas.path("M700,250 Q730,272 760,250 Z", tone(palette.CREAM[0]))
+    canvas.path("M700,250 Q730,272 760,250 Z", tone(palette.CLOTH["cream"][0]))
     for cx, colour in ((716, "#F2A541"), (730, "#E0503F"), (744, "#9CC45A"), (724, "#F2C94C")):
         canvas.circle(cx, 246 if cx != 724 else 240, 7, tone(colour))
     for x, height in ((772, 26), (786, 20)):
@@ -155,9 +155,9 @@ def _kitchen(canvas, tone):
         canvas.rect(x - 6, 262 - height, 12, 4, tone(palette.WOOD_LIGHT[1]), rx=1)
     # pendant lamp over the counter
     lit = tone.lamps_on
-    canvas.line(680, 0, 680, 150, tone(palette.PLUM), 1.5)
-    canvas.path("M656,176 Q656,150 680,150 Q704,150 704,176 Z", tone(palette.NAVY[0]))
-    canvas.ellipse(680, 176, 24, 4, palette.LAMP_CORE if lit else tone(palette.NAVY[1]))
+    canvas.line(680, 0, 680, 150, tone(palette.INK), 1.5)
+    canvas.path("M656,176 Q656,150 680,150 Q704,150 704,176 Z", tone(palette.CLOTH["navy"][0]))
+    canvas.ellipse(680, 176, 24, 4, palette.LAMP_CORE if lit else tone(palette.CLOTH["navy"][1]))
     if lit:
         lighting.beam(canvas, [(656, 176), (704, 176), (780, 262), (580, 262)], (680, 176), (680, 262), palette.LAMP, 0.3)
         lighting.glow(canvas, 680, 178, 70, palette.LAMP, 0.5)
@@ -167,10 +167,10 @@ def _wall_shelf(canvas, tone):
     light, base, dark = (tone(c) for c in palette.WOOD_DARK)
     canvas.rect(482, 160, 64, 6, base)
     furniture.potted_plant(canvas, tone, 500, 160, 36)
-    canvas.rect(520, 140, 8, 20, tone(palette.TEAL_CLOTH[0]))
-    canvas.rect(529, 144, 8, 16, tone(palette.WINE[0]))
+    canvas.rect(520, 140, 8, 20, tone(palette.CLOTH["teal"][0]))
+    canvas.rect(529, 144, 8, 16, tone(palette.CLOTH["wine"][0]))
     # a wall clock
     canvas.circle(514, 90, 20, tone(palette.WOOD_DARK[1]))
     canvas.circle(514, 90, 16, tone("#F7F2EA"))
-    canvas.line(514, 90, 514, 80, tone(palette.PLUM), 2)
-    canvas.line(514, 90, 522, 94, tone(palette.PLUM), 2)
+    canvas.line(514, 90, 514, 80, tone(palette.INK), 2)
+    canvas.line(514, 90, 522, 94, tone(palette.INK), 2)

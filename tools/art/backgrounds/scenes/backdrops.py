@@ -3,11 +3,11 @@
 
 import random
 
-import bokeh
-import city_skyline
-import lighting
-import palette
-import sky
+from .. import bokeh
+from .. import city_skyline
+from .. import lighting
+from ... import palette
+from .. import sky
 
 
 def draw_title(canvas):

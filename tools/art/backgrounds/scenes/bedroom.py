@@ -7,12 +7,12 @@ tall mirror on the left.
 
 import random
 
-import furniture
-import lighting
-import palette
-import room
-import window_views
-from light import MORNING, NIGHT
+from .. import furniture
+from .. import lighting
+from ... import palette
+from .. import room
+from .. import window_views
+from ..light import MORNING, NIGHT
 
 FLOOR_Y = 352
 WINDOW = (300, 56, 500, 222)
@@ -50,7 +50,7 @@ def _bedroom(canvas, tone):
         _morning_sun(canvas)
     else:
         _moonlight(canvas)
-    curtain_colours = [palette.mix(palette.BLUSH[0], palette.WALL_WARM[0], 0.2), palette.BLUSH[1]]
+    curtain_colours = [palette.mix(palette.CLOTH["blush"][0], palette.WALL_WARM[0], 0.2), palette.CLOTH["blush"][1]]
     furniture.curtain(canvas, tone, 262, 44, 56, 262, curtain_colours, tie_y=178, side="left")
     furniture.curtain(canvas, tone, 482, 44, 56, 262, curtain_colours, tie_y=178, side="right")
     furniture.fairy_lights(canvas, tone, [(40, 40), (250, 36), (550, 36), (760, 40)], tone.lamps_on, sag=10, bulbs_per_span=9)
@@ -60,7 +60,7 @@ def _bedroom(canvas, tone):
     _bed(canvas, tone)
     _nightstand(canvas, tone, 198, tone.lamps_on)
     _nightstand(canvas, tone, 602, False)
-    furniture.rug(canvas, tone, 400, 468, 230, 26, [palette.CREAM[0], palette.TEAL_CLOTH[0]])
+    furniture.rug(canvas, tone, 400, 468, 230, 26, [palette.CLOTH["cream"][0], palette.CLOTH["teal"][0]])
     if tone.lamps_on:
         lighting.glow(canvas, 198, 270, 220, palette.LAMP, 0.18, 0.8)
         lighting.vignette(canvas, 0.55)
@@ -89,7 +89,7 @@ def _bed(canvas, tone):
         for y in (240, 284):
             canvas.circle(x, y, 2.5, headboard_dark)
     # mattress top, seen from the foot of the bed
-    sheet, sheet_dark = (tone(c) for c in palette.WHITE_CLOTH)
+    sheet, sheet_dark = (tone(c) for c in palette.CLOTH["white"])
     canvas.polygon([(252, 300), (548, 300), (596, 400), (204, 400)], sheet)
     # pillows
     for x in (318, 482):
@@ -97,7 +97,7 @@ def _bed(canvas, tone):
         canvas.rect(x - 60, 272, 120, 42, sheet, rx=18)
         canvas.rect(x - 40, 280, 70, 6, tone("#FFFFFF"), 0.5, rx=3)
     # duvet folded back at the top
-    duvet, duvet_dark = (tone(c) for c in palette.TEAL_CLOTH)
+    duvet, duvet_dark = (tone(c) for c in palette.CLOTH["teal"])
     canvas.polygon([(238, 330), (562, 330), (606, 410), (194, 410)], duvet)
     canvas.polygon([(238, 330), (562, 330), (566, 342), (234, 342)], sheet)
     canvas.polygon([(234, 342), (566, 342), (568, 348), (232, 348)], sheet_dark)
@@ -110,7 +110,7 @@ def _bed(canvas, tone):
     canvas.rect(202, 454, 10, 12, frame_dark)
     canvas.rect(588, 454, 10, 12, frame_dark)
     # a throw folded across the foot
-    throw, throw_dark = (tone(c) for c in palette.MUSTARD)
+    throw, throw_dark = (tone(c) for c in palette.CLOTH["mustard"])
     canvas.polygon([(212, 384), (588, 384), (600, 408), (200, 408)], throw)
     canvas.polygon([(200, 408), (600, 408), (600, 426), (200, 426)], throw_dark)
     for x in range(214, 600, 16):
@@ -130,12 +130,12 @@ def _nightstand(canvas, tone, x, lamp_lit):
         furniture.table_lamp(canvas, tone, x, 296, lamp_lit)
     else:
         # a stack of books and an alarm clock
-        canvas.rect(x - 24, 286, 40, 10, tone(palette.WINE[0]))
-        canvas.rect(x - 20, 278, 34, 8, tone(palette.NAVY[0]))
+        canvas.rect(x - 24, 286, 40, 10, tone(palette.CLOTH["wine"][0]))
+        canvas.rect(x - 20, 278, 34, 8, tone(palette.CLOTH["navy"][0]))
         canvas.circle(x + 20, 284, 11, tone(palette.MAGENTA))
         canvas.circle(x + 20, 284, 8, tone("#F7F2EA"))
-        canvas.line(x + 20, 284, x + 20, 279, tone(palette.PLUM), 1.5)
-        canvas.line(x + 20, 284, x + 24, 285, tone(palette.PLUM), 1.5)
+        canvas.line(x + 20, 284, x + 20, 279, tone(palette.INK), 1.5)
+        canvas.line(x + 20, 284, x + 24, 285, tone(palette.INK), 1.5)
 
 
 def _mirror(canvas, tone):

@@ -7,12 +7,12 @@ coffee and a box of pastries on it.
 
 import random
 
-import furniture
-import lighting
-import palette
-import room
-import window_views
-from light import DAY
+from .. import furniture
+from .. import lighting
+from ... import palette
+from .. import room
+from .. import window_views
+from ..light import DAY
 
 FLOOR_Y = 346
 WINDOW = (600, 70, 772, 290)
@@ -66,10 +66,10 @@ def _whiteboard(canvas):
     canvas.path("M122,152 h24 l-5,-4 m5,4 l-5,4", "none", stroke=red, stroke_width=2)
     canvas.path("M150,140 h46 v24 h-46 Z", "none", stroke=blue, stroke_width=2)
     canvas.path("M158,148 h30 M158,156 h24", "none", stroke=blue, stroke_width=1.5)
-    canvas.path("M80,230 V180 M80,230 H160", "none", stroke=palette.PLUM, stroke_width=1.5)
+    canvas.path("M80,230 V180 M80,230 H160", "none", stroke=palette.INK, stroke_width=1.5)
     canvas.path("M84,222 L100,214 L116,218 L132,200 L150,188", "none", stroke=green, stroke_width=2.5)
     canvas.circle(150, 188, 3, green)
-    canvas.path("M176,186 h52 M176,198 h40 M176,210 h48 M176,222 h30", "none", stroke=palette.PLUM,
+    canvas.path("M176,186 h52 M176,198 h40 M176,210 h48 M176,222 h30", "none", stroke=palette.INK,
                 stroke_width=1.5, stroke_opacity=0.7)
     canvas.path("M206,140 q10,-8 20,0 q8,8 -2,14 q-12,6 -18,-4 Z", "none", stroke=red, stroke_width=2)
     canvas.rect(80, 250, 150, 6, palette.METAL[1], rx=2)
@@ -85,7 +85,7 @@ def _kitchenette(canvas, tone):
         canvas.rect(x, 46, 80, 88, cabinet)
         canvas.rect(x + 36, 118, 8, 3, palette.METAL[1], rx=1.5)
     canvas.rect(300, 186, 150, 5, palette.WOOD_LIGHT[1])
-    for index, colour in enumerate((palette.MAGENTA, palette.TEAL, palette.MUSTARD[0], "#F4F1EC", palette.NAVY[0])):
+    for index, colour in enumerate((palette.MAGENTA, palette.TEAL, palette.CLOTH["mustard"][0], "#F4F1EC", palette.CLOTH["navy"][0])):
         furniture.coffee_mug(canvas, tone, 308 + index * 26, 186, colour)
     # counter and cupboards
     canvas.rect(292, 258, 266, 10, "#EFEAE2")
@@ -96,7 +96,7 @@ def _kitchenette(canvas, tone):
         canvas.rect(x + 38, 284, 10, 3, palette.METAL[1], rx=1.5)
     canvas.rect(296, 346, 258, 4, cabinet_dark)
     # coffee machine with its jug, a microwave, the sink tap
-    canvas.rect(312, 198, 52, 60, palette.PLUM, rx=4)
+    canvas.rect(312, 198, 52, 60, palette.INK, rx=4)
     canvas.rect(318, 206, 40, 12, "#4A3A52", rx=2)
     canvas.circle(348, 212, 2.5, palette.TEAL_NEON)
     canvas.rect(320, 230, 36, 28, palette.GLASS, 0.7, rx=4)
@@ -119,19 +119,19 @@ def _kitchenette(canvas, tone):
 
 
 def _clock(canvas, x, y):
-    canvas.circle(x, y, 20, palette.PLUM)
+    canvas.circle(x, y, 20, palette.INK)
     canvas.circle(x, y, 17, "#FBFCFD")
     for angle in range(0, 360, 30):
         import math
         dx, dy = math.sin(math.radians(angle)), -math.cos(math.radians(angle))
-        canvas.line(x + dx * 13, y + dy * 13, x + dx * 15, y + dy * 15, palette.PLUM, 1.2)
-    canvas.line(x, y, x - 5, y - 9, palette.PLUM, 2)
-    canvas.line(x, y, x + 10, y, palette.PLUM, 1.5)
+        canvas.line(x + dx * 13, y + dy * 13, x + dx * 15, y + dy * 15, palette.INK, 1.2)
+    canvas.line(x, y, x - 5, y - 9, palette.INK, 2)
+    canvas.line(x, y, x + 10, y, palette.INK, 1.5)
 
 
 def _table(canvas, tone, rng):
     light, base, dark = palette.WOOD_LIGHT
-    chair, chair_dark = palette.NAVY
+    chair, chair_dark = palette.CLOTH["navy"]
     # chairs on the far side of the table
     for x in (240, 330, 470, 560):
         canvas.rect(x - 30, 296, 60, 64, chair, rx=12)
@@ -152,8 +152,8 @@ def _table(canvas, tone, rng):
         canvas.ellipse(x, y, 11, 6, "#C98A56")
         canvas.ellipse(x, y - 1, 9, 4.5, colour)
         canvas.ellipse(x, y - 1, 3, 1.5, "#C98A56")
-    for x, colour in ((220, palette.MAGENTA), (290, "#F4F1EC"), (520, palette.TEAL), (590, palette.MUSTARD[0])):
+    for x, colour in ((220, palette.MAGENTA), (290, "#F4F1EC"), (520, palette.TEAL), (590, palette.CLOTH["mustard"][0])):
         furniture.coffee_mug(canvas, tone, x, 380, colour, steam=x in (290, 520))
     furniture.paper_stack(canvas, tone, 236, 394, 46, 3)
     furniture.paper_stack(canvas, tone, 520, 396, 50, 2)
-    canvas.rect(470, 388, 34, 6, palette.PLUM, rx=2)
+    canvas.rect(470, 388, 34, 6, palette.INK, rx=2)

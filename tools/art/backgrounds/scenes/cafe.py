@@ -4,11 +4,11 @@ front."""
 
 import random
 
-import furniture
-import lighting
-import palette
-import room
-from light import DAY
+from .. import furniture
+from .. import lighting
+from ... import palette
+from .. import room
+from ..light import DAY
 
 FLOOR_Y = 372
 BRICK = ["#B8654A", "#A0553E", "#8A4634"]
@@ -102,7 +102,7 @@ def _shelves(canvas, tone):
             canvas.rect(x + 2, 236, 16, 16, ("#5C3926", "#D6AA78", "#7A4E34")[index % 3], rx=3)
             canvas.rect(x - 1, 226, 22, 5, palette.WOOD_LIGHT[1], rx=2)
         else:
-            colour = ("#F4F1EC", palette.TEAL, palette.MUSTARD[0], "#F08C9A")[index % 4]
+            colour = ("#F4F1EC", palette.TEAL, palette.CLOTH["mustard"][0], "#F08C9A")[index % 4]
             canvas.path(f"M{x},{236} h20 l-3,16 h-14 Z", tone(colour))
             canvas.ellipse(x + 10, 236, 10, 2.5, tone(palette.mix(colour, "#000000", 0.2)))
 
@@ -131,10 +131,10 @@ def _counter(canvas, tone):
     canvas.rect(530, 216, 40, 62, steel_dark, 0.35, rx=4)
     for x in (466, 510):
         canvas.rect(x - 10, 240, 20, 8, steel_dark, rx=2)
-        canvas.rect(x - 3, 248, 6, 8, palette.PLUM)
+        canvas.rect(x - 3, 248, 6, 8, palette.INK)
         canvas.rect(x - 9, 262, 18, 14, "#F4F1EC", rx=2)
     canvas.circle(548, 236, 7, "#F4F1EC")
-    canvas.line(548, 236, 552, 232, palette.PLUM, 1.5)
+    canvas.line(548, 236, 552, 232, palette.INK, 1.5)
     canvas.rect(448, 196, 40, 14, "#F4F1EC", rx=2)
     canvas.rect(492, 198, 34, 12, palette.TEAL, rx=2)
     for dx in (464, 512):
@@ -149,7 +149,7 @@ def _counter(canvas, tone):
 
 
 def _pendant(canvas, x, y):
-    canvas.line(x, 0, x, y - 20, palette.PLUM, 1.5)
+    canvas.line(x, 0, x, y - 20, palette.INK, 1.5)
     canvas.path(f"M{x - 26},{y} Q{x - 24},{y - 24} {x},{y - 24} Q{x + 24},{y - 24} {x + 26},{y} Z", "#1F2748")
     canvas.path(f"M{x + 6},{y - 23} Q{x + 22},{y - 20} {x + 26},{y} L{x + 12},{y} Z", "#2E3A66")
     canvas.ellipse(x, y, 26, 5, palette.LAMP_CORE)
@@ -172,8 +172,8 @@ def _little_table(canvas, tone, x, cup_colour):
         canvas.rect(cx - 20, 356, 40, 3, dark[2], rx=1.5)
     canvas.ellipse(x, 392, 58, 12, dark[2])
     canvas.ellipse(x, 388, 58, 12, "#EFEAE2")
-    canvas.rect(x - 4, 398, 8, 62, palette.PLUM)
-    canvas.ellipse(x, 462, 30, 6, palette.PLUM)
+    canvas.rect(x - 4, 398, 8, 62, palette.INK)
+    canvas.ellipse(x, 462, 30, 6, palette.INK)
     furniture.coffee_mug(canvas, tone, x - 20, 388, cup_colour, steam=True)
     canvas.ellipse(x + 18, 386, 14, 4, "#F4F1EC")
     canvas.ellipse(x + 18, 383, 8, 4, "#E8B870")

@@ -4,17 +4,17 @@ pavement in front."""
 
 import random
 
-import city_skyline
-import furniture
-import lighting
-import palette
-import sky
-from light import DAY
+from .. import city_skyline
+from .. import furniture
+from .. import lighting
+from ... import palette
+from .. import sky
+from ..light import DAY
 
 STREET_TOP = 338
 FACADES = [("#C0644A", "#A0553E"), ("#EFE2CC", "#D6C3A6"), ("#7FC7C0", "#5FA8A2"), ("#E79BB0", "#C97891"),
            ("#D9A441", "#B3822C"), ("#8AA6C4", "#6F8BAA")]
-AWNINGS = [(palette.MAGENTA, "#F4F1EC"), (palette.TEAL, "#F4F1EC"), ("#8E2C4B", "#EFE2CC"), (palette.NAVY[0], "#F4F1EC")]
+AWNINGS = [(palette.MAGENTA, "#F4F1EC"), (palette.TEAL, "#F4F1EC"), ("#8E2C4B", "#EFE2CC"), (palette.CLOTH["navy"][0], "#F4F1EC")]
 
 
 def draw(canvas):
@@ -76,7 +76,7 @@ def _building(canvas, rng, left, top, width, base, shade, awning):
     canvas.polygon([(left + 20, STREET_TOP - 6), (left + 34, STREET_TOP - 6), (left + 54, shop_top + 14),
                     (left + 40, shop_top + 14)], "#FFFFFF", 0.35)
     door_x = left + 22 + width * 0.55
-    canvas.rect(door_x, shop_top + 12, width - 16 - (door_x - left) - 4, STREET_TOP - shop_top - 12, palette.PLUM)
+    canvas.rect(door_x, shop_top + 12, width - 16 - (door_x - left) - 4, STREET_TOP - shop_top - 12, palette.INK)
     canvas.rect(door_x + 4, shop_top + 16, width - 16 - (door_x - left) - 12, 30, "#A7D3E6", 0.6)
     # striped awning with a scalloped edge
     stripe, light = awning
@@ -139,7 +139,7 @@ def _street_tree(canvas, x, base):
 
 
 def _lamp_post(canvas, x, base):
-    iron = palette.NAVY[1]
+    iron = palette.CLOTH["navy"][1]
     canvas.rect(x - 3, base - 170, 6, 170, iron)
     canvas.rect(x - 8, base - 12, 16, 12, iron)
     canvas.path(f"M{x},{base - 170} q0,-14 18,-14 h10", "none", stroke=iron, stroke_width=4)

@@ -3,10 +3,10 @@ towards a bench; the skyline glows beyond the treetops."""
 
 import random
 
-import city_skyline
-import lighting
-import palette
-import sky
+from .. import city_skyline
+from .. import lighting
+from ... import palette
+from .. import sky
 
 HORIZON = 268
 

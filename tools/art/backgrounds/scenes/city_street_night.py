@@ -4,11 +4,11 @@ them."""
 
 import random
 
-import city_skyline
-import lighting
-import palette
-import sky
-from street_view import EYE_HEIGHT, HORIZON_Y, project, quad_facing, quad_on_ground, quad_on_side
+from .. import city_skyline
+from .. import lighting
+from ... import palette
+from .. import sky
+from ..street_view import EYE_HEIGHT, HORIZON_Y, project, quad_facing, quad_on_ground, quad_on_side
 
 ROAD = 3.6
 KERB = 6.5

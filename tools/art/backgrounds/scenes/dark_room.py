@@ -3,9 +3,9 @@ floor; a door stands ajar on the left with a thread of warm light."""
 
 import random
 
-import lighting
-import palette
-import sky
+from .. import lighting
+from ... import palette
+from .. import sky
 
 FLOOR_Y = 350
 WINDOW = (440, 110, 620, 290)

@@ -2,10 +2,10 @@
 
 import random
 
-import city_skyline
-import lighting
-import palette
-import sky
+from .. import city_skyline
+from .. import lighting
+from ... import palette
+from .. import sky
 
 HORIZON = 322
 

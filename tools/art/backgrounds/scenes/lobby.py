@@ -7,12 +7,12 @@ stone floor that mirrors them.
 
 import random
 
-import furniture
-import lighting
-import palette
-import room
-import window_views
-from light import DAY
+from .. import furniture
+from .. import lighting
+from ... import palette
+from .. import room
+from .. import window_views
+from ..light import DAY
 
 FLOOR_Y = 352
 ENTRANCE = (28, 112, 212, 352)
@@ -85,7 +85,7 @@ def _lifts(canvas):
         canvas.rect(left + 39, 166, 2, 186, palette.METAL[1])
         canvas.rect(left, 166, 80, 186, canvas.linear(left, 0, left + 80, 0, [
             (0, "#FFFFFF", 0.35), (0.45, "#FFFFFF", 0), (0.6, "#FFFFFF", 0.2), (1, "#FFFFFF", 0)]))
-        canvas.rect(left + 24, 136, 32, 12, palette.PLUM, rx=3)
+        canvas.rect(left + 24, 136, 32, 12, palette.INK, rx=3)
         canvas.polygon([(left + 32, 145), (left + 36, 139), (left + 40, 145)], palette.LAMP)
         canvas.polygon([(left + 44, 139), (left + 48, 145), (left + 52, 139)], "#6F7A8F")
     canvas.rect(676, 250, 10, 20, palette.METAL[2], rx=2)
@@ -133,7 +133,7 @@ def _reception(canvas, tone):
     canvas.path("M260,392 Q400,410 540,392 L540,398 Q400,416 260,398 Z", dark)
     canvas.path("M262,300 Q400,286 538,300", "none", stroke=palette.LAMP, stroke_width=2, stroke_opacity=0.6)
     # a monitor and a bell on the counter
-    canvas.rect(440, 262, 56, 34, palette.PLUM, rx=3)
+    canvas.rect(440, 262, 56, 34, palette.INK, rx=3)
     canvas.rect(444, 266, 48, 26, "#3D7FC0")
     canvas.rect(464, 292, 8, 8, palette.METAL[2])
     canvas.path("M318,298 Q318,284 330,284 Q342,284 342,298 Z", "#E6C27A")

@@ -3,9 +3,9 @@ a still lake holding the moon, tall grass and a few fireflies close by."""
 
 import random
 
-import lighting
-import palette
-import sky
+from .. import lighting
+from ... import palette
+from .. import sky
 
 LAKE_TOP = 318
 

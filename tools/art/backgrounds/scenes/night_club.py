@@ -4,8 +4,8 @@ in front of a wall of light bars, a crowd in silhouette and a lit dance floor.""
 import math
 import random
 
-import lighting
-import palette
+from .. import lighting
+from ... import palette
 
 FLOOR_Y = 330
 VANISHING = (400, 190)

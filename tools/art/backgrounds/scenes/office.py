@@ -7,12 +7,12 @@ cabinet with a plant and a print on the right.
 
 import random
 
-import furniture
-import lighting
-import palette
-import room
-import window_views
-from light import DAY, EVENING
+from .. import furniture
+from .. import lighting
+from ... import palette
+from .. import room
+from .. import window_views
+from ..light import DAY, EVENING
 
 FLOOR_Y = 340
 WINDOW = (180, 40, 620, 250)
@@ -82,13 +82,13 @@ def _desk(canvas, tone):
     metal = tone(palette.METAL[2])
     canvas.rect(392, 246, 16, 24, metal)
     canvas.ellipse(400, 269, 30, 4, metal)
-    screen = tone(palette.PLUM)
+    screen = tone(palette.INK)
     canvas.rect(322, 162, 156, 90, screen, rx=5)
     glow = "#9FD8F0" if not tone.lamps_on else "#7FE3F2"
     canvas.rect(328, 168, 144, 78, canvas.linear(0, 168, 0, 246, [(0, tone("#EAF6FB") if not tone.lamps_on else glow),
                                                                     (1, tone("#9FC9E6") if not tone.lamps_on else "#3D7FC0")]), rx=2)
     for row, width in enumerate((80, 110, 60, 96, 70)):
-        canvas.rect(340, 180 + row * 11, width, 4, tone(palette.NAVY[0]) if not tone.lamps_on else "#1B3F7A", 0.35, rx=2)
+        canvas.rect(340, 180 + row * 11, width, 4, tone(palette.CLOTH["navy"][0]) if not tone.lamps_on else "#1B3F7A", 0.35, rx=2)
     canvas.rect(420, 180, 40, 30, tone(palette.MAGENTA), 0.35, rx=2)
     canvas.polygon([(350, 270), (450, 270), (456, 277), (344, 277)], tone(palette.METAL[0]))
     furniture.desk_lamp(canvas, tone, 226, 272, tone.lamps_on)

@@ -1,8 +1,11 @@
-"""The game's colours for people, as assets/art/STYLE.md lists them.
+"""Velune's colours, the one table every picture draws from, kept in step with
+assets/art/STYLE.md.
 
-Each tone is (base, shadow, highlight). New colours are only ever steps mixed
-between two listed ones (see `mix`).
+Tones of one material are (base, shadow) or (light, base, shadow) as the
+style guide lists them; skies run from the top to the horizon. New colours are
+only ever steps mixed between two listed ones (see `mix`).
 """
+
 
 def _rgb(colour):
     colour = colour.lstrip("#")
@@ -15,8 +18,19 @@ def mix(a, b, t):
     return "#%02X%02X%02X" % tuple(round(x + (y - x) * t) for x, y in zip(ra, rb))
 
 
-INK = "#2B1D2E"  # the dark plum of every outline and inner line
+# Skies, top to horizon
+NIGHT_SKY = ["#0B0F2A", "#161B45", "#2A2463", "#4A2F74"]
+NIGHT_GLOW = ["#7A3B7E", "#C0557E"]  # the city's glow on the horizon
+DUSK_SKY = ["#1E1B4B", "#5B2E6E", "#B0456E", "#EE7A64", "#F9B872"]
+DAY_SKY = ["#4F9FDB", "#7DBDEA", "#B7DDF3", "#E6F3F8"]
+MOON = "#F4EFD8"
+STAR = "#FFFFFF"
+STAR_COOL = "#CFE3FF"
+CLOUD = "#FFFFFF"
+CLOUD_SHADOW = "#D6E6F2"
+DEEPEST = NIGHT_SKY[0]
 
+# People: skin and hair are (base, shadow, highlight)
 SKIN = {
     "fair": ("#F7DCCB", "#E6B8A2", "#FFEDE3"),
     "light": ("#EBC2A2", "#D39E7E", "#F6D8C0"),
@@ -40,7 +54,7 @@ HAIR["magenta"] = (mix("#E0358F", "#8E2C4B", 0.35), mix("#8E2C4B", "#231A26", 0.
 HAIR["greying"] = tuple(mix(a, b, 0.5) for a, b in zip(HAIR["dark_brown"], HAIR["grey"]))
 
 LIPS = ("#C9626E", "#A84756")
-BLUSH = "#F08C9A"
+BLUSH = "#F08C9A"  # cheeks
 BLUSH_OPACITY = 0.35
 EYE_WHITE = "#FBF8F6"
 CATCH_LIGHT = "#FFFFFF"
@@ -53,6 +67,7 @@ IRIS = {
     "violet": "#7A4FA8",
 }
 
+# Clothes and soft furnishings, (base, shadow)
 CLOTH = {
     "navy": ("#2E3A66", "#1F2748"),
     "slate": ("#4E5670", "#363C52"),
@@ -73,11 +88,33 @@ CLOTH = {
     "violet": ("#6F5A8C", "#55446E"),
 }
 
-ACCENT_MAGENTA = "#E0358F"
-ACCENT_TEAL = "#1FB5B0"
+# Places, (light, base, shadow) unless said otherwise
+WOOD_LIGHT = ("#D6AA78", "#B9854F", "#8E6138")
+WOOD_DARK = ("#7A4E34", "#5C3926", "#3E2619")
+WALL_WARM = ("#F1E2CC", "#E4CBAE", "#C9A98A")
+WALL_OFFICE = ("#DCE3EA", "#C3CEDA", "#9FAEC0")
+UPHOLSTERY = CLOTH["violet"]
+GLASS = "#A7D3E6"
+METAL = ("#B6BCC8", "#8A91A2", "#5E6478")
+PLANT = ("#5FA86B", "#3F8052", "#2C5E3D")
+NIGHT_TINT = NIGHT_SKY[2]  # night interiors are the day colours pulled towards it
+
+# Accents and light
+MAGENTA = "#E0358F"
+MAGENTA_NEON = "#FF5CC0"
+TEAL = "#1FB5B0"
+TEAL_NEON = "#5FF2E6"
+LAMP = "#FFC77A"
+LAMP_CORE = "#FFE8B8"
+INK = "#2B1D2E"  # the dark plum of every outline and inner line
+WHITE = "#FFFFFF"
+
+# UI plates
+PLATE_TOP = "#2C2A78"
+PLATE_BOTTOM = "#1B1F55"
+TRIM = "#F6E3F0"  # silver-pink
+
+# Jewellery and small things people wear, (base, shadow, highlight)
 GOLD = ("#D9A441", "#B3822C", "#F6DFA6")
 SILVER = ("#B6BCC8", "#8A91A2", "#FFFFFF")
 PEARL = ("#F4EFD8", "#D6C3A6", "#FFFFFF")
-GLASS = "#A7D3E6"
-
-

@@ -1,15 +1,8 @@
-"""Writes every background and front-end backdrop of Velune as SVG.
+"""The backgrounds and front-end backdrops of Velune, each drawn by its scene."""
 
-Run from anywhere:  python3 tools/art/backgrounds/make_backgrounds.py
-The pictures land in assets/art/backgrounds/, which the game reads.
-"""
-
-import pathlib
-import sys
-
-from palette import DEEPEST
-from svg_canvas import Canvas
-from scenes import apartment, backdrops, bedroom, break_room, cafe, chapter_card, city_day, city_park_night, city_street_night, dark_room, end_picture, lobby, moonlit_night, night_club, office
+from ..palette import DEEPEST
+from ..svg import Canvas
+from .scenes import apartment, backdrops, bedroom, break_room, cafe, chapter_card, city_day, city_park_night, city_street_night, dark_room, end_picture, lobby, moonlit_night, night_club, office
 
 PICTURES = {
     "bg_51_end.svg": end_picture.draw,
@@ -36,19 +29,11 @@ PICTURES = {
 }
 
 
-def main(names):
-    output = pathlib.Path(__file__).resolve().parents[3] / "assets" / "art" / "backgrounds"
-    output.mkdir(parents=True, exist_ok=True)
+def write_all(folder):
+    folder.mkdir(parents=True, exist_ok=True)
     for name, draw in PICTURES.items():
-        if names and not any(part in name for part in names):
-            continue
         canvas = Canvas(800, 480)
         # an opaque ground, so no seam between shapes ever shows through
         canvas.cover(DEEPEST)
         draw(canvas)
-        (output / name).write_text(canvas.text())
-        print("wrote", name)
-
-
-if __name__ == "__main__":
-    main(sys.argv[1:])
+        (folder / name).write_text(canvas.text())

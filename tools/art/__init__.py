@@ -1,0 +1,3 @@
+"""Velune's picture generators: every SVG under assets/art is written by this
+package (run tools/make-art), from one palette (`palette`) through one SVG
+writer (`svg`)."""
