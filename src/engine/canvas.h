@@ -42,6 +42,8 @@ class Canvas {
     virtual const std::string& font() const = 0;
     virtual void set_draw_opacity(double opacity) = 0;
     virtual double draw_opacity() const = 0;
+    // Both settings back to what they were when the game started.
+    virtual void reset_settings() = 0;
 
     // A full-screen picture named by background id.
     virtual void background(int picture_id) = 0;

@@ -11,7 +11,13 @@ double clamp_opacity(double opacity) {
     return std::clamp(opacity, 0.0, 1.0);
 }
 
-DisplayList::DisplayList(std::string initial_font) : font_(std::move(initial_font)) {}
+DisplayList::DisplayList(std::string initial_font)
+    : initial_font_(initial_font), font_(std::move(initial_font)) {}
+
+void DisplayList::reset_settings() {
+    font_ = initial_font_;
+    draw_opacity_ = 1;
+}
 
 void DisplayList::begin_tick() {
     commands_.clear();

@@ -46,6 +46,7 @@ class DisplayList final : public Canvas {
     const std::string& font() const override { return font_; }
     void set_draw_opacity(double opacity) override;
     double draw_opacity() const override { return draw_opacity_; }
+    void reset_settings() override;
 
     void background(int picture_id) override;
     void sprite(const SpriteDraw& draw) override;
@@ -58,6 +59,7 @@ class DisplayList final : public Canvas {
 
   private:
     std::vector<DrawCommand> commands_;
+    std::string initial_font_;
     std::string font_;
     double draw_opacity_ = 1;
 };

@@ -153,6 +153,10 @@ void Runtime::post_input(const InputEvent& event) {
 }
 
 void Runtime::draw(Canvas& canvas) {
+    if (drawing_settings_stale_) {
+        canvas.reset_settings();
+        drawing_settings_stale_ = false;
+    }
     for (const Layer& layer : layers_) {
         if (layer.background_picture) {
             canvas.background(*layer.background_picture);
@@ -212,6 +216,9 @@ void Runtime::apply_room_change() {
                 }
             }
             remove_destroyed();
+            // Nothing plays and nothing is drawn in a left-over font at a real start.
+            stop_all_sounds();
+            drawing_settings_stale_ = true;
             for (Object* object : snapshot()) {
                 object->on_game_restart();
             }

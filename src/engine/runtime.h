@@ -133,6 +133,9 @@ class Runtime {
     RoomChange room_change_ = RoomChange::none;
     std::string next_room_;
     bool ended_ = false;
+    // A restart of the game is a fresh start for the drawing settings too; the
+    // canvas is only at hand in draw(), so the reset waits for the next one.
+    bool drawing_settings_stale_ = false;
 };
 
 }  // namespace velune
