@@ -60,10 +60,16 @@ TEST(ChapterMachine, ChoicePutsUpItsButtonsAndKeepsTheFrame) {
     EXPECT_EQ(game.store().choice_a, "Lanternly");
     EXPECT_EQ(game.store().choice_c, "Quillmark");
     EXPECT_EQ(answers_standing(game), (std::vector<int>{0, 1, 2}));
-    // A press beside the buttons runs the choice again: nothing changes.
-    game.tap(beside_the_buttons_x, beside_the_buttons_y);
+    // A press beside the buttons runs the choice again: nothing changes, on
+    // the screen either, however often the player misses.
+    const std::vector<DrawCommand> shown = game.frame().commands();
+    for (int miss = 0; miss < 50; ++miss) {
+        game.tap(beside_the_buttons_x, beside_the_buttons_y);
+    }
     EXPECT_EQ(game.store().frame, 2);
-    EXPECT_EQ(answers_standing(game).size(), 6u);
+    EXPECT_EQ(answers_standing(game), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(game.frame().commands(), shown);
+    EXPECT_EQ(game.records("step").back().number("frame"), 2);
 }
 
 struct AnswerCase {

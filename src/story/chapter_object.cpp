@@ -91,8 +91,19 @@ void ChapterObject::run_choice(const ScriptEntry& entry) {
     for (std::size_t answer = 0; answer < entry.options.size() && answer < 3; ++answer) {
         store_.*texts[answer] = entry.options[answer];
     }
+    // A press beside the buttons runs this frame again: it puts up only the
+    // buttons that are not standing, so one set stands however often the
+    // player misses, and the screen does not change under the miss.
+    std::vector<bool> standing(entry.options.size(), false);
+    for (const AnswerButton* button : runtime().all<AnswerButton>()) {
+        if (button->answer() >= 0 && static_cast<std::size_t>(button->answer()) < standing.size()) {
+            standing[static_cast<std::size_t>(button->answer())] = true;
+        }
+    }
     for (std::size_t answer = 0; answer < entry.options.size() && answer < 3; ++answer) {
-        runtime().create<AnswerButton>(x, y, AnswerButton::default_depth, store_, static_cast<int>(answer));
+        if (!standing[answer]) {
+            runtime().create<AnswerButton>(x, y, AnswerButton::default_depth, store_, static_cast<int>(answer));
+        }
     }
     dial = entry.line;
 }
