@@ -7,6 +7,7 @@
 #include "headless_game.h"
 #include "story/answer_button.h"
 #include "story/chapter_object.h"
+#include "story/empty_chapter_hint.h"
 
 namespace velune::testing {
 namespace {
@@ -225,6 +226,30 @@ INSTANTIATE_TEST_SUITE_P(
                       DispatchCase{16, "rm_chapter", true}, DispatchCase{17, "myroom_staytuned", false},
                       DispatchCase{40, "myroom_staytuned", false}),
     [](const auto& instance) { return "case_" + std::to_string(instance.index); });
+
+// A stray Z in the menu saves chapter 0; Continue then must not show a bare
+// black room, but say what is saved and how to move it.
+TEST(ChapterMachine, AnEmptyChapterRoomSaysWhichChapterIsSavedAndHowToMoveIt) {
+    HeadlessGame game({script_from_file("tests/data/scripts/unbranched.txt")});
+    game.start("rm_chapter", 0);
+    const auto hints = game.runtime().all<EmptyChapterHint>();
+    ASSERT_EQ(hints.size(), 1u);
+    const auto shown_text = [&game] {
+        std::string shown;
+        for (const DrawCommand& command : game.frame().commands()) {
+            if (command.kind == DrawCommand::Kind::text) {
+                shown += command.text;
+            }
+        }
+        return shown;
+    };
+    EXPECT_NE(shown_text().find("The saved chapter is 0,"), std::string::npos) << shown_text();
+    EXPECT_NE(shown_text().find("Press X"), std::string::npos);
+    game.key(keys::x);
+    EXPECT_NE(shown_text().find("The saved chapter is 1,"), std::string::npos) << shown_text();
+    EXPECT_EQ(game.runtime().room_name(), "rm_chapter") << "X does not restart the room";
+    EXPECT_EQ(chapter_of(game), nullptr);
+}
 
 }  // namespace
 }  // namespace velune::testing

@@ -102,7 +102,8 @@ void ChapterObject::run_choice(const ScriptEntry& entry) {
     }
     for (std::size_t answer = 0; answer < entry.options.size() && answer < 3; ++answer) {
         if (!standing[answer]) {
-            runtime().create<AnswerButton>(x, y, AnswerButton::default_depth, store_, static_cast<int>(answer));
+            runtime().create<AnswerButton>(x, y, AnswerButton::default_depth, store_,
+                                           static_cast<int>(answer));
         }
     }
     dial = entry.line;

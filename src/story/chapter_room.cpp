@@ -6,6 +6,7 @@
 #include "core/store.h"
 #include "engine/runtime.h"
 #include "story/chapter_object.h"
+#include "story/empty_chapter_hint.h"
 
 namespace velune {
 
@@ -21,8 +22,10 @@ void set_chapter(Runtime& runtime, Store& store, const ScriptLibrary& scripts) {
         runtime.goto_room(closing_room_name);
         return;
     }
-    // 0, negatives and fractions name no chapter: the room stays empty.
+    // 0, negatives and fractions name no chapter: the room holds no chapter,
+    // only a note on how to get back to one.
     if (chapter < 1 || chapter != std::floor(chapter)) {
+        runtime.create<EmptyChapterHint>(0, 0, 0, store);
         return;
     }
     if (const ChapterScript* script = scripts.chapter(static_cast<int>(chapter))) {
