@@ -11,7 +11,7 @@
 #include "app/game_data.h"
 #include "chapter_paths.h"
 #include "content/script_library.h"
-#include "engine/file_save_storage.h"
+#include "platform/posix/file_save_storage.h"
 #include "quiet_game.h"
 
 namespace velune::bench {

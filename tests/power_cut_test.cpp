@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "core/save_file.h"
-#include "engine/file_save_storage.h"
+#include "platform/posix/file_save_storage.h"
 
 namespace velune::testing {
 namespace {

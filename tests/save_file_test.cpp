@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "core/save_file.h"
-#include "engine/file_save_storage.h"
 #include "headless_game.h"
+#include "platform/posix/file_save_storage.h"
 
 namespace velune::testing {
 namespace {

@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/asset_verifier.h"
-#include "engine/sdl/asset_file_check.h"
-#include "engine/sdl/font_locator.h"
 #include "headless_game.h"
+#include "platform/sdl/asset_file_check.h"
+#include "platform/sdl/font_locator.h"
+#include "platform/sdl/sdl_asset_verifier.h"
 
 namespace velune::testing {
 namespace {

@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/sdl/sdl_audio.h"
 #include "headless_game.h"
+#include "platform/sdl/sdl_audio.h"
 
 namespace velune::testing {
 namespace {

@@ -12,12 +12,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/frame_shooter.h"
-#include "engine/sdl/font_locator.h"
-#include "engine/sdl/sdl_font_book.h"
-#include "engine/sdl/sdl_frame_renderer.h"
-#include "engine/sdl/sdl_libraries.h"
 #include "headless_game.h"
+#include "platform/sdl/font_locator.h"
+#include "platform/sdl/sdl_font_book.h"
+#include "platform/sdl/sdl_frame_renderer.h"
+#include "platform/sdl/sdl_frame_shooter.h"
+#include "platform/sdl/sdl_libraries.h"
 
 namespace velune::testing {
 namespace {

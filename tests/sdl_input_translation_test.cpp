@@ -3,8 +3,8 @@
 // held keys marked as repeats. The window's own keys never reach the game.
 #include <gtest/gtest.h>
 
-#include "engine/sdl/room_placement.h"
-#include "engine/sdl/sdl_input_translation.h"
+#include "platform/sdl/room_placement.h"
+#include "platform/sdl/sdl_input_translation.h"
 
 namespace velune {
 namespace {

@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/sdl/asset_failure.h"
-#include "engine/sdl/sdl_libraries.h"
-#include "engine/sdl/sdl_picture_cache.h"
 #include "headless_game.h"
+#include "platform/sdl/asset_failure.h"
+#include "platform/sdl/sdl_libraries.h"
+#include "platform/sdl/sdl_picture_cache.h"
 
 namespace velune::testing {
 namespace {

@@ -3,7 +3,7 @@
 // the window lost its pixels.
 #include <gtest/gtest.h>
 
-#include "engine/sdl/presented_frame.h"
+#include "platform/sdl/presented_frame.h"
 
 namespace velune {
 namespace {

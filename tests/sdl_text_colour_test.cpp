@@ -7,10 +7,10 @@
 
 #include <cmath>
 
-#include "engine/sdl/font_locator.h"
-#include "engine/sdl/sdl_libraries.h"
-#include "engine/sdl/sdl_text_cache.h"
-#include "engine/sdl/shape_geometry.h"
+#include "platform/sdl/font_locator.h"
+#include "platform/sdl/sdl_libraries.h"
+#include "platform/sdl/sdl_text_cache.h"
+#include "platform/sdl/shape_geometry.h"
 
 namespace velune {
 namespace {

@@ -4,10 +4,10 @@
 // fixed width a character, then with the dialogue font itself.
 #include <gtest/gtest.h>
 
-#include "engine/sdl/sdl_font_book.h"
-#include "engine/sdl/sdl_libraries.h"
 #include "engine/text_layout.h"
 #include "headless_game.h"
+#include "platform/sdl/sdl_font_book.h"
+#include "platform/sdl/sdl_libraries.h"
 
 namespace velune {
 namespace {

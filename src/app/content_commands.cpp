@@ -2,9 +2,9 @@
 
 #include <iostream>
 
-#include "app/asset_verifier.h"
 #include "app/game_data.h"
 #include "engine/json_writer.h"
+#include "platform/sdl/sdl_asset_verifier.h"
 
 namespace velune {
 

@@ -4,16 +4,16 @@
 #include <iostream>
 #include <sstream>
 
-#include "app/frame_shooter.h"
 #include "app/game_data.h"
 #include "app/input_script.h"
-#include "app/save_location.h"
 #include "app/velune_game.h"
 #include "engine/display_list.h"
-#include "story/story_drawing.h"
-#include "engine/file_save_storage.h"
 #include "engine/headless/headless_audio.h"
 #include "engine/headless/headless_services.h"
+#include "platform/posix/file_save_storage.h"
+#include "platform/sdl/sdl_frame_shooter.h"
+#include "platform/sdl/sdl_save_location.h"
+#include "story/story_drawing.h"
 
 namespace velune {
 

@@ -1,4 +1,4 @@
-#include "engine/file_save_storage.h"
+#include "platform/posix/file_save_storage.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "engine/sdl/font_locator.h"
+#include "platform/sdl/font_locator.h"
 
 #include <fontconfig/fontconfig.h>
 

@@ -1,10 +1,10 @@
-#include "engine/sdl/sdl_font_book.h"
+#include "platform/sdl/sdl_font_book.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/sdl/asset_failure.h"
-#include "engine/sdl/font_locator.h"
+#include "platform/sdl/asset_failure.h"
+#include "platform/sdl/font_locator.h"
 
 namespace velune {
 

@@ -23,7 +23,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/sdl/picture_coverage.h"
+#include "platform/sdl/picture_coverage.h"
 
 namespace velune {
 

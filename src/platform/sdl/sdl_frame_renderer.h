@@ -12,10 +12,10 @@
 
 #include "content/asset_catalogue.h"
 #include "engine/display_list.h"
-#include "engine/sdl/room_placement.h"
-#include "engine/sdl/sdl_font_book.h"
-#include "engine/sdl/sdl_picture_cache.h"
-#include "engine/sdl/sdl_text_cache.h"
+#include "platform/sdl/room_placement.h"
+#include "platform/sdl/sdl_font_book.h"
+#include "platform/sdl/sdl_picture_cache.h"
+#include "platform/sdl/sdl_text_cache.h"
 
 namespace velune {
 

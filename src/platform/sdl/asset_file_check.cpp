@@ -1,8 +1,8 @@
-#include "engine/sdl/asset_file_check.h"
+#include "platform/sdl/asset_file_check.h"
 
 #include <filesystem>
 
-#include "engine/sdl/font_locator.h"
+#include "platform/sdl/font_locator.h"
 
 namespace velune {
 

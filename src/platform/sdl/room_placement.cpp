@@ -1,4 +1,4 @@
-#include "engine/sdl/room_placement.h"
+#include "platform/sdl/room_placement.h"
 
 #include <algorithm>
 #include <cmath>

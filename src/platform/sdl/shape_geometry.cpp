@@ -1,4 +1,4 @@
-#include "engine/sdl/shape_geometry.h"
+#include "platform/sdl/shape_geometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/sdl/picture_coverage.h"
+#include "platform/sdl/picture_coverage.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,6 +1,6 @@
-#include "engine/sdl/sdl_input_translation.h"
+#include "platform/sdl/sdl_input_translation.h"
 
-#include "engine/sdl/room_placement.h"
+#include "platform/sdl/room_placement.h"
 
 namespace velune {
 

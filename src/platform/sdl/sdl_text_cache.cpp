@@ -1,8 +1,8 @@
-#include "engine/sdl/sdl_text_cache.h"
+#include "platform/sdl/sdl_text_cache.h"
 
 #include <algorithm>
 
-#include "engine/sdl/shape_geometry.h"
+#include "platform/sdl/shape_geometry.h"
 
 namespace velune {
 

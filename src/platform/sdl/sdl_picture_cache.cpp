@@ -1,8 +1,8 @@
-#include "engine/sdl/sdl_picture_cache.h"
+#include "platform/sdl/sdl_picture_cache.h"
 
 #include <SDL_image.h>
 
-#include "engine/sdl/asset_failure.h"
+#include "platform/sdl/asset_failure.h"
 
 namespace velune {
 

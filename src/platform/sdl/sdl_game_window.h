@@ -11,8 +11,8 @@
 #include <string>
 
 #include "content/asset_catalogue.h"
-#include "engine/sdl/room_placement.h"
-#include "engine/sdl/sdl_input_translation.h"
+#include "platform/sdl/room_placement.h"
+#include "platform/sdl/sdl_input_translation.h"
 
 namespace velune {
 

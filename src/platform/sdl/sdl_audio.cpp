@@ -1,4 +1,4 @@
-#include "engine/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_audio.h"
 
 #include <SDL.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <iostream>
 
-#include "engine/sdl/sdl_libraries.h"
+#include "platform/sdl/sdl_libraries.h"
 
 namespace velune {
 

@@ -3,11 +3,11 @@
 // surface written out as a PNG.
 #include <SDL_image.h>
 
-#include "app/frame_shooter.h"
-#include "engine/sdl/asset_failure.h"
-#include "engine/sdl/sdl_font_book.h"
-#include "engine/sdl/sdl_frame_renderer.h"
-#include "engine/sdl/sdl_libraries.h"
+#include "platform/sdl/asset_failure.h"
+#include "platform/sdl/sdl_font_book.h"
+#include "platform/sdl/sdl_frame_renderer.h"
+#include "platform/sdl/sdl_frame_shooter.h"
+#include "platform/sdl/sdl_libraries.h"
 
 namespace velune {
 

@@ -1,6 +1,6 @@
 #include <SDL.h>
 
-#include "app/save_location.h"
+#include "platform/sdl/sdl_save_location.h"
 
 namespace velune {
 

@@ -1,10 +1,10 @@
-#include "engine/sdl/sdl_frame_renderer.h"
+#include "platform/sdl/sdl_frame_renderer.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/sdl/shape_geometry.h"
 #include "engine/text_layout.h"
+#include "platform/sdl/shape_geometry.h"
 
 namespace velune {
 

@@ -1,6 +1,6 @@
-#include "engine/sdl/sdl_game_window.h"
+#include "platform/sdl/sdl_game_window.h"
 
-#include "engine/sdl/sdl_picture_cache.h"
+#include "platform/sdl/sdl_picture_cache.h"
 
 namespace velune {
 

@@ -1,4 +1,4 @@
-#include "engine/sdl/sdl_libraries.h"
+#include "platform/sdl/sdl_libraries.h"
 
 #include <SDL_ttf.h>
 

@@ -9,12 +9,12 @@
 #include <filesystem>
 #include <set>
 
-#include "app/asset_verifier.h"
-#include "engine/sdl/asset_failure.h"
-#include "engine/sdl/asset_file_check.h"
-#include "engine/sdl/font_locator.h"
-#include "engine/sdl/sdl_libraries.h"
-#include "engine/sdl/sdl_picture_cache.h"
+#include "platform/sdl/asset_failure.h"
+#include "platform/sdl/asset_file_check.h"
+#include "platform/sdl/font_locator.h"
+#include "platform/sdl/sdl_asset_verifier.h"
+#include "platform/sdl/sdl_libraries.h"
+#include "platform/sdl/sdl_picture_cache.h"
 
 namespace velune {
 

@@ -1,4 +1,4 @@
-#include "engine/sdl/input_waking_clock.h"
+#include "platform/sdl/input_waking_clock.h"
 
 #include <utility>
 

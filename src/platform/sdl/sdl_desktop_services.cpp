@@ -1,4 +1,4 @@
-#include "engine/sdl/sdl_desktop_services.h"
+#include "platform/sdl/sdl_desktop_services.h"
 
 #include <SDL.h>
 
