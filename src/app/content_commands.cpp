@@ -24,19 +24,13 @@ const char* kind_name(EntryKind kind) {
     return "line";
 }
 
-void print_faults(const std::vector<ScriptFault>& faults) {
-    for (const ScriptFault& fault : faults) {
-        std::cerr << fault.to_string() << '\n';
-    }
-}
-
 }  // namespace
 
 int run_check(const CommandLine& command_line) {
     GameData data = load_game_data(data_folder(command_line.data_folder));
     verify_assets(data.catalogue, data.faults);
     if (!data.ok()) {
-        print_faults(data.faults);
+        print_faults(std::cerr, data.faults);
         std::cerr << "velune check: " << data.faults.size()
                   << (data.faults.size() == 1 ? " fault" : " faults") << '\n';
         return 1;
@@ -51,7 +45,7 @@ int run_inspect(const CommandLine& command_line) {
     GameData data = load_game_data(data_folder(command_line.data_folder));
     const ChapterScript* script = data.scripts.chapter(command_line.inspect_chapter);
     if (script == nullptr) {
-        print_faults(data.faults);
+        print_faults(std::cerr, data.faults);
         std::cerr << "velune inspect: chapter " << command_line.inspect_chapter << " could not be read\n";
         return 1;
     }

@@ -4,16 +4,13 @@
 #include <iostream>
 #include <sstream>
 
-#include "app/game_data.h"
 #include "app/input_script.h"
-#include "app/velune_game.h"
-#include "engine/display_list.h"
+#include "app/velune_session.h"
 #include "engine/headless/headless_audio.h"
 #include "engine/headless/headless_services.h"
 #include "platform/posix/file_save_storage.h"
 #include "platform/sdl/sdl_frame_shooter.h"
 #include "platform/sdl/sdl_save_location.h"
-#include "story/story_drawing.h"
 
 namespace velune {
 
@@ -30,7 +27,7 @@ std::optional<std::string> read_file(const std::string& file) {
 }
 
 bool write_requested_frames(std::int64_t tick, const DisplayList& frame, const CommandLine& command_line,
-                            std::unique_ptr<FrameShooter>& shooter, const AssetCatalogue& catalogue) {
+                            std::unique_ptr<FrameShooter>& shooter, const AssetBook& catalogue) {
     for (const FrameRequest& request : command_line.draw_traces) {
         if (request.tick == tick) {
             std::ofstream out(request.file);
@@ -69,20 +66,14 @@ int run_headless(const CommandLine& command_line) {
         }
         InputScriptResult input = read_input_script(*text, *command_line.input_file);
         if (!input.faults.empty()) {
-            for (const ScriptFault& fault : input.faults) {
-                std::cerr << fault.to_string() << '\n';
-            }
+            print_faults(std::cerr, input.faults);
             return 2;
         }
         schedule = std::move(input.schedule);
     }
 
-    GameData data = load_game_data(data_folder(command_line.data_folder));
-    if (!data.ok()) {
-        for (const ScriptFault& fault : data.faults) {
-            std::cerr << fault.to_string() << '\n';
-        }
-        std::cerr << "velune: the game's data has faults; it does not start\n";
+    const std::optional<GameData> data = game_data_to_play(command_line);
+    if (!data) {
         return 1;
     }
 
@@ -100,35 +91,25 @@ int run_headless(const CommandLine& command_line) {
             trace_out = &trace_file;
         }
     }
-    Trace trace(trace_out);
     HeadlessAudio audio;
     HeadlessLinks links;
     HeadlessAds ads;
     FileSaveStorage save_storage(save_location(command_line.save_folder));
-    VeluneGame game(Services{audio, links, ads, save_storage, trace, data.catalogue}, data.scripts,
-                    GameSettings::of_this_build(), command_line.seed);
-    const std::string first_room = command_line.start_room.value_or(std::string(first_room_name));
-    try {
-        game.start(first_room, command_line.chapter);
-    } catch (const std::invalid_argument& unknown_room) {
-        std::cerr << "velune: " << unknown_room.what() << '\n';
+    VeluneSession session(command_line, *data, {audio, links, ads, save_storage}, command_line.seed,
+                          trace_out);
+    if (!session.start()) {
         return 2;
     }
 
-    // Until a chapter selects its fonts, text is drawn in the dialogue face.
-    DisplayList frame{std::string(font_dialogue)};
     std::unique_ptr<FrameShooter> shooter;
-    game.runtime().draw(frame);
-    if (!write_requested_frames(0, frame, command_line, shooter, data.catalogue)) {
+    if (!write_requested_frames(0, session.frame(), command_line, shooter, data->catalogue)) {
         return 1;
     }
     static const std::vector<InputEvent> no_input;
-    for (std::int64_t tick = 1; tick <= command_line.ticks && !game.runtime().ended(); ++tick) {
+    for (std::int64_t tick = 1; tick <= command_line.ticks && !session.ended(); ++tick) {
         const auto scheduled = schedule.find(tick);
-        game.runtime().tick(scheduled == schedule.end() ? no_input : scheduled->second);
-        frame.begin_tick();
-        game.runtime().draw(frame);
-        if (!write_requested_frames(tick, frame, command_line, shooter, data.catalogue)) {
+        session.tick(scheduled == schedule.end() ? no_input : scheduled->second);
+        if (!write_requested_frames(tick, session.frame(), command_line, shooter, data->catalogue)) {
             return 1;
         }
     }

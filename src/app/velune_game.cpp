@@ -1,6 +1,7 @@
 #include "app/velune_game.h"
 
 #include "screens/front_end_rooms.h"
+#include "story/chapter_object.h"
 #include "story/chapter_room.h"
 
 namespace velune {
@@ -23,6 +24,14 @@ VeluneGame::VeluneGame(Services services, const ScriptLibrary& scripts, GameSett
 void VeluneGame::start(std::string_view first_room, std::optional<double> chapter) {
     starting_chapter_ = chapter;
     runtime_.start(first_room);
+}
+
+UpcomingPictures VeluneGame::upcoming_pictures() const {
+    UpcomingPictures upcoming;
+    for (const ChapterObject* chapter : runtime_.all<ChapterObject>()) {
+        chapter->add_upcoming_pictures(upcoming);
+    }
+    return upcoming;
 }
 
 }  // namespace velune

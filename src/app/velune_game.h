@@ -11,6 +11,7 @@
 #include "content/script_library.h"
 #include "core/game_settings.h"
 #include "core/store.h"
+#include "engine/game_session.h"
 #include "engine/runtime.h"
 
 namespace velune {
@@ -26,8 +27,11 @@ class VeluneGame {
     void start(std::string_view first_room, std::optional<double> chapter = std::nullopt);
 
     Runtime& runtime() { return runtime_; }
+    const Runtime& runtime() const { return runtime_; }
     Store& store() { return *store_; }
     const GameSettings& settings() const { return settings_; }
+    // What the running chapter will show soon.
+    UpcomingPictures upcoming_pictures() const;
 
   private:
     GameSettings settings_;

@@ -8,34 +8,16 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "content/chapter_reader.h"
-#include "engine/sprite_book.h"
+#include "engine/asset_book.h"
+#include "engine/script_fault.h"
 
 namespace velune {
 
-struct SpriteAsset {
-    SpriteShape shape;
-    std::vector<std::string> files;  // one a sub-image, relative to the assets folder
-    int source_line = 0;
-};
-
-struct SoundAsset {
-    std::string file;
-    bool looping = false;  // a music track, as opposed to an effect or a jingle
-    bool music = false;    // streamed as music rather than loaded as an effect
-    int source_line = 0;
-};
-
-struct FontAsset {
-    double size = 0;
-    std::string family;
-    int source_line = 0;
-};
-
-class AssetCatalogue final : public SpriteBook {
+class AssetCatalogue final : public AssetBook {
   public:
     // Reads the catalogue; faults name the catalogue's file and line.
     static AssetCatalogue read(std::string_view text, std::string_view file_name,
@@ -44,15 +26,15 @@ class AssetCatalogue final : public SpriteBook {
 
     std::optional<SpriteShape> shape(std::string_view sprite) const override;
 
-    const std::map<int, std::string>& backgrounds() const { return backgrounds_; }
-    const std::map<std::string, SpriteAsset, std::less<>>& sprites() const { return sprites_; }
-    const std::map<std::string, SoundAsset, std::less<>>& sounds() const { return sounds_; }
-    const std::map<std::string, FontAsset, std::less<>>& fonts() const { return fonts_; }
-    const SpriteAsset* sprite(std::string_view name) const;
-    const SoundAsset* sound(std::string_view name) const;
-    const FontAsset* font(std::string_view name) const;
-    const std::filesystem::path& folder() const { return folder_; }
-    const std::string& file_name() const { return file_name_; }
+    const std::map<int, std::string>& backgrounds() const override { return backgrounds_; }
+    const std::map<std::string, SpriteAsset, std::less<>>& sprites() const override { return sprites_; }
+    const std::map<std::string, SoundAsset, std::less<>>& sounds() const override { return sounds_; }
+    const std::map<std::string, FontAsset, std::less<>>& fonts() const override { return fonts_; }
+    const SpriteAsset* sprite(std::string_view name) const override;
+    const SoundAsset* sound(std::string_view name) const override;
+    const FontAsset* font(std::string_view name) const override;
+    const std::filesystem::path& folder() const override { return folder_; }
+    const std::string& file_name() const override { return file_name_; }
 
     // The background ids and looping tracks that a chapter script may name.
     std::set<int> background_ids() const;

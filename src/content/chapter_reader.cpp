@@ -11,10 +11,6 @@
 
 namespace velune {
 
-std::string ScriptFault::to_string() const {
-    return line > 0 ? file + ":" + std::to_string(line) + ": " + message : file + ": " + message;
-}
-
 namespace {
 
 std::string_view trim(std::string_view text) {

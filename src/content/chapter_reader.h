@@ -11,17 +11,9 @@
 #include <vector>
 
 #include "content/chapter_script.h"
+#include "engine/script_fault.h"
 
 namespace velune {
-
-struct ScriptFault {
-    std::string file;
-    int line = 0;
-    std::string message;
-
-    // "file:line: message"
-    std::string to_string() const;
-};
 
 // What a script may name: speakers, background ids and looping tracks.
 struct ScriptVocabulary {

@@ -6,6 +6,7 @@
 #include "core/store.h"
 #include "engine/runtime.h"
 #include "story/answer_button.h"
+#include "story/cast_table.h"
 #include "story/chapter_room.h"
 #include "story/story_drawing.h"
 
@@ -16,6 +17,15 @@ std::string ChapterObject::object_name(int chapter) {
     std::snprintf(name, sizeof name, "chapter_%02d", chapter);
     return name;
 }
+
+namespace {
+
+// How many of the script's next backgrounds are prepared ahead, and over how
+// many of its next frames the speakers' portraits are.
+constexpr std::size_t backgrounds_prepared_ahead = 2;
+constexpr int frames_of_portraits_prepared_ahead = 3;
+
+}  // namespace
 
 ChapterObject::ChapterObject(const ChapterScript& script, Store& store)
     : Object(object_name(script.number)), script_(script), store_(store) {}
@@ -151,6 +161,21 @@ void ChapterObject::on_draw(Canvas& canvas) {
     } else if (store_.frame > 0) {
         draw_dialogue(canvas, *this);
         draw_character(canvas, *this);
+    }
+}
+
+void ChapterObject::add_upcoming_pictures(UpcomingPictures& upcoming) const {
+    const int frame = static_cast<int>(store_.frame);
+    for (const int picture : script_.upcoming_backgrounds(frame, backgrounds_prepared_ahead)) {
+        upcoming.backgrounds.push_back(picture);
+    }
+    for (const ScriptEntry& entry : script_.entries) {
+        if (entry.frame < frame || entry.frame >= frame + frames_of_portraits_prepared_ahead) {
+            continue;
+        }
+        if (const CastRow* speaker = find_cast_row(entry.speaker)) {
+            upcoming.sprites.emplace_back(speaker->portrait);
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/chapter_script.h"
+#include "engine/game_session.h"
 #include "engine/object.h"
 #include "engine/room.h"
 
@@ -29,6 +30,9 @@ class ChapterObject final : public Object {
     void advance();
 
     const ChapterScript& script() const { return script_; }
+    // The next backgrounds of the script and the portraits of its next
+    // speakers, which are worth having ready before the press that shows them.
+    void add_upcoming_pictures(UpcomingPictures& upcoming) const;
     std::optional<int> background_picture() const;
 
     // The chapter object's own fields.

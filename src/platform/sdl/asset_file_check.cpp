@@ -6,7 +6,7 @@
 
 namespace velune {
 
-void check_asset_files(const AssetCatalogue& catalogue, std::vector<ScriptFault>& faults) {
+void check_asset_files(const AssetBook& catalogue, std::vector<ScriptFault>& faults) {
     const auto check_file = [&](const std::string& asset, const std::string& file) {
         const std::filesystem::path path = catalogue.folder() / file;
         std::error_code ignored;

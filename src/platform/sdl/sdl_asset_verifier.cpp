@@ -86,7 +86,7 @@ void verify_sound(const std::string& name, const SoundAsset& sound, const std::f
     faults.push_back(ScriptFault{file.string(), 0, name + ": the sound does not decode: " + Mix_GetError()});
 }
 
-void verify_font(const AssetCatalogue& catalogue, const std::string& name, const FontAsset& font,
+void verify_font(const AssetBook& catalogue, const std::string& name, const FontAsset& font,
                  std::vector<ScriptFault>& faults) {
     const auto file = find_font_file(font.family);
     if (!file) {
@@ -105,7 +105,7 @@ void verify_font(const AssetCatalogue& catalogue, const std::string& name, const
 
 }  // namespace
 
-void verify_assets(const AssetCatalogue& catalogue, std::vector<ScriptFault>& faults) {
+void verify_assets(const AssetBook& catalogue, std::vector<ScriptFault>& faults) {
     check_asset_files(catalogue, faults);
     std::string error;
     const auto libraries = SdlLibraries::start(0, error);

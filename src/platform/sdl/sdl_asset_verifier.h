@@ -6,10 +6,11 @@
 
 #include <vector>
 
-#include "content/asset_catalogue.h"
+#include "engine/asset_book.h"
+#include "engine/script_fault.h"
 
 namespace velune {
 
-void verify_assets(const AssetCatalogue& catalogue, std::vector<ScriptFault>& faults);
+void verify_assets(const AssetBook& catalogue, std::vector<ScriptFault>& faults);
 
 }  // namespace velune

@@ -10,7 +10,7 @@
 
 namespace velune {
 
-SdlAudio::SdlAudio(const AssetCatalogue& catalogue) : catalogue_(catalogue) {
+SdlAudio::SdlAudio(const AssetBook& catalogue) : catalogue_(catalogue) {
     audio_started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (audio_started_ && Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) == 0) {
         device_open_ = true;

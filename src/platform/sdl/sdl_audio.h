@@ -14,7 +14,7 @@
 #include <set>
 #include <string>
 
-#include "content/asset_catalogue.h"
+#include "engine/asset_book.h"
 #include "engine/audio.h"
 
 namespace velune {
@@ -22,7 +22,7 @@ namespace velune {
 class SdlAudio final : public Audio {
   public:
     // Opens the audio device; without one the game plays on silently.
-    explicit SdlAudio(const AssetCatalogue& catalogue);
+    explicit SdlAudio(const AssetBook& catalogue);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -44,7 +44,7 @@ class SdlAudio final : public Audio {
     // reported once and then stays silent.
     const Loaded* load(const std::string& name);
 
-    const AssetCatalogue& catalogue_;
+    const AssetBook& catalogue_;
     bool audio_started_ = false;
     bool device_open_ = false;
     std::map<std::string, Loaded, std::less<>> loaded_;

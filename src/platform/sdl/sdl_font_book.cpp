@@ -8,7 +8,7 @@
 
 namespace velune {
 
-FontBook::FontBook(const AssetCatalogue& catalogue) : catalogue_(catalogue) {}
+FontBook::FontBook(const AssetBook& catalogue) : catalogue_(catalogue) {}
 
 FontBook::~FontBook() {
     for (auto& [key, font] : open_) {

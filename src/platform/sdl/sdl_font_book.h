@@ -12,13 +12,13 @@
 #include <string_view>
 #include <utility>
 
-#include "content/asset_catalogue.h"
+#include "engine/asset_book.h"
 
 namespace velune {
 
 class FontBook {
   public:
-    explicit FontBook(const AssetCatalogue& catalogue);
+    explicit FontBook(const AssetBook& catalogue);
     ~FontBook();
     FontBook(const FontBook&) = delete;
     FontBook& operator=(const FontBook&) = delete;
@@ -48,7 +48,7 @@ class FontBook {
     };
     const Face& face(std::string_view name);
 
-    const AssetCatalogue& catalogue_;
+    const AssetBook& catalogue_;
     std::map<std::string, Face, std::less<>> faces_;
     std::map<std::pair<std::string, int>, TTF_Font*> open_;
 };

@@ -116,7 +116,7 @@ SpriteTarget sprite_target(const DrawCommand& command, const SpriteShape& shape,
 
 }  // namespace
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const AssetCatalogue& catalogue, FontBook& fonts)
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const AssetBook& catalogue, FontBook& fonts)
     : renderer_(renderer),
       catalogue_(catalogue),
       fonts_(fonts),

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/asset_catalogue.h"
+#include "engine/asset_book.h"
 #include "engine/display_list.h"
 #include "platform/sdl/room_placement.h"
 #include "platform/sdl/sdl_font_book.h"
@@ -21,7 +21,7 @@ namespace velune {
 
 class FrameRenderer {
   public:
-    FrameRenderer(SDL_Renderer* renderer, const AssetCatalogue& catalogue, FontBook& fonts);
+    FrameRenderer(SDL_Renderer* renderer, const AssetBook& catalogue, FontBook& fonts);
 
     // Draws the commands over a black output; the caller presents the result.
     // Throws an AssetFailure when a picture or font cannot be used.
@@ -52,7 +52,7 @@ class FrameRenderer {
     void draw_text(const DrawCommand& command);
 
     SDL_Renderer* renderer_;
-    const AssetCatalogue& catalogue_;
+    const AssetBook& catalogue_;
     FontBook& fonts_;
     PictureCache pictures_;
     TextCache texts_;

@@ -16,7 +16,7 @@ namespace {
 class SdlFrameShooter final : public FrameShooter {
   public:
     SdlFrameShooter(std::unique_ptr<SdlLibraries> libraries, SDL_Surface* surface, SDL_Renderer* renderer,
-                    const AssetCatalogue& catalogue)
+                    const AssetBook& catalogue)
         : libraries_(std::move(libraries)),
           surface_(surface),
           renderer_(renderer),
@@ -55,7 +55,7 @@ class SdlFrameShooter final : public FrameShooter {
 
 }  // namespace
 
-std::unique_ptr<FrameShooter> make_frame_shooter(const AssetCatalogue& catalogue, std::string& error) {
+std::unique_ptr<FrameShooter> make_frame_shooter(const AssetBook& catalogue, std::string& error) {
     auto libraries = SdlLibraries::start(0, error);
     if (!libraries) {
         return nullptr;

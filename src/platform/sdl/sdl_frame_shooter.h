@@ -1,12 +1,11 @@
 // Writes a PNG picture of one tick's display list, rendered by the same
-// renderer as the window into an offscreen target. Implemented by the SDL
-// platform library.
+// renderer as the window into an offscreen target.
 #pragma once
 
 #include <memory>
 #include <string>
 
-#include "content/asset_catalogue.h"
+#include "engine/asset_book.h"
 #include "engine/display_list.h"
 
 namespace velune {
@@ -18,6 +17,6 @@ class FrameShooter {
     virtual bool shoot(const DisplayList& frame, const std::string& png_file, std::string& error) = 0;
 };
 
-std::unique_ptr<FrameShooter> make_frame_shooter(const AssetCatalogue& catalogue, std::string& error);
+std::unique_ptr<FrameShooter> make_frame_shooter(const AssetBook& catalogue, std::string& error);
 
 }  // namespace velune

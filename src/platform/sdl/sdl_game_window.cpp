@@ -4,7 +4,7 @@
 
 namespace velune {
 
-std::unique_ptr<GameWindow> GameWindow::open(const AssetCatalogue& catalogue, bool full_screen,
+std::unique_ptr<GameWindow> GameWindow::open(const AssetBook& catalogue, bool full_screen,
                                              std::string& error) {
     SDL_Rect desktop{0, 0, room_view_width, room_view_height};
     SDL_GetDisplayUsableBounds(0, &desktop);
@@ -40,7 +40,7 @@ GameWindow::~GameWindow() {
     SDL_DestroyWindow(window_);
 }
 
-void GameWindow::set_icon(const AssetCatalogue& catalogue) {
+void GameWindow::set_icon(const AssetBook& catalogue) {
     const SpriteAsset* icon = catalogue.sprite(icon_sprite);
     if (icon == nullptr || icon->files.empty()) {
         return;

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "content/asset_catalogue.h"
+#include "engine/asset_book.h"
 #include "platform/sdl/room_placement.h"
 #include "platform/sdl/sdl_input_translation.h"
 
@@ -20,8 +20,7 @@ class GameWindow {
   public:
     // Nothing, with the reason in `error`, when no window or renderer can be
     // made. Throws an AssetFailure when the icon does not decode.
-    static std::unique_ptr<GameWindow> open(const AssetCatalogue& catalogue, bool full_screen,
-                                            std::string& error);
+    static std::unique_ptr<GameWindow> open(const AssetBook& catalogue, bool full_screen, std::string& error);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
@@ -38,7 +37,7 @@ class GameWindow {
 
   private:
     GameWindow(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
-    void set_icon(const AssetCatalogue& catalogue);
+    void set_icon(const AssetBook& catalogue);
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;

@@ -1,0 +1,51 @@
+#include "app/velune_session.h"
+
+#include <iostream>
+#include <stdexcept>
+
+#include "story/story_drawing.h"
+
+namespace velune {
+
+std::optional<GameData> game_data_to_play(const CommandLine& command_line) {
+    GameData data = load_game_data(data_folder(command_line.data_folder));
+    if (!data.ok()) {
+        print_faults(std::cerr, data.faults);
+        std::cerr << "velune: the game's data has faults; it does not start\n";
+        return std::nullopt;
+    }
+    return data;
+}
+
+VeluneSession::VeluneSession(const CommandLine& command_line, const GameData& data, Backends backends,
+                             std::uint64_t seed, std::ostream* trace_out)
+    : command_line_(command_line),
+      trace_(trace_out),
+      game_(Services{backends.audio, backends.links, backends.ads, backends.save_storage, trace_,
+                     data.catalogue},
+            data.scripts, GameSettings::of_this_build(), seed),
+      // Until a chapter selects its fonts, text is drawn in the dialogue face.
+      frame_(std::string(font_dialogue)) {}
+
+bool VeluneSession::start() {
+    try {
+        game_.start(command_line_.start_room.value_or(std::string(first_room_name)), command_line_.chapter);
+    } catch (const std::invalid_argument& unknown_room) {
+        std::cerr << "velune: " << unknown_room.what() << '\n';
+        return false;
+    }
+    game_.runtime().draw(frame_);
+    return true;
+}
+
+void VeluneSession::tick(const std::vector<InputEvent>& input) {
+    game_.runtime().tick(input);
+    frame_.begin_tick();
+    game_.runtime().draw(frame_);
+}
+
+bool VeluneSession::ended() const {
+    return game_.runtime().ended();
+}
+
+}  // namespace velune

@@ -1,0 +1,56 @@
+// One play of the game as the command line asks for it, the same in the
+// window and headless: the game assembled over the platform's backends and
+// the data read, started in the room and chapter named, and each tick's
+// frame drawn. The window and the headless run differ only in their backends
+// and in what they do with the frames.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+
+#include "app/command_line.h"
+#include "app/game_data.h"
+#include "app/velune_game.h"
+#include "engine/audio.h"
+#include "engine/display_list.h"
+#include "engine/game_session.h"
+#include "engine/services.h"
+#include "engine/trace.h"
+
+namespace velune {
+
+// The game's data read from --data (or its default), or nothing, with every
+// fault printed, when it has any: a game with faults in its data never starts.
+std::optional<GameData> game_data_to_play(const CommandLine& command_line);
+
+class VeluneSession final : public GameSession {
+  public:
+    struct Backends {
+        Audio& audio;
+        Links& links;
+        Ads& ads;
+        SaveStorage& save_storage;
+    };
+
+    // `trace_out`, when given, receives the trace line by line.
+    VeluneSession(const CommandLine& command_line, const GameData& data, Backends backends,
+                  std::uint64_t seed, std::ostream* trace_out = nullptr);
+
+    // Game start, drawn as tick 0. False, with the reason printed, when the
+    // command line names a room the game does not have.
+    bool start();
+
+    void tick(const std::vector<InputEvent>& input) override;
+    const DisplayList& frame() const override { return frame_; }
+    bool ended() const override;
+    UpcomingPictures upcoming_pictures() const override { return game_.upcoming_pictures(); }
+
+  private:
+    const CommandLine& command_line_;
+    Trace trace_;
+    VeluneGame game_;
+    DisplayList frame_;
+};
+
+}  // namespace velune
