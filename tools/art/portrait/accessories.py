@@ -1,7 +1,7 @@
 """Beards, glasses, earrings, necklaces, headphones, caps and badges."""
 
 from . import geometry
-from ..palette import CLOTH, GLASS, GOLD, INK, PEARL, SILVER, mix
+from ..palette import CLOTH, GLASS, GOLD, INK, LIPS, PEARL, SILVER, mix
 
 # Beards -------------------------------------------------------------------
 
@@ -37,9 +37,9 @@ def _mouth_gap(frame, face):
             (mid[0] - 4, mid[1] - 1.4),
             (mid[0] + 4, mid[1] - 1.6),
             (near[0] + 1.0, near[1] - 0.8),
-            (mid[0] + 5, mid[1] + 3.6),
-            (mid[0], mid[1] + 4.6),
-            (mid[0] - 5, mid[1] + 3.6),
+            (mid[0] + 5, mid[1] + 4.4),
+            (mid[0], mid[1] + 5.8),
+            (mid[0] - 5, mid[1] + 4.4),
         ],
     )
 
@@ -57,22 +57,26 @@ def paint_beard(canvas, head, face, kind, tones, skin):
     if kind == "full":
         shape = head_area.buffer(5.0).intersection(zone).difference(gap)
     else:
-        shape = head_area.buffer(0.8).intersection(zone).difference(gap)
-    # The beard thins out in two steps towards the cheeks.
-    inner_zone = geometry.shift(zone, 0, 3).intersection(shape)
-    core = geometry.shift(zone, 0, 6).intersection(shape)
-    edge = shape.difference(core)
-    canvas.fill(shape.difference(inner_zone).intersection(head_area), mix(base, skin[0], 0.55))
-    canvas.fill(inner_zone.difference(core).intersection(head_area), mix(base, skin[0], 0.28))
-    canvas.fill(core.union(shape.difference(head_area)), base)
-    canvas.fill(geometry.shadow_side(shape, 4, 3), shadow)
-    canvas.fill(geometry.lit_side(shape, 2, 2).intersection(head_area).difference(edge), highlight, opacity=0.7)
+        shape = head_area.buffer(1.5).intersection(zone).difference(gap)
+    # A solid mass of hair: the base, one hard shadow step away from the
+    # light and under the chin, one lit step on the cheek.
+    canvas.fill(shape, base)
+    below_chin = shape.difference(geometry.shift(head_area, 0, -5))
+    canvas.fill(geometry.shadow_side(shape, 5, 4).union(below_chin), shadow)
+    canvas.fill(geometry.lit_side(shape, 2.5, 2.5).intersection(head_area), mix(base, highlight, 0.55))
     # One plum edge round the face and the beard together.
     canvas.fill(head_area.union(shape), "none", outline=True)
-    # Strands of the moustache and chin.
+    # A few strands in the chin and the moustache.
     far, mid, near = face.mouth_points()
-    for dx in (-6, 0, 6):
-        canvas.line([(mid[0] + dx, mid[1] + 9), (mid[0] + dx * 1.1, mid[1] + 14)], colour=shadow, width=1.0, opacity=0.6)
+    for dx in (-7, 0, 7):
+        canvas.line([(mid[0] + dx, mid[1] + 9), (mid[0] + dx * 1.1, mid[1] + 15)], colour=shadow, width=1.0, opacity=0.7)
+    for dx in (-6, 2):
+        canvas.line([(mid[0] + dx, mid[1] - 5), (mid[0] + dx - 2, mid[1] - 2)], colour=shadow, width=1.0, opacity=0.6)
+    # The lips show in the beard: the lower lip as a warm shape, then the
+    # line of the mouth over it.
+    lower_lip = gap.intersection(geometry.shift(gap, 0, 2.2)).difference(geometry.shift(gap, 0, -2.5))
+    canvas.fill(lower_lip, mix(skin[0], LIPS[0], 0.4))
+    canvas.fill(gap, "none", outline=True, outline_width=0.8)
     face.draw_mouth(canvas)
 
 

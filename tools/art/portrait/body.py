@@ -101,6 +101,15 @@ class Body:
             [(x + near - 26, y + 32), (x + near - 27, y + 60), (x + near - 30, y + 94)],
         )
 
+    def upper_arms(self):
+        """The upper arms beside the chest, far then near: from the crease of
+        each arm out past the sprite's edge."""
+        far_line, near_line = self.arm_lines()
+        y = self.shoulder_y
+        far = geometry.area(self.frame, [(far_line[0][0] - 4, y - 4)] + far_line + [(far_line[-1][0] + 2, 340, 1), (-20, 340, 1), (-20, y - 4, 1)])
+        near = geometry.area(self.frame, [(near_line[0][0] + 4, y - 4)] + near_line + [(near_line[-1][0] - 2, 340, 1), (300, 340, 1), (300, y - 4, 1)])
+        return far, near
+
     def opening(self, top_depth, spread_top, spread_bottom):
         """The front opening of a jacket or coat: a wedge from the neck down."""
         top = self.neck_y + top_depth

@@ -34,8 +34,23 @@ def paint_garment(canvas, body, shape, colour, arm_lines=True, depth=SHADOW_DEPT
     canvas.fill(shape, base, outline=True)
     canvas.fill(geometry.shadow_side(shape, *depth), shadow)
     if arm_lines:
-        for line in body.arm_lines():
-            canvas.line(line, opacity=0.4)
+        paint_arms(canvas, body, shape, colour)
+
+
+def paint_arms(canvas, body, garment, colour):
+    """Gives the upper arms their own form: the near arm, turned from the
+    light, a step darker; a soft shadow where each arm meets the chest; the
+    crease itself as an inner line."""
+    base, shadow = _tones(colour)
+    far, near = body.upper_arms()
+    canvas.fill(near.intersection(garment), shadow, opacity=0.45)
+    # Shifting an arm away from the chest leaves the strip along its crease.
+    away = -1 if body.frame.mirrored else 1
+    for arm, dx in ((far, -3.5 * away), (near, 3.5 * away)):
+        seam = arm.intersection(garment).difference(geometry.shift(arm, dx, 0))
+        canvas.fill(seam, shadow, opacity=0.5)
+    for line in body.arm_lines():
+        canvas.line(line, opacity=0.45)
 
 
 def _band(canvas, garment, cut, colour, width=4.0, shade=True):
@@ -331,14 +346,24 @@ def wear_rugby(canvas, body, outfit):
     paint_garment(canvas, body, shirt, outfit.colour)
     stripe_colour = outfit.trim or "cream"
     base, shadow = _tones(stripe_colour)
+    # The stripes run round the body: they bow down over the chest and drop
+    # away over the shoulders onto the arms, most near the top.
     for k in range(5):
-        y0 = 216 + k * 26
-        stripe = geometry.area(f, [(0, y0, 1), (280, y0 - 6, 1), (280, y0 + 11, 1), (0, y0 + 17, 1)])
+        y0 = 214 + k * 26
+        droop = 22 - 3.5 * k
+
+        def edge(y, x):
+            t = (x - body.x) / 150.0
+            return (x, y + droop * t * t - 5 * (x - body.x) / 280.0 + 3 * (1 - t * t))
+
+        xs = [-10 + 15 * i for i in range(21)]
+        top = [edge(y0, x) for x in xs]
+        bottom = [edge(y0 + 13, x) for x in reversed(xs)]
+        stripe = geometry.polygon_area(f, top + bottom)
         piece = shirt.intersection(stripe)
         canvas.fill(piece, base)
         canvas.fill(piece.intersection(geometry.shadow_side(shirt, *SHADOW_DEPTH)), shadow)
-    for line in body.arm_lines():
-        canvas.line(line, opacity=0.4)
+    paint_arms(canvas, body, shirt, outfit.colour)
     # Placket and collar.
     y = body.neck_y
     x = body.front(y + 10)

@@ -12,6 +12,88 @@ from . import geometry
 from ..palette import BLUSH, BLUSH_OPACITY, CATCH_LIGHT, EYE_WHITE, INK, LIPS, mix
 
 
+# The shapes a face is built from; each person picks one of each, so no two
+# faces share a drawing. Numbers scale the almond eye, the plain brow, the
+# straight nose and the plain mouth that every table starts from.
+
+
+@dataclass(frozen=True)
+class EyeShape:
+    up: float = 1.0  # height of the upper lid's arc
+    low: float = 1.0  # depth of the lower lid
+    length: float = 1.0  # corner to corner
+    tilt: float = 0.0  # pixels the outer corner rises
+    peak: float = 0.5  # where along the lid the arc is highest (0 inner, 1 outer)
+    hood: float = 0.0  # how far the fold of skin above comes down over the lid
+
+
+EYES = {
+    "almond": EyeShape(),
+    "round": EyeShape(up=1.12, low=1.4, length=0.88, peak=0.5),
+    "narrow": EyeShape(up=0.7, low=0.75, length=1.06, tilt=0.6, peak=0.55),
+    "hooded": EyeShape(up=0.8, low=0.95, length=1.0, tilt=-0.4, peak=0.62, hood=1.0),
+    "upturned": EyeShape(up=0.9, low=0.85, length=1.04, tilt=2.6, peak=0.42),
+    "downturned": EyeShape(up=0.95, low=1.0, length=0.98, tilt=-2.2, peak=0.38),
+    "deep": EyeShape(up=0.78, low=0.9, length=0.92, peak=0.5, hood=0.6),
+}
+
+
+@dataclass(frozen=True)
+class BrowShape:
+    arch: float = 1.0
+    weight: float = 1.0
+    lift: float = 0.0
+    peak: float = 0.5  # where the arch is highest
+    tail: float = 0.0  # how far the outer end falls
+
+
+BROWS = {
+    "soft": BrowShape(),
+    "arched": BrowShape(arch=1.7, weight=0.85, lift=1.0, peak=0.6, tail=1.0),
+    "straight": BrowShape(arch=0.2, weight=1.15, lift=-0.5, peak=0.5),
+    "heavy": BrowShape(arch=0.45, weight=1.7, lift=-1.8, peak=0.45, tail=0.5),
+    "angled": BrowShape(arch=1.4, weight=1.1, peak=0.72, tail=2.5),
+    "thin": BrowShape(arch=1.1, weight=0.65, lift=1.5, peak=0.55, tail=0.5),
+    "bushy": BrowShape(arch=0.7, weight=2.0, lift=-1.0, peak=0.4, tail=2.0),
+}
+
+
+@dataclass(frozen=True)
+class NoseShape:
+    length: float = 1.0
+    width: float = 1.0
+    bump: float = 0.0  # a bump on the bridge
+    tip: float = 0.0  # a rounder, fuller tip
+    wing: float = 0.0  # the shadow of the nostril's wing on the near side
+
+
+NOSES = {
+    "straight": NoseShape(),
+    "button": NoseShape(length=0.78, width=0.85, tip=1.0),
+    "long": NoseShape(length=1.18, width=0.9),
+    "broad": NoseShape(length=0.95, width=1.35, tip=0.8, wing=1.0),
+    "aquiline": NoseShape(length=1.12, width=1.0, bump=1.0),
+    "snub": NoseShape(length=0.82, width=1.05, tip=0.6, wing=0.5),
+}
+
+
+@dataclass(frozen=True)
+class MouthShape:
+    width: float = 1.0
+    weight: float = 1.0  # thickness of the line between the lips
+    lower: float = 1.0  # the shadow under a full lower lip
+    bow: float = 0.0  # the shadow of the upper lip's bow
+
+
+MOUTHS = {
+    "plain": MouthShape(),
+    "full": MouthShape(width=1.0, weight=1.1, lower=1.5, bow=0.8),
+    "thin": MouthShape(width=1.02, weight=0.8, lower=0.5),
+    "wide": MouthShape(width=1.22, weight=1.0, lower=1.0, bow=0.4),
+    "small": MouthShape(width=0.8, weight=0.95, lower=1.1, bow=0.6),
+}
+
+
 @dataclass
 class FaceLook:
     iris: str = "#6B3F2A"
@@ -34,6 +116,10 @@ class FaceLook:
     look: float = 0.35  # how far the irises turn towards the facing side
     gaunt: bool = False  # hollows under the cheekbones
     grin: bool = False  # an open smile that shows the teeth
+    eyes: str = "almond"
+    brows: str = "soft"
+    nose: str = "straight"
+    mouth: str = "plain"
 
 
 class Face:
@@ -47,27 +133,36 @@ class Face:
 
     def eye_corners(self, near):
         h = self.head
+        shape = EYES[self.look.eyes]
         size = self.look.eye_size
-        tilt = self.look.eye_tilt * h.size
+        length = size * shape.length
+        tilt = (self.look.eye_tilt + shape.tilt) * h.size
         if near:
             inner = h.at(-5 + (1 - size) * 4, 3)
-            outer = h.at(-5 + 26 * size, 2 - tilt)
+            outer = h.at(-5 + 26 * length, 2 - tilt)
         else:
             inner = h.at(-23 - (1 - size) * 3, 3)
-            outer = h.at(-23 - 17 * size, 1.5 - tilt * 0.8)
+            outer = h.at(-23 - 17 * length, 1.5 - tilt * 0.8)
         return inner, outer
 
     def eye_outline(self, near):
         inner, outer = self.eye_corners(near)
         size = self.look.eye_size * self.head.size
+        shape = EYES[self.look.eyes]
         opening = self.look.eye_open
-        up = (13.0 if near else 11.5) * size * opening
-        low = (5.0 if near else 4.4) * size
+        up = (13.0 if near else 11.5) * size * opening * shape.up
+        low = (5.0 if near else 4.4) * size * shape.low
+        late = shape.peak - 0.5  # moves the highest point of the lid along it
 
         def along(t, lift):
             return (inner[0] + (outer[0] - inner[0]) * t, inner[1] + (outer[1] - inner[1]) * t - lift)
 
-        upper = [along(0.1, up * 0.62), along(0.36, up * 0.98), along(0.64, up * 0.94), along(0.88, up * 0.55)]
+        upper = [
+            along(0.1, up * (0.62 - late * 0.5)),
+            along(0.36, up * (0.98 - max(0.0, late) * 0.4)),
+            along(0.64, up * (0.94 + late * 0.2)),
+            along(0.88, up * (0.55 + late * 0.6)),
+        ]
         lower = [along(0.72, -low * 0.92), along(0.36, -low * 0.85)]
         return inner, outer, upper, lower
 
@@ -133,9 +228,15 @@ class Face:
                 [1.6, 0.3],
             )
             canvas.fill(second, lid_colour)
-        # The crease of the lid.
-        crease = [(p[0], p[1] - 3.8 * size) for p in upper[:3]] + [(upper[3][0] + direction * 1.5, upper[3][1] - 3.0)]
-        canvas.line(crease, opacity=0.3)
+        # The crease of the lid; a hooded eye has a fold of skin that comes
+        # down close over it, shaded underneath.
+        hood = EYES[self.look.eyes].hood
+        rise = 3.8 - 1.8 * hood
+        crease = [(p[0], p[1] - rise * size) for p in upper[:3]] + [(upper[3][0] + direction * 1.5, upper[3][1] - rise + 0.8)]
+        if hood > 0:
+            fold = geometry.ribbon(f, crease, [0.6, 2.2 * hood, 2.4 * hood, 0.6])
+            canvas.fill(fold, self.skin[1], opacity=0.8)
+        canvas.line(crease, opacity=0.3 + 0.15 * hood)
         if self.look.tired > 0:
             bag = [lower[1], lower[0]]
             bag = [(p[0], p[1] + 3.2) for p in bag]
@@ -149,17 +250,18 @@ class Face:
 
     def draw_brows(self, canvas):
         look = self.look
-        lift = look.brow_lift
+        shape = BROWS[look.brows]
+        lift = look.brow_lift + shape.lift
         slant = look.brow_slant
-        weight = look.brow_weight
-        arch = look.brow_arch
+        weight = look.brow_weight * shape.weight
+        arch = look.brow_arch * shape.arch
         for near in (False, True):
             inner, outer = self.eye_corners(near)
             base = min(inner[1], outer[1]) - 15 - lift
             direction = 1 if near else -1
-            start = (inner[0] - direction * 2, base + 2.5 + slant)
-            middle = (inner[0] + (outer[0] - inner[0]) * 0.5, base - 2.2 * arch)
-            end = (outer[0] + direction * 3, base + 2.0 - 0.5 * arch)
+            start = (inner[0] - direction * 2, base + 1.0 + slant)
+            middle = (inner[0] + (outer[0] - inner[0]) * shape.peak, base - 2.2 * arch)
+            end = (outer[0] + direction * 3, base + 2.0 - 0.5 * arch + shape.tail)
             scale = 1.0 if near else 0.85
             brow = geometry.ribbon(
                 self.frame,
@@ -172,21 +274,36 @@ class Face:
 
     def draw_nose(self, canvas):
         h = self.head
+        shape = NOSES[self.look.nose]
+
+        def at(x, y):
+            # Lengthen from the bridge and widen from the middle line.
+            return h.at(-15 + (x + 15) * shape.width, 16 + (y - 16) * shape.length)
+
         if self.frame.mirrored:
             # Facing right with the light on the left: the nose casts a small
             # shadow under its tip, towards the far cheek.
-            points = [h.at(-18, 25), h.at(-24, 29), h.at(-25.5, 31.5), h.at(-20, 33.5), h.at(-14, 32.5)]
+            points = [at(-18, 25), at(-24, 29), at(-25.5, 31.5), at(-20, 33.5), at(-14, 32.5)]
+            if shape.bump:
+                canvas.line([at(-17, 14), at(-20, 19.5), at(-19, 24)], colour=self.skin[1], width=1.6, opacity=0.8)
         else:
             # Facing left: the side of the nose turned to us lies in shadow.
-            points = [h.at(-15, 16), h.at(-19, 25), h.at(-23.5, 30.5), h.at(-19, 33), h.at(-13, 31.5), h.at(-14, 24)]
+            points = [at(-15, 16), at(-19 - 2.5 * shape.bump, 21), at(-19, 25), at(-23.5, 30.5), at(-19, 33), at(-13, 31.5), at(-14, 24)]
         canvas.fill(geometry.area(self.frame, points), self.skin[1])
+        if shape.tip:
+            # A rounder tip catches the light on top.
+            tip_x, tip_y = at(-19, 29.5)
+            canvas.fill(geometry.ellipse(self.frame, tip_x, tip_y, 2.6 * shape.tip, 1.8 * shape.tip), self.skin[2], opacity=0.7)
+        if shape.wing:
+            wing = geometry.ribbon(self.frame, [at(-13, 29), at(-11, 31.5), at(-13.5, 33.5)], [0.5, 1.5 * shape.wing, 0.5])
+            canvas.fill(wing, self.skin[1], opacity=0.9)
 
     # Mouth -------------------------------------------------------------------
 
     def mouth_points(self):
         h = self.head
         smile = self.look.smile
-        width = self.look.mouth_width
+        width = self.look.mouth_width * MOUTHS[self.look.mouth].width
         far = h.at(-25 - 2 * width, 43 - 1.6 * smile)
         mid = h.at(-15, 45.5 + 0.6 * smile)
         near = h.at(-15 + 12.5 * width, 43 - 2.6 * smile)
@@ -252,12 +369,24 @@ class Face:
             canvas.fill(upper, mix(lips, LIPS[1], 0.7))
             shine = geometry.ellipse(f, mid[0] - 1, mid[1] + 2.0, 2.2, 0.7)
             canvas.fill(shine, "#FFFFFF", opacity=0.4)
-        line = geometry.ribbon(f, [far, mid, near], [1.0, 2.0, 1.7, 1.0])
+        shape = MOUTHS[self.look.mouth]
+        weight = shape.weight
+        line = geometry.ribbon(f, [far, mid, near], [1.0 * weight, 2.0 * weight, 1.7 * weight, 1.0])
         canvas.fill(line, mix(INK, self.skin[1], 0.25))
-        if smile > 0.45 and not self.look.lipstick:
-            # The soft shadow under the lower lip.
-            lip = geometry.ribbon(f, [(mid[0] - 4, mid[1] + 4.5), (mid[0] + 1, mid[1] + 5.3), (mid[0] + 5, mid[1] + 4.4)], [0.4, 1.6, 0.4])
+        if not self.look.lipstick:
+            # The soft shadow under the lower lip, and for some the bow of the
+            # upper lip.
+            depth = 4.5 + 1.2 * (shape.lower - 1)
+            spread = 4 + 1.5 * (shape.lower - 1)
+            lip = geometry.ribbon(
+                f,
+                [(mid[0] - spread, mid[1] + depth), (mid[0] + 1, mid[1] + depth + 0.8), (mid[0] + spread + 1, mid[1] + depth - 0.1)],
+                [0.4, 1.6 * shape.lower, 0.4],
+            )
             canvas.fill(lip, self.skin[1], opacity=0.9)
+            if shape.bow:
+                bow = geometry.ribbon(f, [(mid[0] - 3, mid[1] - 4.2), (mid[0], mid[1] - 3.2), (mid[0] + 3, mid[1] - 4.4)], [0.3, 1.1 * shape.bow, 0.3])
+                canvas.fill(bow, self.skin[1], opacity=0.7)
 
     # Cheeks and age ----------------------------------------------------------
 
@@ -286,19 +415,32 @@ class Face:
         age = self.look.age
         if age <= 0:
             return
-        fade = min(0.55, 0.25 + 0.25 * age)
+        fade = min(0.6, 0.3 + 0.25 * age)
         shadow = self.skin[1]
-        # Lines from the nose to the corners of the mouth.
-        canvas.line([h.at(-27, 31), h.at(-30, 38), h.at(-30, 44)], colour=shadow, width=1.4, opacity=fade + 0.2)
-        canvas.line([h.at(-4, 30), h.at(2, 37), h.at(3, 44)], colour=shadow, width=1.5, opacity=fade + 0.2)
+        # Lines from the nose to the corners of the mouth, deeper with the years.
+        fold = 1.2 + 0.6 * age
+        canvas.line([h.at(-27, 31), h.at(-30.5, 38), h.at(-31, 45)], colour=shadow, width=fold, opacity=min(1.0, fade + 0.25))
+        canvas.line([h.at(-3, 29), h.at(3, 37), h.at(4, 45)], colour=shadow, width=fold + 0.2, opacity=min(1.0, fade + 0.25))
+        if age >= 0.35:
+            # A soft line under each eye.
+            canvas.line([h.at(-2, 12.5), h.at(8, 15), h.at(17, 12.5)], colour=shadow, width=1.2, opacity=fade + 0.15)
+            canvas.line([h.at(-38, 12.5), h.at(-31, 14.5), h.at(-25, 12.5)], colour=shadow, width=1.0, opacity=fade)
         if age >= 0.6:
             # Creases at the outer corners of the eyes.
-            canvas.line([h.at(23, 4), h.at(26, 7)], opacity=fade)
-            canvas.line([h.at(23, 9), h.at(26, 11)], opacity=fade)
+            canvas.line([h.at(24, 3), h.at(28, 5)], opacity=fade)
+            canvas.line([h.at(24, 8), h.at(28, 10)], opacity=fade)
+            canvas.line([h.at(24, 12), h.at(27, 15)], opacity=fade * 0.8)
             canvas.line([h.at(-44, 5), h.at(-46, 8)], opacity=fade * 0.8)
-            # Under the eyes.
-            canvas.line([h.at(-2, 12), h.at(8, 14.5), h.at(17, 12)], colour=shadow, width=1.2, opacity=fade + 0.2)
-        if age >= 1.0:
-            canvas.line([h.at(-30, -33), h.at(-12, -35), h.at(6, -33)], opacity=fade * 0.7)
-            canvas.line([h.at(-26, -28), h.at(-12, -29.5), h.at(2, -28)], opacity=fade * 0.6)
+        if age >= 0.85:
+            # The cheeks settle: a shadow from the mouth's corners to the jaw,
+            # a line across the brow, a fuller shade under the eyes.
+            canvas.line([h.at(-29, 47), h.at(-28, 54)], colour=shadow, width=1.6, opacity=fade + 0.2)
+            canvas.line([h.at(2, 47), h.at(3, 55)], colour=shadow, width=1.8, opacity=fade + 0.2)
+            canvas.line([h.at(-28, -30), h.at(-12, -32), h.at(4, -30)], opacity=fade * 0.7)
+            bag = geometry.ribbon(self.frame, [h.at(-1, 14), h.at(8, 17.5), h.at(18, 14)], [0.4, 2.4, 0.4])
+            canvas.fill(bag, shadow, opacity=0.55)
+        if age >= 1.1:
+            canvas.line([h.at(-24, -24), h.at(-12, -25.5), h.at(0, -24)], opacity=fade * 0.6)
             canvas.line([h.at(-14, 52), h.at(-9, 54.5)], colour=shadow, width=1.3, opacity=fade + 0.1)
+            canvas.line([h.at(-33, 20), h.at(-35, 30)], colour=shadow, width=1.6, opacity=fade)
+            canvas.line([h.at(16, 20), h.at(14, 30)], colour=shadow, width=1.8, opacity=fade)

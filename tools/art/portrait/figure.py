@@ -8,7 +8,7 @@ from .body import Body
 from .canvas import Canvas
 from .face import Face, FaceLook
 from .head import Head, HeadShape
-from ..palette import HAIR, SKIN
+from ..palette import HAIR, NIGHT_GLOW, SKIN, STAR_COOL, mix
 
 
 @dataclass
@@ -80,6 +80,7 @@ def paint(person):
     accessories.paint_on_head(canvas, head, body, person.extras, style)
     if person.glasses:
         accessories.paint_glasses(canvas, head, face, person.glasses, body)
+    paint_rim_light(canvas, frame, [head_area, body.silhouette()] + list(style.front) + list(style.back))
     return canvas.svg("%s, %s" % (person.key, person.description))
 
 
@@ -90,3 +91,18 @@ def lid_colour_of(person):
     if person.hair_colour in ("blonde", "grey"):
         return "#2B1D2E"
     return tones[1]
+
+
+RIM_LIGHT = mix(STAR_COOL, NIGHT_GLOW[0], 0.25)
+
+
+def paint_rim_light(canvas, frame, shapes):
+    """A thin cool light along the edge turned away from the key light, as
+    from a window or the night sky behind: it lets the figure sit in a dark
+    room as well as in the sun."""
+    figure = geometry.union(*shapes)
+    # The strip just inside the outline on the right of the sprite, whichever
+    # way the person faces (the key light always comes from the upper left).
+    inside = figure.buffer(-0.9)
+    rim = inside.difference(geometry.shift(inside, -2.4, -0.6))
+    canvas.fill(rim, RIM_LIGHT, opacity=0.45)

@@ -758,6 +758,7 @@ def paint_front(canvas, parts, tones):
         grey = HAIR["grey"]
         canvas.fill(streak.intersection(front), mix(grey[0], base, 0.4), opacity=0.75)
     for band in parts.shine:
-        canvas.fill(band.intersection(front), highlight)
+        # The shine stays soft, so a face lit for the day still sits in a dark room.
+        canvas.fill(band.intersection(front), mix(base, highlight, 0.6))
     for points, width, opacity in parts.lines:
         canvas.line(points, colour=mix(INK, shadow, 0.3), width=width, opacity=opacity)
