@@ -5,8 +5,8 @@ import math
 import random
 
 from .. import palette
-from .lettering import set_text_fitted
-from .ornaments import crescent_path, sparkle_path
+from ..lettering import set_text_fitted
+from ..ornaments import crescent_path, sparkle_path
 from ..svg import Drawing, element
 from .titles import draw_lettering
 

@@ -1,8 +1,8 @@
 """The menu buttons, the back button and the two story-control plates."""
 
 from .. import palette
-from .lettering import set_text_centred
-from .ornaments import sparkle_path
+from ..lettering import set_text_centred
+from ..ornaments import sparkle_path
 from .plate import draw_label, draw_plate
 from ..svg import Drawing, element
 

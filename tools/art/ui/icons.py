@@ -4,7 +4,7 @@ credits. Each is a disc plate with a neutral white glyph."""
 import math
 
 from .. import palette
-from .ornaments import heart_path
+from ..ornaments import heart_path
 from .plate import draw_disc
 from ..svg import Drawing, element
 

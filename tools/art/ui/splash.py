@@ -8,8 +8,8 @@ import math
 import random
 
 from .. import palette
-from .lettering import letter_by_letter, set_text, set_text_centred
-from .ornaments import sparkle_path
+from ..lettering import letter_by_letter, set_text, set_text_centred
+from ..ornaments import sparkle_path
 from .plate import draw_disc
 from ..svg import Drawing, element
 

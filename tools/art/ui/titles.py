@@ -5,8 +5,8 @@ gradient under a thin plum outline. The game draws the title's drop shadow
 itself, so none is drawn here."""
 
 from .. import palette
-from .lettering import set_text, set_text_centred
-from .ornaments import crescent_path, heart_path, sparkle_path, tapered_flourish
+from ..lettering import set_text, set_text_centred
+from ..ornaments import crescent_path, heart_path, sparkle_path, tapered_flourish
 from ..svg import Drawing, element
 
 SCRIPT = "script"

@@ -8,6 +8,8 @@ from .. import city_skyline
 from .. import lighting
 from ... import palette
 from .. import sky
+from ...lettering import set_text_centred
+from ...ornaments import sparkle_path
 
 
 def draw_title(canvas):
@@ -28,6 +30,18 @@ def draw_title(canvas):
         city_skyline.row(canvas, rng, looks[2], 480, (120, 200), (40, 60), span=(x - 70, x + 70), window_size=(3, 4))
     bokeh.scatter(canvas, rng, 40, (120, 120, 680, 340), sizes=(8, 38), strength=(0.08, 0.24))
     lighting.vignette(canvas, 0.5)
+    _tap_to_begin(canvas)
+
+
+def _tap_to_begin(canvas):
+    """Tells a new player what to do, low in the middle under the title."""
+    lighting.glow(canvas, 400, 412, 190, palette.DEEPEST, 0.75, 0.3)
+    words = set_text_centred("Tap to begin", "rounded", 22, 400, 412, tracking=1.5, by_capitals=True)
+    with canvas.group("translate(1.5 1.5)"):
+        canvas.path(words.path, palette.INK, 0.8)
+    canvas.path(words.path, palette.WHITE)
+    for x in (words.left - 20, words.right + 20):
+        canvas.path(sparkle_path(x, 412, 7), palette.MAGENTA_NEON, 0.95)
 
 
 def draw_menu(canvas):

@@ -1,4 +1,8 @@
-"""52: the chapter card, a calm dark night behind the chapter number and title."""
+"""52: the chapter card, a calm night over the city with a soft light behind
+the chapter number and title.
+
+The texts are drawn by the game: the number from (300, 130), the title from
+(264, 230), so together they sit round (380, 205); the light is centred there."""
 
 import random
 
@@ -7,6 +11,9 @@ from .. import city_skyline
 from .. import lighting
 from ... import palette
 from .. import sky
+
+
+TEXT_CENTRE = (380, 205)
 
 
 def draw(canvas):
@@ -20,8 +27,11 @@ def draw(canvas):
     looks = city_skyline.night_looks()
     city_skyline.row(canvas, rng, looks[1], 480, (40, 90), (24, 44), window_size=(2, 3))
     city_skyline.row(canvas, rng, looks[2], 480, (16, 44), (30, 60), window_size=(3, 3))
-    # keep the middle quiet so the white and silver letters stand out
-    lighting.glow(canvas, 430, 200, 330, palette.DEEPEST, 0.45, 0.55)
+    # Quiet round the texts, so the white and silver letters stand out, with
+    # a warm light behind them like a lamp in a window across the street.
+    lighting.glow(canvas, TEXT_CENTRE[0], TEXT_CENTRE[1], 340, palette.DEEPEST, 0.4, 0.55)
+    lighting.glow(canvas, TEXT_CENTRE[0], TEXT_CENTRE[1], 330, palette.mix(palette.LAMP, palette.MAGENTA_NEON, 0.55), 0.2, 0.42)
+    lighting.glow(canvas, TEXT_CENTRE[0], TEXT_CENTRE[1], 200, palette.LAMP_CORE, 0.08, 0.5)
     lighting.vignette(canvas, 0.5)
 
 

@@ -1,8 +1,12 @@
-"""51: the end picture, a sunset over the bay with the city across the water."""
+"""51: the end picture, a sunset over the bay with the city across the water,
+and the words that tell the player the chapter is over, saved, and that a tap
+goes on to the next one. The game draws nothing over it."""
 
 import random
 
 from .. import city_skyline
+from ...lettering import set_text_centred
+from ...ornaments import sparkle_path
 from .. import lighting
 from ... import palette
 from .. import sky
@@ -24,6 +28,23 @@ def draw(canvas):
     _water(canvas, rng)
     _promenade(canvas)
     lighting.vignette(canvas, 0.45)
+    _words(canvas)
+
+
+def _words(canvas):
+    # A calm dark halo under the words keeps them readable over the clouds.
+    lighting.glow(canvas, 400, 168, 300, palette.DUSK_SKY[0], 0.45, 0.36)
+    heading = set_text_centred("End of chapter", "script", 58, 400, 150, by_capitals=True)
+    with canvas.group("translate(1.5 2)"):
+        canvas.path(heading.path, palette.INK, 0.6)
+    canvas.path(heading.path, canvas.linear(0, heading.top, 0, heading.bottom, [
+        (0, palette.LAMP_CORE), (1, palette.DUSK_SKY[4])]))
+    for x in (heading.left - 26, heading.right + 26):
+        canvas.path(sparkle_path(x, 142, 9), palette.LAMP_CORE, 0.9)
+    saved = set_text_centred("Your progress is saved  \u00b7  tap to go on", "rounded", 17, 400, 208, tracking=0.6, by_capitals=True)
+    with canvas.group("translate(1 1)"):
+        canvas.path(saved.path, palette.INK, 0.6)
+    canvas.path(saved.path, palette.TRIM)
 
 
 def _evening_clouds(canvas):
