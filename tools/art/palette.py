@@ -52,6 +52,8 @@ HAIR = {
 HAIR["magenta"] = (mix("#E0358F", "#8E2C4B", 0.35), mix("#8E2C4B", "#231A26", 0.3), mix("#E0358F", "#FF5CC0", 0.5))
 # Dark brown going grey: steps between the two.
 HAIR["greying"] = tuple(mix(a, b, 0.5) for a, b in zip(HAIR["dark_brown"], HAIR["grey"]))
+# Dark brown with the first grey in it: a beard in its late thirties.
+HAIR["salt_pepper"] = tuple(mix(a, b, 0.28) for a, b in zip(HAIR["dark_brown"], HAIR["grey"]))
 
 LIPS = ("#C9626E", "#A84756")
 BLUSH = "#F08C9A"  # cheeks

@@ -16,6 +16,25 @@ def day(canvas, rng, left, top, right, bottom, clouds=True):
     _towers(canvas, rng, city_skyline.day_looks(), left, top, right, bottom)
 
 
+def harbour(canvas, rng, left, top, right, bottom):
+    """By day over the water: the far shore's towers small on the horizon, the
+    sea below glittering."""
+    horizon = top + (bottom - top) * 0.6
+    sky.gradient(canvas, palette.DAY_SKY, top, horizon, left, right)
+    width = right - left
+    sky.cloud(canvas, left + width * 0.3, top + (horizon - top) * 0.4, 0.45)
+    looks = city_skyline.day_looks()
+    span = (left - 10, right + 10)
+    city_skyline.row(canvas, rng, looks[0], horizon, (10, 34), (14, 28), span, (2, 2))
+    city_skyline.row(canvas, rng, looks[1], horizon, (4, 14), (20, 36), span, (2, 2))
+    canvas.rect(left, horizon, width, bottom - horizon, canvas.linear(0, horizon, 0, bottom, [
+        (0, "#7DBDEA"), (1, "#3F86C0")]))
+    canvas.rect(left, horizon, width, 1.5, palette.DAY_SKY[3], 0.8)
+    for _ in range(int(width / 3)):
+        y = rng.uniform(horizon + 3, bottom - 2)
+        canvas.rect(rng.uniform(left, right - 8), y, rng.uniform(3, 8), 1.2, "#FFFFFF", rng.uniform(0.3, 0.8), rx=0.6)
+
+
 def morning(canvas, rng, left, top, right, bottom):
     sky.gradient(canvas, ["#8CC4EC", "#C4E2F2", "#FBE3C4", "#FFD29A"], top, bottom, left, right)
     lighting.glow(canvas, left + (right - left) * 0.3, bottom - 10, (right - left) * 0.6, "#FFE1A8", 0.55, 0.6)

@@ -38,7 +38,7 @@ CAST = [
         hair_colour="dark_brown",
         hair_options={"grey_temples": True},
         beard="short",
-        beard_colour="greying",
+        beard_colour="salt_pepper",
         outfit=Outfit(kind="shirt", colour="white"),
         build=0.65,
     ),

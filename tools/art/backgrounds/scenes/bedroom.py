@@ -33,7 +33,7 @@ def _bedroom(canvas, tone):
     rng = random.Random(63)
     left, top, right, bottom = WINDOW
     if tone.lamps_on:
-        window_views.night(canvas, random.Random(64), left, top, right, bottom, moon_at=(440, 100, 16))
+        window_views.night(canvas, random.Random(64), left, top, right, bottom, moon_at=(452, 178, 14))
     else:
         window_views.morning(canvas, random.Random(64), left, top, right, bottom)
     room.glass_sheen(canvas, left, top, right, bottom, 0.05 if tone.lamps_on else 0.12)
@@ -53,7 +53,10 @@ def _bedroom(canvas, tone):
     curtain_colours = [palette.mix(palette.CLOTH["blush"][0], palette.WALL_WARM[0], 0.2), palette.CLOTH["blush"][1]]
     furniture.curtain(canvas, tone, 262, 44, 56, 262, curtain_colours, tie_y=178, side="left")
     furniture.curtain(canvas, tone, 482, 44, 56, 262, curtain_colours, tie_y=178, side="right")
-    furniture.fairy_lights(canvas, tone, [(40, 40), (250, 36), (550, 36), (760, 40)], tone.lamps_on, sag=10, bulbs_per_span=9)
+    # The string lights hang on the wall beside the window, below the band the
+    # dialogue box covers.
+    for side in ([(30, 140), (140, 146), (256, 138)], [(544, 138), (660, 146), (770, 140)]):
+        furniture.fairy_lights(canvas, tone, side, tone.lamps_on, sag=8, bulbs_per_span=6)
     _mirror(canvas, tone)
     _dresser(canvas, tone)
     furniture.framed_print(canvas, tone, 600, 120, 70, 92, "sea")

@@ -1,7 +1,7 @@
 """59: the office break room, where the morning meetings are held.
 
 A whiteboard on the left, the kitchenette along the back wall, a bright
-window with blinds on the right, and the long meeting table in front with
+window with blinds on the right full of harbour, and the long meeting table in front with
 coffee and a box of pastries on it.
 """
 
@@ -23,7 +23,7 @@ def draw(canvas):
     tone = DAY
     rng = random.Random(59)
     left, top, right, bottom = WINDOW
-    window_views.day(canvas, random.Random(60), left, top, right, bottom)
+    window_views.harbour(canvas, random.Random(60), left, top, right, bottom)
     wall = palette.WALL_OFFICE
     room.wall_with_openings(canvas, wall[0], 0, FLOOR_Y, [WINDOW])
     # the kitchen corner is painted a soft teal
@@ -37,7 +37,7 @@ def draw(canvas):
     lighting.beam(canvas, [(600, 290), (772, 290), (760, 480), (470, 480)], (686, 290), (600, 480), "#FFF4DC", 0.3)
     _whiteboard(canvas)
     _kitchenette(canvas, tone)
-    _clock(canvas, 200, 70)
+    _clock(canvas, 276, 148)
     furniture.potted_plant(canvas, tone, 40, FLOOR_Y + 6, 120, pot=("#F4F1EC", "#D9D3CC"))
     _table(canvas, tone, rng)
     lighting.glow(canvas, 420, 150, 360, "#FFF4DC", 0.2, 0.7)

@@ -1,6 +1,8 @@
-"""58: the cafe. A brick wall with chalk menu boards behind a wooden counter,
-a pastry case and the espresso machine, pendant lamps, two little tables in
-front."""
+"""58: the Half Moon cafe after dark, where the story always finds it (the
+evening after work, nearly midnight, the grey hour before dawn). A brick wall
+with chalk menu boards and the paper moon behind a wooden counter, a pastry
+case and the espresso machine, a garland of fairy lights, pendant lamps, two
+little tables in front, and the night street in the side windows."""
 
 import random
 
@@ -9,6 +11,7 @@ from .. import lighting
 from ... import palette
 from .. import room
 from ..light import DAY
+from ...ornaments import crescent_path
 
 FLOOR_Y = 372
 BRICK = ["#B8654A", "#A0553E", "#8A4634"]
@@ -30,11 +33,15 @@ def draw(canvas):
     _shelves(canvas, tone)
     room.plank_floor(canvas, FLOOR_Y, ["#8E6138", "#6E4A30", "#4E3322"], vanishing=(400, 170), planks=14, rng=rng)
     _counter(canvas, tone)
-    for x in (250, 400, 550):
-        _pendant(canvas, x, 118)
     _little_table(canvas, tone, 96, palette.TEAL)
     _little_table(canvas, tone, 704, palette.MAGENTA)
-    lighting.glow(canvas, 400, 240, 420, palette.LAMP, 0.14, 0.6)
+    # Night outside: the room falls back, and only its own lamps light it.
+    lighting.shade(canvas, palette.NIGHT_TINT, 0.22)
+    _paper_moon(canvas, 400, 176)
+    furniture.fairy_lights(canvas, tone, [(150, 132), (250, 136), (350, 132), (450, 136), (550, 132), (650, 136)], True, sag=6, bulbs_per_span=5)
+    for x in (250, 550):
+        _pendant(canvas, x, 118)
+    lighting.glow(canvas, 400, 240, 420, palette.LAMP, 0.16, 0.6)
     lighting.vignette(canvas, 0.4)
 
 
@@ -57,26 +64,43 @@ def _brick_wall(canvas, rng, left, right):
 
 
 def _side_windows(canvas):
-    """Tall windows in the side walls, the street outside bright by day."""
+    """Tall windows in the side walls onto the street at night: a lamp, a
+    lit window across the road, the wet pavement shining."""
     for left in (30, 680):
         canvas.rect(left - 6, 90, 102, 210, palette.WOOD_DARK[2])
         canvas.rect(left, 96, 90, 198, canvas.linear(0, 96, 0, 294, [
-            (0, "#B7DDF3"), (0.7, "#E6F3F8"), (1, "#D6E6F2")]))
-        canvas.rect(left, 230, 90, 64, "#C9D6E2")
-        canvas.rect(left + 10, 240, 30, 54, "#AFC2D4")
-        canvas.rect(left + 52, 250, 30, 44, "#B9C9D9")
+            (0, palette.NIGHT_SKY[1]), (0.6, palette.NIGHT_SKY[2]), (1, palette.NIGHT_SKY[3])]))
+        canvas.rect(left, 150, 90, 110, "#1C1947")
+        for wx, wy in ((left + 12, 168), (left + 56, 196)):
+            canvas.rect(wx, wy, 18, 22, palette.LAMP, 0.85)
+        canvas.rect(left, 260, 90, 34, canvas.linear(0, 260, 0, 294, [(0, "#2A2463"), (1, "#4A2F74")]))
+        lamp_x = left + 64
+        canvas.rect(lamp_x, 150, 3, 110, "#0B0A22")
+        lighting.glow(canvas, lamp_x + 1, 152, 44, palette.LAMP, 0.55)
+        canvas.circle(lamp_x + 1, 152, 4, palette.LAMP_CORE)
+        canvas.rect(lamp_x - 14, 270, 30, 2, palette.LAMP, 0.5, rx=1)
         canvas.rect(left + 43, 96, 4, 198, palette.WOOD_DARK[2])
-        canvas.polygon([(left + 6, 294), (left + 22, 294), (left + 40, 96), (left + 24, 96)], "#FFFFFF", 0.3)
-        # a striped awning seen through the top
+        canvas.polygon([(left + 6, 294), (left + 22, 294), (left + 40, 96), (left + 24, 96)], "#FFFFFF", 0.12)
+        # the striped awning seen through the top, in the dark
         for index in range(6):
-            colour = palette.TEAL if index % 2 else "#F4F1EC"
+            colour = palette.CLOTH["teal"][1] if index % 2 else "#8F8A98"
             canvas.rect(left + index * 15, 96, 15, 18, colour)
+
+
+def _paper_moon(canvas, x, y):
+    """The paper crescent the cafe is named after, lit from inside, hung on
+    a cord over the middle of the counter."""
+    canvas.line(x + 8, 0, x + 8, y - 32, palette.INK, 1.5)
+    lighting.glow(canvas, x, y, 90, palette.LAMP, 0.45)
+    canvas.path(crescent_path(x, y, 32, 16, -10, 28), palette.mix(palette.LAMP_CORE, palette.MOON, 0.5))
+    # the paper's folds, as faint ribs
+    canvas.path(crescent_path(x - 4, y + 3, 24, 14, -9, 21), palette.LAMP, 0.45)
 
 
 def _menu_boards(canvas):
     chalk = "#F4F1EC"
     top = 124
-    for index, left in enumerate((196, 330, 464)):
+    for index, left in enumerate((170, 488)):
         canvas.rect(left - 6, top, 152, 100, palette.WOOD_DARK[0], rx=4)
         canvas.rect(left, top + 6, 140, 88, "#2B3033", rx=2)
         # chalk headings and price rows, as strokes
@@ -85,7 +109,7 @@ def _menu_boards(canvas):
             y = top + 42 + row * 12
             canvas.line(left + 16, y, left + 16 + 60 + (row * 13 + index * 7) % 30, y, chalk, 2, 0.8)
             canvas.line(left + 112, y, left + 124, y, "#F2C94C", 2, 0.9)
-        if index == 1:
+        if index == 0:
             # a drawn cup with steam in the middle board
             canvas.path(f"M{left + 100},{top + 64} h22 v8 q0,8 -11,8 q-11,0 -11,-8 Z", "none", stroke=chalk,
                         stroke_width=1.5)

@@ -1,147 +1,205 @@
-"""60: outdoors in the city by day. A row of shops and flats across the
-street, towers behind them, a crossing in the middle and a tree-lined
-pavement in front."""
+"""60: outdoors in the city by day, on the coast road by the harbour: the
+sea glittering, the long bridge to the far shore, the lighthouse at the end
+of the pier, the warehouses of the harbour district and the fish market on
+the quay, gulls, and a little blue hatchback on the road along the sea wall.
+The sky under the dialogue box holds only soft clouds."""
 
 import random
 
 from .. import city_skyline
-from .. import furniture
 from .. import lighting
 from ... import palette
 from .. import sky
-from ..light import DAY
 
-STREET_TOP = 338
-FACADES = [("#C0644A", "#A0553E"), ("#EFE2CC", "#D6C3A6"), ("#7FC7C0", "#5FA8A2"), ("#E79BB0", "#C97891"),
-           ("#D9A441", "#B3822C"), ("#8AA6C4", "#6F8BAA")]
-AWNINGS = [(palette.MAGENTA, "#F4F1EC"), (palette.TEAL, "#F4F1EC"), ("#8E2C4B", "#EFE2CC"), (palette.CLOTH["navy"][0], "#F4F1EC")]
+HORIZON = 262
+WALL_TOP = 352
+ROAD_TOP = 372
+ROAD_BOTTOM = 440
+SEA = ["#4F9FDB", "#3F86C0", "#2F6FA6"]
 
 
 def draw(canvas):
     rng = random.Random(60)
-    sky.gradient(canvas, palette.DAY_SKY + [palette.DAY_SKY[-1]], 0, 480)
-    sky.cloud(canvas, 150, 150, 0.9)
-    sky.cloud(canvas, 520, 120, 0.7)
-    sky.cloud(canvas, 720, 175, 0.5)
-    looks = city_skyline.day_looks()
-    city_skyline.row(canvas, rng, looks[0], 240, (80, 150), (26, 48), window_size=(3, 4))
-    city_skyline.row(canvas, rng, looks[1], 240, (50, 110), (32, 56), window_size=(3, 4))
-    _buildings(canvas, rng)
-    _street(canvas)
-    _pavement(canvas, rng)
+    sky.gradient(canvas, palette.DAY_SKY, 0, HORIZON)
+    sky.cloud(canvas, 120, 150, 0.75)
+    sky.cloud(canvas, 610, 132, 0.6)
+    sky.cloud(canvas, 380, 190, 0.42, opacity=0.9)
+    _far_shore(canvas, rng)
+    _bridge(canvas)
+    _sea(canvas, rng)
+    _harbour_district(canvas, rng)
+    _lighthouse(canvas, 640, HORIZON + 24)
+    _boats(canvas)
+    _gulls(canvas)
+    _sea_wall(canvas)
+    _road(canvas)
+    _hatchback(canvas, 300, ROAD_TOP + 40)
+    _promenade(canvas)
     lighting.vignette(canvas, 0.22)
 
 
-def _buildings(canvas, rng):
-    x = -30
-    index = 0
-    while x < 820:
-        width = rng.uniform(130, 180)
-        top = rng.uniform(150, 190)
-        base, shade = FACADES[index % len(FACADES)]
-        _building(canvas, rng, x, top, width, base, shade, AWNINGS[index % len(AWNINGS)])
-        x += width
-        index += 1
+def _far_shore(canvas, rng):
+    """Hills and the pale towers of the far shore, blue with distance."""
+    canvas.path(f"M0,{HORIZON - 18} C120,{HORIZON - 40} 260,{HORIZON - 30} 380,{HORIZON - 20} "
+                f"C520,{HORIZON - 8} 640,{HORIZON - 36} 800,{HORIZON - 26} V{HORIZON} H0 Z",
+                palette.mix(palette.DAY_SKY[2], palette.PLANT[1], 0.25))
+    look = city_skyline.day_looks()[0]
+    city_skyline.row(canvas, rng, look, HORIZON - 8, (14, 44), (14, 30), span=(430, 800), window_size=(2, 2))
 
 
-def _building(canvas, rng, left, top, width, base, shade, awning):
-    canvas.rect(left, top, width, STREET_TOP - top, base)
-    canvas.rect(left + width - 6, top, 6, STREET_TOP - top, shade)
-    canvas.rect(left - 2, top - 8, width + 4, 10, shade)
-    canvas.rect(left - 2, top - 8, width + 4, 3, palette.mix(base, "#FFFFFF", 0.3))
-    # upper floors
-    columns = 3 if width > 150 else 2
-    gap = width / columns
-    for floor_top in range(int(top + 18), 262 - 40, 46):
-        for column in range(columns):
-            wx = left + gap * column + gap / 2 - 14
-            canvas.rect(wx - 3, floor_top - 3, 34, 40, palette.mix(base, "#FFFFFF", 0.35))
-            canvas.rect(wx, floor_top, 28, 34, "#A7D3E6")
-            canvas.rect(wx, floor_top, 28, 34, canvas.linear(0, floor_top, 0, floor_top + 34, [
-                (0, "#FFFFFF", 0.5), (1, "#FFFFFF", 0)]))
-            canvas.rect(wx + 13, floor_top, 2, 34, palette.mix(base, "#FFFFFF", 0.35))
-            canvas.rect(wx - 5, floor_top + 34, 38, 4, shade)
-            if rng.random() < 0.35:
-                # a window box of flowers
-                canvas.rect(wx - 2, floor_top + 26, 32, 8, palette.WOOD_LIGHT[1])
-                for flower in range(6):
-                    canvas.circle(wx + 2 + flower * 5, floor_top + 25, 3,
-                                  rng.choice([palette.MAGENTA, "#F2C94C", "#F6E3F0", "#E0503F"]))
-    # the shop on the ground floor
-    shop_top = 268
-    canvas.rect(left + 8, shop_top, width - 16, STREET_TOP - shop_top, palette.mix(shade, "#000000", 0.2))
-    canvas.rect(left + 14, shop_top + 14, width * 0.55, STREET_TOP - shop_top - 20, "#BFE0EE")
-    canvas.rect(left + 14, shop_top + 14, width * 0.55, STREET_TOP - shop_top - 20, canvas.linear(
-        0, shop_top, 0, STREET_TOP, [(0, "#5E6478", 0.5), (1, "#5E6478", 0)]))
-    canvas.polygon([(left + 20, STREET_TOP - 6), (left + 34, STREET_TOP - 6), (left + 54, shop_top + 14),
-                    (left + 40, shop_top + 14)], "#FFFFFF", 0.35)
-    door_x = left + 22 + width * 0.55
-    canvas.rect(door_x, shop_top + 12, width - 16 - (door_x - left) - 4, STREET_TOP - shop_top - 12, palette.INK)
-    canvas.rect(door_x + 4, shop_top + 16, width - 16 - (door_x - left) - 12, 30, "#A7D3E6", 0.6)
-    # striped awning with a scalloped edge
-    stripe, light = awning
-    stripes = int(width // 16)
-    for index in range(stripes):
-        colour = stripe if index % 2 == 0 else light
-        sx = left + 4 + index * (width - 8) / stripes
-        sw = (width - 8) / stripes
-        canvas.polygon([(sx + 2, shop_top - 12), (sx + sw + 2, shop_top - 12), (sx + sw, shop_top + 10), (sx, shop_top + 10)],
-                       colour)
-        canvas.circle(sx + sw / 2, shop_top + 10, sw / 2, colour)
-    canvas.rect(left + 4, shop_top - 16, width - 8, 5, palette.mix(stripe, "#000000", 0.25))
+def _bridge(canvas):
+    """The long bridge from the near shore out over the water, its cables fanning
+    from two towers."""
+    deck_y = HORIZON - 30
+    steel = palette.mix(palette.METAL[1], palette.DAY_SKY[2], 0.35)
+    canvas.polygon([(-10, deck_y + 14), (470, deck_y), (470, deck_y + 4), (-10, deck_y + 22)], steel)
+    for x, top in ((110, deck_y - 88), (330, deck_y - 74)):
+        base_y = deck_y + 14 - (x + 10) * 14 / 480
+        canvas.rect(x - 3, top, 6, base_y - top + 26, steel)
+        for reach in (-90, -60, -30, 30, 60, 90):
+            end_x = x + reach
+            end_y = deck_y + 14 - (end_x + 10) * 14 / 480
+            canvas.line(x, top + 4, end_x, end_y, steel, 1, 0.8)
+    for x in range(20, 470, 40):
+        y = deck_y + 14 - (x + 10) * 14 / 480
+        canvas.rect(x - 2, y, 4, HORIZON - y, steel, 0.8)
 
 
-def _street(canvas):
-    canvas.rect(0, STREET_TOP, 800, 14, "#D5D8DE")
-    canvas.rect(0, STREET_TOP + 12, 800, 3, "#9AA0AE")
-    canvas.rect(0, STREET_TOP + 15, 800, 62, canvas.linear(0, STREET_TOP + 15, 0, STREET_TOP + 77, [
-        (0, "#6F768A"), (1, "#5E6478")]))
-    for x in range(0, 800, 70):
-        if 280 < x < 520:
-            continue
-        canvas.rect(x + 10, STREET_TOP + 44, 40, 3, "#F4F1EC", 0.8)
-    # a zebra crossing in the middle
-    for index in range(9):
-        x = 296 + index * 24
-        canvas.polygon([(x + 4, STREET_TOP + 17), (x + 18, STREET_TOP + 17), (x + 16 + (x - 400) * 0.08, STREET_TOP + 75),
-                        (x - 2 + (x - 400) * 0.08, STREET_TOP + 75)], "#F4F1EC", 0.9)
-    canvas.rect(0, STREET_TOP + 77, 800, 5, "#9AA0AE")
+def _sea(canvas, rng):
+    canvas.rect(0, HORIZON, 800, WALL_TOP - HORIZON, canvas.linear(0, HORIZON, 0, WALL_TOP, [
+        (0, palette.mix(SEA[0], palette.DAY_SKY[3], 0.45)), (0.4, SEA[1]), (1, SEA[2])]))
+    canvas.rect(0, HORIZON, 800, 2, palette.DAY_SKY[3], 0.8)
+    # the sun's glitter on the water, and the ripples
+    for _ in range(160):
+        y = rng.uniform(HORIZON + 4, WALL_TOP - 4)
+        depth = (y - HORIZON) / (WALL_TOP - HORIZON)
+        x = rng.gauss(500, 140)
+        canvas.rect(x, y, rng.uniform(3, 10) * (0.6 + depth), 1.2 + depth, "#FFFFFF", rng.uniform(0.35, 0.85),
+                    rx=0.8)
+    for _ in range(40):
+        y = rng.uniform(HORIZON + 10, WALL_TOP - 4)
+        canvas.rect(rng.uniform(0, 800), y, rng.uniform(30, 80), 1.5, SEA[2], 0.35, rx=0.75)
 
 
-def _pavement(canvas, rng):
-    top = STREET_TOP + 82
-    canvas.rect(0, top, 800, 480 - top, "#D9D3CC")
-    for y in range(top, 480, 18):
-        canvas.line(0, y, 800, y, "#BDB4A6", 1)
-    for row, y in enumerate(range(top, 480, 18)):
-        offset = 0 if row % 2 else 30
-        for x in range(offset, 800, 60):
-            canvas.line(x, y, x - 6, y + 18, "#BDB4A6", 1)
-    # shadows of the trees fall to the lower right
-    for x in (90, 710):
-        canvas.ellipse(x + 40, 462, 110, 14, "#8A7F70", 0.25)
-    for x in (90, 710):
-        _street_tree(canvas, x, 466)
-    _lamp_post(canvas, 200, 460)
-    _lamp_post(canvas, 600, 460)
-    furniture.potted_plant(canvas, DAY, 300, 472, 60, pot=("#8A91A2", "#5E6478"))
-    furniture.potted_plant(canvas, DAY, 500, 472, 60, pot=("#8A91A2", "#5E6478"))
+def _harbour_district(canvas, rng):
+    """Brick warehouses on the quay at the left, the tallest with four floors,
+    and the fish market's shed with its striped awning."""
+    quay_y = HORIZON + 44
+    canvas.rect(0, quay_y, 260, 8, palette.METAL[1])
+    canvas.rect(0, quay_y + 8, 260, 6, palette.METAL[2])
+    brick = [("#B8654A", "#A0553E"), ("#A0553E", "#8A4634"), ("#C0644A", "#A0553E")]
+    x = -10
+    for index, (width, height) in enumerate(((86, 96), (70, 64), (96, 124))):
+        base, shade = brick[index]
+        top = quay_y - height
+        canvas.rect(x, top, width, height, base)
+        canvas.rect(x + width - 6, top, 6, height, shade)
+        canvas.polygon([(x - 2, top), (x + width / 2, top - 14), (x + width + 2, top)], shade)
+        for floor in range(int(height // 26)):
+            for column in range(int(width // 22)):
+                wx = x + 8 + column * 22
+                wy = top + 10 + floor * 26
+                canvas.rect(wx, wy, 12, 14, palette.mix(palette.GLASS, "#FFFFFF", 0.3))
+                canvas.rect(wx, wy, 12, 3, shade)
+        x += width + 4
+    # the fish market: a low shed with a teal and white awning
+    left, top = 14, quay_y - 30
+    canvas.rect(left, top, 80, 30, palette.CLOTH["white"][0])
+    for index in range(8):
+        colour = palette.TEAL if index % 2 == 0 else palette.CLOTH["white"][0]
+        canvas.polygon([(left + index * 10, top - 8), (left + index * 10 + 10, top - 8),
+                        (left + index * 10 + 10, top + 4), (left + index * 10, top + 4)], colour)
 
 
-def _street_tree(canvas, x, base):
-    canvas.rect(x - 26, base - 6, 52, 8, "#5E6478", rx=2)
-    canvas.rect(x - 7, base - 160, 14, 156, palette.WOOD_DARK[1])
-    canvas.rect(x - 7, base - 160, 5, 156, palette.WOOD_DARK[0])
-    for dx, dy, radius, colour in ((-40, -190, 52, palette.PLANT[2]), (40, -196, 56, palette.PLANT[2]),
-                                   (0, -230, 64, palette.PLANT[1]), (-30, -210, 44, palette.PLANT[1]),
-                                   (-16, -246, 40, palette.PLANT[0]), (26, -220, 34, palette.PLANT[0])):
-        canvas.circle(x + dx, base + dy, radius, colour)
+def _lighthouse(canvas, x, base_y):
+    """At the end of a stone pier running out from the right."""
+    stone = palette.METAL
+    canvas.polygon([(800, base_y + 22), (x - 24, base_y + 6), (x - 24, base_y + 12), (800, base_y + 30)], stone[1])
+    canvas.polygon([(x - 10, base_y + 6), (x - 6, base_y - 70), (x + 6, base_y - 70), (x + 10, base_y + 6)], "#F4F1EC")
+    for band in (base_y - 50, base_y - 22):
+        canvas.polygon([(x - 8.6, band + 10), (x - 7.4, band - 4), (x + 7.4, band - 4), (x + 8.6, band + 10)],
+                       palette.MAGENTA)
+    canvas.polygon([(x + 2, base_y + 6), (x + 3, base_y - 70), (x + 6, base_y - 70), (x + 10, base_y + 6)],
+                   palette.CLOUD_SHADOW, 0.8)
+    canvas.rect(x - 9, base_y - 76, 18, 6, stone[2])
+    canvas.rect(x - 6, base_y - 88, 12, 12, palette.GLASS)
+    canvas.path(f"M{x - 8},{base_y - 88} Q{x},{base_y - 98} {x + 8},{base_y - 88} Z", stone[2])
 
 
-def _lamp_post(canvas, x, base):
+def _boats(canvas):
+    for x, y, scale, sail in ((300, HORIZON + 30, 0.8, palette.CLOTH["white"][0]),
+                              (430, HORIZON + 46, 1.0, palette.CLOTH["white"][0]),
+                              (520, HORIZON + 18, 0.55, palette.CLOTH["blush"][0])):
+        s = scale
+        canvas.path(f"M{x - 22 * s},{y} L{x + 22 * s},{y} L{x + 16 * s},{y + 8 * s} L{x - 16 * s},{y + 8 * s} Z",
+                    palette.CLOTH["navy"][0])
+        canvas.rect(x - 1 * s, y - 44 * s, 2 * s, 44 * s, palette.WOOD_DARK[1])
+        canvas.polygon([(x + 2 * s, y - 42 * s), (x + 2 * s, y - 4 * s), (x + 24 * s, y - 4 * s)], sail)
+        canvas.polygon([(x - 2 * s, y - 34 * s), (x - 2 * s, y - 4 * s), (x - 18 * s, y - 4 * s)],
+                       palette.CLOUD_SHADOW)
+        canvas.rect(x - 18 * s, y + 9 * s, 36 * s, 1.5, "#FFFFFF", 0.5)
+
+
+def _gulls(canvas):
+    for x, y, size in ((230, 206, 7), (262, 194, 5), (520, 214, 6), (700, 178, 8), (150, 226, 5)):
+        canvas.path(f"M{x - size},{y - size * 0.3} Q{x - size * 0.5},{y - size * 0.8} {x},{y} "
+                    f"Q{x + size * 0.5},{y - size * 0.8} {x + size},{y - size * 0.3}", "none",
+                    stroke="#4E5670", stroke_width=1.6)
+
+
+def _sea_wall(canvas):
+    """A stone wall with a white railing between the road and the sea."""
+    canvas.rect(0, WALL_TOP, 800, ROAD_TOP - WALL_TOP, palette.METAL[0])
+    canvas.rect(0, WALL_TOP, 800, 3, "#FFFFFF", 0.6)
+    canvas.rect(0, ROAD_TOP - 4, 800, 4, palette.METAL[1])
+    for x in range(0, 800, 48):
+        canvas.rect(x, WALL_TOP + 4, 1.5, ROAD_TOP - WALL_TOP - 8, palette.METAL[1], 0.6)
+    canvas.rect(0, WALL_TOP - 22, 800, 3, palette.CLOTH["white"][0])
+    canvas.rect(0, WALL_TOP - 11, 800, 2, palette.CLOTH["white"][0])
+    for x in range(6, 800, 28):
+        canvas.rect(x, WALL_TOP - 22, 3, 22, palette.CLOTH["white"][0])
+
+
+def _road(canvas):
+    canvas.rect(0, ROAD_TOP, 800, ROAD_BOTTOM - ROAD_TOP, canvas.linear(0, ROAD_TOP, 0, ROAD_BOTTOM, [
+        (0, "#7A8196"), (1, "#5E6478")]))
+    for x in range(0, 800, 64):
+        canvas.rect(x + 8, (ROAD_TOP + ROAD_BOTTOM) / 2 - 1.5, 36, 3, "#F4F1EC", 0.85)
+    canvas.rect(0, ROAD_BOTTOM - 3, 800, 3, "#F4F1EC", 0.6)
+
+
+def _hatchback(canvas, x, base_y):
+    """Bluebell: a small round blue hatchback, driving left to right."""
+    blue, blue_dark = palette.CLOTH["denim"]
+    canvas.ellipse(x + 4, base_y + 2, 50, 5, palette.INK, 0.3)
+    canvas.path(f"M{x - 44},{base_y - 6} L{x - 44},{base_y - 20} Q{x - 42},{base_y - 26} {x - 32},{base_y - 27} "
+                f"L{x - 18},{base_y - 46} Q{x - 14},{base_y - 50} {x - 6},{base_y - 50} L{x + 18},{base_y - 50} "
+                f"Q{x + 26},{base_y - 50} {x + 32},{base_y - 42} L{x + 42},{base_y - 26} Q{x + 48},{base_y - 24} "
+                f"{x + 48},{base_y - 16} L{x + 48},{base_y - 6} Z", blue)
+    canvas.rect(x - 44, base_y - 12, 92, 6, blue_dark)
+    canvas.path(f"M{x - 14},{base_y - 44} L{x + 2},{base_y - 44} L{x + 2},{base_y - 28} L{x - 26},{base_y - 28} Z",
+                palette.GLASS)
+    canvas.path(f"M{x + 6},{base_y - 44} L{x + 18},{base_y - 44} Q{x + 24},{base_y - 44} {x + 28},{base_y - 38} "
+                f"L{x + 34},{base_y - 28} L{x + 6},{base_y - 28} Z", palette.GLASS)
+    canvas.polygon([(x - 10, base_y - 44), (x - 4, base_y - 44), (x - 16, base_y - 28), (x - 22, base_y - 28)],
+                   "#FFFFFF", 0.4)
+    canvas.rect(x + 42, base_y - 22, 6, 5, palette.LAMP_CORE, rx=1.5)
+    canvas.rect(x - 44, base_y - 22, 4, 6, palette.MAGENTA, rx=1)
+    for wheel_x in (x - 24, x + 28):
+        canvas.circle(wheel_x, base_y - 5, 10, palette.INK)
+        canvas.circle(wheel_x, base_y - 5, 4.5, palette.METAL[0])
+
+
+def _promenade(canvas):
+    """The pavement along the road, two lamp posts and a bench facing the sea."""
+    canvas.rect(0, ROAD_BOTTOM, 800, 480 - ROAD_BOTTOM, "#D9D3CC")
+    canvas.rect(0, ROAD_BOTTOM, 800, 4, "#BDB4A6")
+    for x in range(0, 800, 40):
+        canvas.line(x, ROAD_BOTTOM + 4, x - 8, 480, "#BDB4A6", 1)
+    canvas.line(0, 462, 800, 462, "#BDB4A6", 1)
     iron = palette.CLOTH["navy"][1]
-    canvas.rect(x - 3, base - 170, 6, 170, iron)
-    canvas.rect(x - 8, base - 12, 16, 12, iron)
-    canvas.path(f"M{x},{base - 170} q0,-14 18,-14 h10", "none", stroke=iron, stroke_width=4)
-    canvas.path(f"M{x + 18},{base - 186} h22 l-4,10 h-14 Z", iron)
-    canvas.rect(x + 22, base - 176, 14, 3, "#F4F1EC")
+    for x in (120, 680):
+        canvas.rect(x - 3, 300, 6, 170, iron)
+        canvas.rect(x - 8, 462, 16, 10, iron)
+        canvas.path(f"M{x - 12},{300} Q{x},{284} {x + 12},{300} Z", iron)
+        canvas.ellipse(x, 303, 8, 4, palette.CLOTH["white"][0])

@@ -1,85 +1,109 @@
-"""68: a dark room. Cold moonlight falls through a slatted blind across the
-floor; a door stands ajar on the left with a thread of warm light."""
+"""68: a dark room below ground, as Marelle finds it: damp concrete walls, a
+heavy door with a thin line of yellow light under it, a bare bulb on its
+cord, pipes along the wall dripping on a metal drum, and one small grating
+high up where the street's light barely reaches."""
 
 import random
 
 from .. import lighting
 from ... import palette
-from .. import sky
 
-FLOOR_Y = 350
-WINDOW = (440, 110, 620, 290)
+FLOOR_Y = 356
+CONCRETE = ["#171A36", "#12142E", "#0C0E24"]
+DOOR = (330, 150, 452, FLOOR_Y)  # in the middle, between the portraits
 
 
 def draw(canvas):
     rng = random.Random(68)
-    left, top, right, bottom = WINDOW
-    sky.gradient(canvas, ["#0B0F2A", "#161B45", "#2A2463"], top, bottom, left, right)
-    sky.stars(canvas, rng, 20, (left, top, right, bottom - 40), 0.6)
-    canvas.rect(0, 0, 800, FLOOR_Y, canvas.linear(0, 0, 0, FLOOR_Y, [(0, "#07081A"), (1, "#10122E")]))
-    # the window: the wall is drawn around it, then the slats
-    canvas.path(f"M0,0 H800 V{FLOOR_Y} H0 Z M{left},{top} H{right} V{bottom} H{left} Z", "#0C0E26", evenodd=True)
-    canvas.rect(0, 0, 800, FLOOR_Y, canvas.radial(530, 200, 320, [(0, "#3A4A8A", 0.35), (1, "#3A4A8A", 0)], 0.8))
-    for y in range(top, bottom, 12):
-        canvas.rect(left, y, right - left, 7, "#1A1E44")
-        canvas.rect(left, y + 7, right - left, 1, "#5E6AA8", 0.6)
-    canvas.rect(left - 8, top - 8, right - left + 16, 8, "#080A1E")
-    canvas.rect(left - 8, bottom, right - left + 16, 8, "#080A1E")
-    canvas.rect(left - 8, top, 8, bottom - top, "#080A1E")
-    canvas.rect(right, top, 8, bottom - top, "#080A1E")
-    canvas.line(left + 30, top, left + 30, bottom + 20, "#2A2F5E", 1)
+    canvas.cover(canvas.linear(0, 0, 0, FLOOR_Y, [(0, "#07081A"), (0.4, CONCRETE[1]), (1, CONCRETE[0])]))
+    _blocks(canvas, rng)
+    _grating(canvas, 600, 146)
+    _pipes(canvas)
     _door(canvas)
-    canvas.rect(0, FLOOR_Y, 800, 130, canvas.linear(0, FLOOR_Y, 0, 480, [(0, "#0A0B20"), (1, "#06071A")]))
-    canvas.rect(0, FLOOR_Y - 6, 800, 6, "#080A1E")
-    _slatted_light(canvas)
-    _furniture(canvas)
-    for _ in range(40):
-        canvas.circle(rng.uniform(440, 700), rng.uniform(180, 440), rng.uniform(0.5, 1.1), "#AFC2FF", rng.uniform(0.15, 0.4))
-    lighting.vignette(canvas, 0.7, "#000000")
+    _floor(canvas, rng)
+    _light_under_door(canvas)
+    _drum(canvas, 640, FLOOR_Y + 40)
+    _bulb(canvas, 540, 168)
+    lighting.vignette(canvas, 0.6, "#000000")
+
+
+def _blocks(canvas, rng):
+    """Rows of cast concrete blocks, some darker with damp."""
+    for row, y in enumerate(range(130, FLOOR_Y, 30)):
+        offset = 0 if row % 2 else 40
+        canvas.line(0, y, 800, y, "#0A0B20", 1.5, 0.8)
+        for x in range(-offset, 800, 80):
+            canvas.line(x, y, x, min(y + 30, FLOOR_Y), "#0A0B20", 1.5, 0.8)
+            if rng.random() < 0.25:
+                canvas.rect(x + 2, y + 2, 76, 26, "#05061A", rng.uniform(0.15, 0.35))
+    # a damp stain running down from the pipes
+    canvas.rect(460, 200, 60, FLOOR_Y - 200, canvas.linear(0, 200, 0, FLOOR_Y, [
+        (0, "#05061A", 0.5), (1, "#05061A", 0)]))
+
+
+def _grating(canvas, x, y):
+    """A small barred opening near the ceiling with the faintest grey of the street."""
+    canvas.rect(x - 4, y - 4, 88, 38, "#05061A")
+    canvas.rect(x, y, 80, 30, canvas.linear(0, y, 0, y + 30, [(0, "#3A4A8A", 0.6), (1, "#1A1E44", 0.8)]))
+    for bar in range(x + 10, x + 80, 14):
+        canvas.rect(bar, y, 4, 30, "#05061A")
+    lighting.beam(canvas, [(x, y + 30), (x + 80, y + 30), (x + 10, FLOOR_Y + 60), (x - 90, FLOOR_Y + 60)],
+                  (x + 40, y + 30), (x - 40, FLOOR_Y + 60), "#8FA2E6", 0.08)
+
+
+def _pipes(canvas):
+    steel = palette.METAL[2]
+    for y, width in ((196, 10), (214, 6)):
+        canvas.rect(460, y, 340, width, palette.mix(steel, "#07081A", 0.55))
+        canvas.rect(460, y, 340, 2, palette.mix(steel, "#8FA2E6", 0.2), 0.5)
+    for x in (520, 700):
+        canvas.rect(x - 4, 192, 8, 28, palette.mix(steel, "#07081A", 0.45))
+    # the drip that falls on the drum below
+    for y, size in ((232, 1.8), (270, 1.4), (318, 1.2)):
+        canvas.ellipse(640, y, size, size * 1.5, "#8FA2E6", 0.6)
 
 
 def _door(canvas):
-    canvas.rect(150, 120, 110, 230, "#080A1E")
-    canvas.rect(156, 126, 98, 224, "#0E1030")
-    # a crack of warm light where the door stands ajar
-    canvas.polygon([(246, 126), (254, 126), (254, 350), (244, 350)], palette.LAMP, 0.85)
-    lighting.glow(canvas, 250, 240, 120, palette.LAMP, 0.1, 1.4)
-    canvas.polygon([(244, FLOOR_Y), (254, FLOOR_Y), (330, 480), (260, 480)],
-                   canvas.linear(0, FLOOR_Y, 0, 480, [(0, palette.LAMP, 0.3), (1, palette.LAMP, 0)]))
-    canvas.circle(236, 244, 3, "#3A3560")
+    left, top, right, bottom = DOOR
+    canvas.rect(left - 8, top - 8, right - left + 16, bottom - top + 8, "#05061A")
+    canvas.rect(left, top, right - left, bottom - top, "#1C2044")
+    canvas.rect(left + 10, top + 12, right - left - 20, 80, "#181B3C")
+    canvas.rect(left + 10, top + 106, right - left - 20, 86, "#181B3C")
+    canvas.rect(right - 22, top + 104, 8, 20, palette.METAL[2], rx=2)
 
 
-def _slatted_light(canvas):
-    """Bands of moonlight cast by the blind, stretched across the floor."""
-    left, top, right, bottom = WINDOW
-    for index, y in enumerate(range(top, bottom, 12)):
-        t0 = (y - top) / (bottom - top)
-        t1 = (y + 7 - top) / (bottom - top)
-        # the cast light lands lower and further left the higher the slat gap sits
-        near0 = 480 - t0 * 120
-        near1 = 480 - t1 * 120
-        if near1 < FLOOR_Y + 4:
-            continue
-        shift = 180
-        canvas.polygon([(left - shift + t0 * 40, near0), (right - shift * 0.6 + t0 * 40, near0),
-                        (right - shift * 0.6 + t1 * 40, near1), (left - shift + t1 * 40, near1)], "#8FA2E6",
-                       0.2 - t0 * 0.08)
-    lighting.glow(canvas, 420, 420, 220, "#6F82CC", 0.16, 0.4)
+def _light_under_door(canvas):
+    """The thin line of light under the door, and its spill on the floor."""
+    left, top, right, bottom = DOOR
+    lighting.glow(canvas, (left + right) / 2, bottom - 2, 90, palette.LAMP, 0.4, 0.12)
+    canvas.rect(left, bottom - 4, right - left, 4, palette.LAMP)
+    canvas.rect(left + 6, bottom - 3, right - left - 12, 1.5, palette.LAMP_CORE)
+    canvas.polygon([(left - 10, FLOOR_Y), (right + 10, FLOOR_Y), (right + 80, FLOOR_Y + 40), (left - 60, FLOOR_Y + 40)],
+                   canvas.linear(0, FLOOR_Y, 0, FLOOR_Y + 40, [(0, palette.LAMP, 0.35), (1, palette.LAMP, 0)]))
+    lighting.glow(canvas, (left + right) / 2, FLOOR_Y, 120, palette.LAMP, 0.14, 0.3)
 
 
-def _furniture(canvas):
-    shadow = "#04051A"
-    # an armchair in silhouette near the window
-    canvas.path("M560,330 Q560,270 610,268 Q664,270 664,330 L676,334 L676,400 L548,400 L548,334 Z", shadow)
-    canvas.rect(550, 400, 6, 14, shadow)
-    canvas.rect(668, 400, 6, 14, shadow)
-    canvas.path("M560,330 Q560,270 610,268", "none", stroke="#3A4A8A", stroke_width=2, stroke_opacity=0.7)
-    # a side table with a dark lamp
-    canvas.rect(684, 330, 60, 6, shadow)
-    canvas.rect(708, 336, 10, 70, shadow)
-    canvas.polygon([(696, 290), (732, 290), (740, 318), (688, 318)], shadow)
-    canvas.rect(711, 318, 6, 12, shadow)
-    canvas.line(696, 290, 732, 290, "#3A4A8A", 1.5, 0.6)
-    # a low shelf on the left, almost lost in the dark
-    canvas.rect(20, 250, 110, 100, "#05061C")
-    canvas.rect(20, 290, 110, 3, "#12153A")
+def _floor(canvas, rng):
+    canvas.rect(0, FLOOR_Y, 800, 480 - FLOOR_Y, canvas.linear(0, FLOOR_Y, 0, 480, [(0, "#0E1030"), (1, "#06071A")]))
+    canvas.rect(0, FLOOR_Y - 4, 800, 4, "#05061A")
+    # a wet patch under the drip holding the grating's light
+    canvas.ellipse(620, FLOOR_Y + 60, 90, 12, "#3A4A8A", 0.25)
+    for _ in range(12):
+        canvas.rect(rng.uniform(0, 800), rng.uniform(FLOOR_Y + 20, 470), rng.uniform(20, 50), 1, "#3A4A8A", 0.25)
+
+
+def _drum(canvas, x, base_y):
+    shadow = "#07081E"
+    canvas.rect(x - 30, base_y - 70, 60, 70, shadow)
+    canvas.ellipse(x, base_y - 70, 30, 6, "#1A1E44")
+    for y in (base_y - 50, base_y - 22):
+        canvas.rect(x - 30, y, 60, 3, "#1A1E44")
+    canvas.rect(x - 30, base_y - 70, 6, 70, "#3A4A8A", 0.25)
+
+
+def _bulb(canvas, x, y):
+    """A bare bulb on a long cord, unlit."""
+    canvas.line(x, 0, x, y - 12, "#2A2F5E", 1.5)
+    canvas.rect(x - 5, y - 14, 10, 8, "#2A2F5E")
+    canvas.circle(x, y, 9, "#3A3F6E")
+    canvas.circle(x - 3, y - 3, 3, "#8FA2E6", 0.35)

@@ -1,8 +1,9 @@
 """67: the front lobby of the office building.
 
 Glass entrance doors on the left, the reception desk in the middle in front of
-a slatted wood wall with the firm's emblem, lifts on the right, a polished
-stone floor that mirrors them.
+a slatted wood wall with the firm's logo (a small white wave), the lift and
+the stairwell door under its green exit sign on the right, Lily's plants and
+her desk lamp, a polished stone floor that mirrors them.
 """
 
 import random
@@ -37,6 +38,7 @@ def draw(canvas):
     _floor(canvas)
     for x in (236, 566):
         furniture.potted_plant(canvas, tone, x, FLOOR_Y + 10, 112, pot=("#4E5670", "#363C52"), spread=0.9)
+    furniture.potted_plant(canvas, tone, 120, FLOOR_Y + 20, 150, pot=("#4E5670", "#363C52"), spread=1.1)
     canvas.ellipse(400, 404, 160, 12, "#8A7F70", 0.25)
     _reception(canvas, tone)
     _bench(canvas, tone)
@@ -68,18 +70,21 @@ def _slat_wall(canvas, tone):
         canvas.rect(x, 80, 8, 272, base)
         canvas.rect(x, 80, 2, 272, light)
     lighting.glow(canvas, 400, 80, 200, "#FFE8B8", 0.35, 0.9)
-    # the firm's emblem: a ring with a leaf-like sweep through it, in brass
+    # the firm's logo: a small white wave curling over, on a brass plate line
     brass, brass_dark = "#E6C27A", "#B88F45"
-    canvas.circle(400, 178, 34, brass_dark)
-    canvas.circle(400, 178, 28, dark)
-    canvas.path("M374,196 C386,160 412,150 430,156 C418,176 400,192 374,196 Z", brass)
-    canvas.path("M380,194 C396,180 410,170 424,160", "none", stroke=brass_dark, stroke_width=2)
-    canvas.rect(350, 226, 100, 4, brass, rx=2)
+    lighting.glow(canvas, 400, 182, 70, "#FFFFFF", 0.22)
+    canvas.path("M358,204 C366,178 390,156 418,158 C438,160 446,178 436,190 C430,178 416,174 406,182 "
+                "C398,188 398,198 408,204 Z", "#FFFFFF")
+    canvas.path("M408,204 C400,196 402,186 410,182 C416,179 424,180 428,184 C420,182 412,188 414,198 Z",
+                palette.mix("#FFFFFF", palette.WOOD_LIGHT[0], 0.35))
+    canvas.path("M352,214 q12,-7 24,0 t24,0 t24,0 t24,0", "none", stroke="#FFFFFF", stroke_width=3)
+    canvas.rect(350, 228, 100, 4, brass, rx=2)
     canvas.rect(366, 236, 68, 3, brass_dark, rx=1.5)
 
 
 def _lifts(canvas):
-    for left in (596, 690):
+    _stairwell_door(canvas, 596)
+    for left in (690,):
         canvas.rect(left - 8, 156, 96, 196, palette.METAL[1])
         canvas.rect(left, 166, 80, 186, "#D3D8E0")
         canvas.rect(left + 39, 166, 2, 186, palette.METAL[1])
@@ -91,6 +96,25 @@ def _lifts(canvas):
     canvas.rect(676, 250, 10, 20, palette.METAL[2], rx=2)
     canvas.circle(681, 256, 2, palette.LAMP_CORE)
     canvas.circle(681, 264, 2, "#DDE3EA")
+
+
+def _stairwell_door(canvas, left):
+    """A plain fire door to the stairs, its exit sign glowing green above it."""
+    canvas.rect(left - 6, 170, 92, 182, palette.METAL[2])
+    canvas.rect(left, 176, 80, 176, "#7E8AA0")
+    canvas.rect(left + 4, 180, 72, 168, "#8E99AE")
+    canvas.rect(left + 18, 196, 22, 40, "#5E6478")
+    canvas.rect(left + 20, 198, 18, 36, palette.GLASS, 0.55)
+    canvas.rect(left + 60, 262, 14, 4, palette.METAL[0], rx=2)
+    sign_x, sign_y = left + 40, 152
+    lighting.glow(canvas, sign_x, sign_y, 46, "#3FD67A", 0.45)
+    canvas.rect(sign_x - 22, sign_y - 8, 44, 16, "#1F8A4C", rx=2)
+    canvas.rect(sign_x - 20, sign_y - 6, 40, 12, "#3FD67A", rx=1.5)
+    # the little running figure and its arrow
+    canvas.circle(sign_x - 10, sign_y - 3, 1.6, "#FFFFFF")
+    canvas.path(f"M{sign_x - 13},{sign_y + 4} L{sign_x - 10},{sign_y - 1} L{sign_x - 6},{sign_y + 1} "
+                f"M{sign_x - 10},{sign_y - 1} L{sign_x - 8},{sign_y + 5}", "none", stroke="#FFFFFF", stroke_width=1.4)
+    canvas.path(f"M{sign_x},{sign_y} h12 m-4,-3 l4,3 l-4,3", "none", stroke="#FFFFFF", stroke_width=1.4)
 
 
 def _columns(canvas):
@@ -132,7 +156,9 @@ def _reception(canvas, tone):
                     "none", stroke=dark, stroke_width=1.5, stroke_opacity=0.5)
     canvas.path("M260,392 Q400,410 540,392 L540,398 Q400,416 260,398 Z", dark)
     canvas.path("M262,300 Q400,286 538,300", "none", stroke=palette.LAMP, stroke_width=2, stroke_opacity=0.6)
-    # a monitor and a bell on the counter
+    # Lily's lamp, a little plant, a monitor and a bell on the counter
+    furniture.table_lamp(canvas, tone, 282, 300, True, body=palette.CLOTH["mustard"][0])
+    furniture.potted_plant(canvas, tone, 516, 300, 34, pot=("#F4F1EC", "#D9D3CC"), spread=0.7)
     canvas.rect(440, 262, 56, 34, palette.INK, rx=3)
     canvas.rect(444, 266, 48, 26, "#3D7FC0")
     canvas.rect(464, 292, 8, 8, palette.METAL[2])

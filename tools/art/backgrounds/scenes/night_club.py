@@ -1,5 +1,7 @@
-"""54: a night club. Spotlight beams from the lighting rig, a glowing DJ booth
-in front of a wall of light bars, a crowd in silhouette and a lit dance floor."""
+"""54: a night club, as the story sees it: red light, a long mirrored bar with
+its bottles lit from below, a barman behind it, a velvet rope to the VIP
+corner, and a crowd in silhouette moving on the floor in front. The ceiling
+stays dark and plain under the dialogue box."""
 
 import math
 import random
@@ -7,121 +9,155 @@ import random
 from .. import lighting
 from ... import palette
 
-FLOOR_Y = 330
-VANISHING = (400, 190)
+RED = palette.mix(palette.MAGENTA, palette.DUSK_SKY[3], 0.6)  # the club's red light
+RED_NEON = palette.mix(palette.MAGENTA_NEON, palette.DUSK_SKY[3], 0.55)
+WALL = palette.mix(palette.CLOTH["wine"][1], palette.NIGHT_SKY[0], 0.55)
+CEILING = palette.mix(palette.CLOTH["wine"][1], palette.NIGHT_SKY[0], 0.8)
+BAR_TOP = 252
+BAR_FRONT = 264
+FLOOR_Y = 336
 
 
 def draw(canvas):
     rng = random.Random(54)
-    canvas.cover(canvas.linear(0, 0, 0, 480, [(0, "#0B0A22"), (0.5, "#1A1240"), (1, "#0B0A22")]))
-    _back_wall(canvas, rng)
-    _dance_floor(canvas, rng)
-    _booth(canvas)
+    canvas.cover(canvas.linear(0, 0, 0, FLOOR_Y, [(0, CEILING), (0.45, WALL), (1, palette.CLOTH["wine"][1])]))
+    lighting.glow(canvas, 400, 200, 460, RED, 0.3, 0.45)
+    _mirror_and_shelves(canvas, rng)
+    _neon_strip(canvas)
+    _barman(canvas, 470)
+    _bar(canvas, rng)
+    _floor(canvas, rng)
+    _stools(canvas)
+    _rope(canvas, 598, 748)
     _beams(canvas)
     _crowd(canvas, rng)
-    _mirror_ball(canvas, rng, 400, 62)
-    _rig(canvas)
-    lighting.glow(canvas, 400, 300, 420, palette.MAGENTA, 0.12, 0.5)
-    lighting.vignette(canvas, 0.55)
+    lighting.glow(canvas, 400, 330, 420, RED, 0.16, 0.5)
+    lighting.vignette(canvas, 0.6)
 
 
-def _back_wall(canvas, rng):
-    canvas.rect(0, 80, 800, FLOOR_Y - 80, "#15103A")
-    # a wall of vertical light bars, taller towards the middle like a level meter
-    for index in range(26):
-        x = 70 + index * 26
-        centre = 1 - abs(x + 8 - 400) / 360
-        height = 40 + centre * 140 * rng.uniform(0.7, 1.0)
-        colour = palette.MAGENTA_NEON if index % 2 else palette.TEAL_NEON
-        canvas.rect(x, FLOOR_Y - 40 - height, 14, height, canvas.linear(0, FLOOR_Y - 40 - height, 0, FLOOR_Y - 40, [
-            (0, colour, 0.9), (1, colour, 0.1)]), rx=3)
-    lighting.glow(canvas, 400, 200, 320, palette.MAGENTA_NEON, 0.25, 0.5)
-    # side speaker stacks
-    for left in (22, 698):
-        canvas.rect(left, 170, 80, 160, "#0E0B26", rx=4)
-        for y, radius in ((200, 18), (250, 26), (300, 18)):
-            canvas.circle(left + 40, y, radius, "#1E1A4A")
-            canvas.circle(left + 40, y, radius * 0.55, "#0B0A22")
-            canvas.circle(left + 40, y, radius, palette.TEAL_NEON, 0.08)
+def _mirror_and_shelves(canvas, rng):
+    left, right, top, bottom = 70, 730, 150, BAR_TOP
+    canvas.rect(left - 8, top - 8, right - left + 16, bottom - top + 8, palette.WOOD_DARK[2])
+    canvas.rect(left, top, right - left, bottom - top, canvas.linear(0, top, 0, bottom, [
+        (0, palette.mix(WALL, RED, 0.35)), (1, palette.mix(WALL, palette.NIGHT_SKY[2], 0.4))]))
+    # what the mirror holds: the red room, blurred shapes of the crowd
+    for _ in range(24):
+        x = rng.uniform(left + 10, right - 10)
+        canvas.ellipse(x, bottom - 6, rng.uniform(10, 18), rng.uniform(18, 30), palette.NIGHT_SKY[0], 0.35)
+    for x in range(left + 40, right, 110):
+        canvas.polygon([(x, top), (x + 26, top), (x - 14, bottom), (x - 40, bottom)], "#FFFFFF", 0.05)
+    # two glass shelves of bottles, lit from below
+    for shelf_y in (196, 240):
+        canvas.rect(left + 6, shelf_y, right - left - 12, 3, palette.GLASS, 0.6)
+        lighting.glow(canvas, 400, shelf_y, 360, palette.LAMP, 0.12, 0.12)
+        x = left + 14
+        while x < right - 20:
+            height = rng.uniform(18, 34)
+            width = rng.uniform(7, 11)
+            colour = rng.choice([palette.LAMP, palette.CLOTH["mustard"][0],
+                                 palette.TEAL_NEON, palette.MAGENTA_NEON, palette.GLASS, palette.CLOTH["wine"][0]])
+            opacity = rng.uniform(0.55, 0.85)
+            canvas.rect(x, shelf_y - height, width, height, colour, opacity, rx=2)
+            canvas.rect(x + width * 0.3, shelf_y - height - 7, width * 0.4, 8, colour, opacity)
+            canvas.rect(x + 1.5, shelf_y - height + 4, 1.5, height - 8, "#FFFFFF", 0.35)
+            x += width + rng.uniform(3, 9)
 
 
-def _dance_floor(canvas, rng):
-    canvas.rect(0, FLOOR_Y, 800, 480 - FLOOR_Y, "#120E30")
-    rows = [FLOOR_Y]
-    step = 12
-    while rows[-1] < 480:
-        rows.append(rows[-1] + step)
-        step *= 1.32
-    vx, vy = VANISHING
-    columns = [-600 + index * 100 for index in range(21)]
+def _neon_strip(canvas):
+    """A red neon line along the top of the mirror: the red light of the room."""
+    lighting.glow(canvas, 400, 140, 420, RED_NEON, 0.4, 0.12)
+    canvas.rect(70, 137, 660, 4, RED_NEON, rx=2)
+    canvas.rect(70, 138, 660, 1.5, palette.LAMP_CORE, 0.7)
 
-    def at(bottom_x, y):
-        return vx + (bottom_x - vx) * (y - vy) / (480 - vy)
 
-    for r in range(len(rows) - 1):
-        for c in range(len(columns) - 1):
-            top, bottom = rows[r], rows[r + 1]
-            points = [(at(columns[c], top), top), (at(columns[c + 1], top), top),
-                      (at(columns[c + 1], bottom), bottom), (at(columns[c], bottom), bottom)]
-            shrink = [(x * 0.94 + sum(p[0] for p in points) / 4 * 0.06, y * 0.9 + (top + bottom) / 2 * 0.1)
-                      for x, y in points]
-            pick = rng.random()
-            if pick < 0.22:
-                colour, strength = palette.MAGENTA_NEON, 0.55
-            elif pick < 0.4:
-                colour, strength = palette.TEAL_NEON, 0.45
-            elif pick < 0.48:
-                colour, strength = palette.LAMP, 0.5
-            else:
-                colour, strength = "#2A2463", 0.9
-            canvas.polygon(shrink, colour, strength)
+def _barman(canvas, x):
+    dark = palette.NIGHT_SKY[0]
+    canvas.circle(x, 196, 14, dark)
+    canvas.path(f"M{x - 34},{BAR_TOP} Q{x - 32},{214} {x},{212} Q{x + 32},{214} {x + 34},{BAR_TOP} Z", dark)
+    # red light catching his shoulder and a glass in his hand
+    canvas.path(f"M{x + 12},{201} Q{x + 16},{193} {x + 12},{184}", "none", stroke=RED_NEON, stroke_width=2,
+                stroke_opacity=0.7)
+    canvas.rect(x - 44, 226, 12, 18, palette.GLASS, 0.6, rx=2)
+
+
+def _bar(canvas, rng):
+    light, base, dark = palette.WOOD_DARK
+    # the long counter, its top polished to a mirror of the red light
+    canvas.rect(0, BAR_TOP, 800, BAR_FRONT - BAR_TOP, canvas.linear(0, BAR_TOP, 0, BAR_FRONT, [
+        (0, palette.mix(light, RED, 0.4)), (1, dark)]))
+    canvas.rect(0, BAR_TOP, 800, 1.5, RED_NEON, 0.8)
+    canvas.rect(0, BAR_FRONT, 800, FLOOR_Y - BAR_FRONT, palette.mix(dark, palette.NIGHT_SKY[0], 0.4))
+    for x in range(0, 800, 40):
+        canvas.rect(x + 2, BAR_FRONT + 8, 36, FLOOR_Y - BAR_FRONT - 20, palette.mix(base, palette.NIGHT_SKY[0], 0.5), 0.8)
+    # the glow strip under the counter's lip and at its foot
+    canvas.rect(0, BAR_FRONT, 800, 3, RED_NEON, 0.85)
+    lighting.glow(canvas, 400, BAR_FRONT + 4, 420, RED, 0.25, 0.06)
+    canvas.rect(0, FLOOR_Y - 6, 800, 3, RED_NEON, 0.5)
+    # glasses along the bar
+    for x in (150, 188, 330, 560, 612, 664):
+        canvas.rect(x, BAR_TOP - 14, 9, 14, palette.GLASS, 0.5, rx=2)
+        canvas.rect(x + 1, BAR_TOP - 7, 7, 7, rng.choice([palette.LAMP, RED_NEON, palette.TEAL_NEON]), 0.7, rx=1)
+
+
+def _floor(canvas, rng):
     canvas.rect(0, FLOOR_Y, 800, 480 - FLOOR_Y, canvas.linear(0, FLOOR_Y, 0, 480, [
-        (0, "#0B0A22", 0.6), (0.5, "#0B0A22", 0.1), (1, "#0B0A22", 0.4)]))
+        (0, palette.mix(palette.CLOTH["wine"][1], palette.NIGHT_SKY[0], 0.6)), (1, palette.NIGHT_SKY[0])]))
+    # the red strip mirrored on the polished floor
+    canvas.rect(0, FLOOR_Y, 800, 24, canvas.linear(0, FLOOR_Y, 0, FLOOR_Y + 24, [(0, RED, 0.3), (1, RED, 0)]))
+    for _ in range(30):
+        canvas.rect(rng.uniform(0, 800), rng.uniform(FLOOR_Y + 20, 470), rng.uniform(20, 60), 1.5, RED_NEON,
+                    rng.uniform(0.1, 0.25), rx=0.75)
 
 
-def _booth(canvas):
-    canvas.rect(290, 262, 220, 16, "#2B2356", rx=4)
-    canvas.rect(298, 278, 204, 64, "#1A1440")
-    canvas.rect(298, 278, 204, 64, canvas.linear(298, 0, 502, 0, [
-        (0, palette.MAGENTA_NEON, 0.7), (0.5, "#9A5CFF", 0.6), (1, palette.TEAL_NEON, 0.7)]))
-    canvas.rect(298, 278, 204, 4, "#FFFFFF", 0.6)
-    for x in (314, 466):
-        canvas.rect(x - 6, 292, 28, 36, "#0B0A22", 0.35, rx=3)
-    # the mixing decks and the DJ behind them
-    canvas.ellipse(340, 262, 22, 5, "#0B0A22")
-    canvas.ellipse(460, 262, 22, 5, "#0B0A22")
-    canvas.circle(400, 208, 16, "#0B0A22")
-    canvas.path("M368,262 Q370,226 400,224 Q430,226 432,262 Z", "#0B0A22")
-    canvas.path("M384,204 Q400,184 416,204", "none", stroke="#0B0A22", stroke_width=5)
-    canvas.path("M372,240 L344,214", "none", stroke="#0B0A22", stroke_width=8)
-    lighting.glow(canvas, 400, 300, 160, palette.MAGENTA_NEON, 0.3, 0.4)
+def _stools(canvas):
+    metal = palette.METAL[2]
+    for x in (110, 230, 350, 520):
+        canvas.rect(x - 2, 300, 4, 60, metal)
+        canvas.ellipse(x, 358, 14, 3, metal)
+        canvas.ellipse(x, 298, 20, 6, palette.CLOTH["wine"][0])
+        canvas.ellipse(x, 296, 20, 4, palette.mix(palette.CLOTH["wine"][0], RED_NEON, 0.4))
+
+
+def _rope(canvas, left, right):
+    """Brass posts and a red velvet rope: the VIP corner."""
+    gold, gold_dark = palette.CLOTH["mustard"]
+    for x in (left, right):
+        canvas.rect(x - 3, 318, 6, 62, gold_dark)
+        canvas.circle(x, 316, 6, gold)
+        canvas.ellipse(x, 380, 14, 4, gold_dark)
+    canvas.path(f"M{left},{324} Q{(left + right) / 2},{356} {right},{324}", "none", stroke=palette.CLOTH["wine"][0],
+                stroke_width=6)
+    canvas.path(f"M{left},{322} Q{(left + right) / 2},{353} {right},{322}", "none", stroke=RED_NEON,
+                stroke_width=1.5, stroke_opacity=0.6)
 
 
 def _beams(canvas):
-    for start_x, end_x, colour in ((150, 330, palette.MAGENTA_NEON), (290, 80, palette.TEAL_NEON),
-                                   (510, 720, palette.TEAL_NEON), (650, 470, palette.MAGENTA_NEON),
-                                   (400, 400, "#F6E3F0")):
-        lighting.beam(canvas, [(start_x - 6, 24), (start_x + 6, 24), (end_x + 70, 480), (end_x - 70, 480)],
-                      (start_x, 24), (end_x, 480), colour, 0.28)
-        lighting.glow(canvas, end_x, 420, 90, colour, 0.3, 0.35)
+    """Slow red and one pink shaft from the lights, starting below the ceiling band."""
+    for start_x, end_x, colour, strength in ((180, 300, RED_NEON, 0.22), (620, 500, RED_NEON, 0.22),
+                                             (400, 420, palette.MAGENTA_NEON, 0.14)):
+        lighting.beam(canvas, [(start_x - 8, 128), (start_x + 8, 128), (end_x + 80, 480), (end_x - 80, 480)],
+                      (start_x, 128), (end_x, 480), colour, strength)
 
 
 def _crowd(canvas, rng):
-    """Dancers as layered silhouettes, raised arms here and there."""
-    for layer, (y, colour, size) in enumerate(((350, "#1E1745", 0.8), (390, "#140F33", 1.0), (440, "#0B0A22", 1.25))):
+    """Dancers as layered silhouettes with a red edge of light, arms raised
+    here and there; the middle stays open onto the bar."""
+    for layer, (y, colour, size) in enumerate(((396, "#1E0C22", 0.85), (430, "#150818", 1.0), (470, "#0B0A14", 1.25))):
         x = rng.uniform(-20, 20)
         while x < 820:
-            if 300 - layer * 40 < x < 500 + layer * 40:
+            if 290 - layer * 30 < x < 510 + layer * 30:
                 x += 24
                 continue
             height = rng.uniform(0.9, 1.1) * size
             _dancer(canvas, rng, x, y, height, colour)
-            x += rng.uniform(34, 58) * size
+            x += rng.uniform(36, 60) * size
 
 
 def _dancer(canvas, rng, x, y, size, colour):
     s = size
     canvas.circle(x, y - 60 * s, 11 * s, colour)
+    canvas.path(f"M{x - 8 * s},{y - 60 * s} A11,11 0 0 1 {x + 2 * s},{y - 71 * s}", "none", stroke=RED_NEON,
+                stroke_width=1.5, stroke_opacity=0.6)
     canvas.rect(x - 5 * s, y - 52 * s, 10 * s, 10 * s, colour)
     canvas.path(f"M{x - 21 * s},{y + 60 * s} L{x - 19 * s},{y - 30 * s} Q{x - 18 * s},{y - 44 * s} {x - 6 * s},{y - 45 * s} "
                 f"L{x + 6 * s},{y - 45 * s} Q{x + 18 * s},{y - 44 * s} {x + 19 * s},{y - 30 * s} L{x + 21 * s},{y + 60 * s} Z",
@@ -131,30 +167,3 @@ def _dancer(canvas, rng, x, y, size, colour):
         angle = rng.uniform(-0.5, 0.3)
         hand_x = x + side * (20 + 18 * math.sin(angle)) * size
         canvas.line(x + side * 14 * size, y - 36 * size, hand_x, y - 86 * size, colour, 7 * size)
-
-
-def _mirror_ball(canvas, rng, x, y):
-    canvas.line(x, 0, x, y - 22, "#5E6478", 1.5)
-    canvas.circle(x, y, 22, "#8A91A2")
-    for _ in range(40):
-        angle = rng.uniform(0, math.tau)
-        radius = rng.uniform(0, 18)
-        canvas.rect(x + math.cos(angle) * radius - 2, y + math.sin(angle) * radius - 2, 4, 4,
-                    rng.choice(["#FFFFFF", "#B6BCC8", palette.TEAL_NEON, palette.MAGENTA_NEON]), rng.uniform(0.5, 1))
-    lighting.glow(canvas, x, y, 60, "#FFFFFF", 0.3)
-    # flecks of reflected light on the walls
-    for _ in range(70):
-        fx = rng.uniform(0, 800)
-        fy = rng.uniform(90, 320)
-        canvas.circle(fx, fy, rng.uniform(1, 2.4), rng.choice(["#FFFFFF", palette.TEAL_NEON, palette.MAGENTA_NEON]),
-                      rng.uniform(0.25, 0.7))
-
-
-def _rig(canvas):
-    canvas.rect(0, 18, 800, 8, "#2B2356")
-    for x in range(0, 800, 20):
-        canvas.line(x, 18, x + 10, 26, "#3E3470", 1)
-    for x, colour in ((150, palette.MAGENTA_NEON), (290, palette.TEAL_NEON), (400, "#F6E3F0"),
-                      (510, palette.TEAL_NEON), (650, palette.MAGENTA_NEON)):
-        canvas.rect(x - 9, 26, 18, 14, "#0E0B26", rx=3)
-        canvas.ellipse(x, 40, 8, 3, colour)
