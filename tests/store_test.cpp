@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "core/player_actions.h"
 #include "core/save_file.h"
 #include "headless_game.h"
 
@@ -96,6 +97,15 @@ TEST(Store, BackspaceRestartsTheGameAfreshButKeepsTheAdsInitialisedOnce) {
     EXPECT_EQ(game.store().master_volume, 1);
     EXPECT_EQ(game.audio.master_gain(), 1);
     EXPECT_EQ(game.ads.initialised_with().size(), 1u);
+}
+
+// One key, one action: a key bound twice would do only what its first line
+// says, and the second line would silently do nothing.
+TEST(KeyBindings, NoKeyIsBoundTwice) {
+    std::set<int> bound;
+    for (const KeyBinding& binding : key_bindings) {
+        EXPECT_TRUE(bound.insert(binding.key).second) << "key " << binding.key << " is bound twice";
+    }
 }
 
 TEST(Store, LoadWithoutAFileChangesNothing) {

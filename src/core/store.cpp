@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/player_actions.h"
 #include "core/save_file.h"
 #include "engine/input_event.h"
 #include "engine/runtime.h"
@@ -12,11 +13,6 @@ namespace {
 
 // A tap that lands on no object: what the keys of keyboard play send.
 constexpr double nowhere = -1;
-
-bool is_advance_key(int key) {
-    return key == keys::space || key == keys::return_key || key == keys::right_arrow ||
-           key == keys::page_down;
-}
 
 }  // namespace
 
@@ -94,27 +90,34 @@ void Store::trace_saved_values(const char* event) {
 }
 
 void Store::on_key_down(int key) {
-    switch (key) {
-        case keys::z:
+    const std::optional<PlayerAction> action = action_for_key(key);
+    if (!action) {
+        return;
+    }
+    switch (*action) {
+        case PlayerAction::chapter_down:
             current_chapter -= 1;
             save_game();
             return;
-        case keys::x:
+        case PlayerAction::chapter_up:
             current_chapter += 1;
             save_game();
             return;
-        case keys::escape:
+        case PlayerAction::quit:
             runtime().end_program();
             return;
-        case keys::backspace:
+        case PlayerAction::restart:
             runtime().restart_game();
+            return;
+        case PlayerAction::next_line:
+            runtime().post_input(InputEvent::press(nowhere, nowhere));
+            runtime().post_input(InputEvent::release(nowhere, nowhere));
             return;
         default:
             break;
     }
-    if (is_advance_key(key)) {
-        runtime().post_input(InputEvent::press(nowhere, nowhere));
-        runtime().post_input(InputEvent::release(nowhere, nowhere));
+    for (ActionTaker* taker : runtime().all<ActionTaker>()) {
+        taker->take(*action);
     }
 }
 

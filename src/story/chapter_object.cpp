@@ -140,14 +140,15 @@ void ChapterObject::trace_step() {
     }
 }
 
-// Keyboard play: 1, 2 and 3 press the answer buttons a, b and c while they
-// stand, exactly as a tap on the button would.
-void ChapterObject::on_key_down(int key) {
-    if (key < keys::digit_1 || key > keys::digit_3) {
+// The answer keys press the answer buttons a, b and c while they stand,
+// exactly as a tap on the button would.
+void ChapterObject::take(PlayerAction action) {
+    const std::optional<int> answer = answer_of(action);
+    if (!answer) {
         return;
     }
     for (AnswerButton* button : runtime().all<AnswerButton>()) {
-        if (button->answer() == key - keys::digit_1) {
+        if (button->answer() == *answer) {
             runtime().post_input(InputEvent::press(button->x, button->y));
             runtime().post_input(InputEvent::release(button->x, button->y));
             return;

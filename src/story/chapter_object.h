@@ -1,13 +1,15 @@
 // A chapter object, `chapter_01` to `chapter_16`: the chapter step machine.
 // Every press anywhere runs one story frame of its script (the advance step);
 // every tick it draws the chapter card while `frame` is 0, and afterwards the
-// dialogue box with the speaker's portrait and name label. All sixteen
-// chapters are this one class over sixteen scripts.
+// dialogue box with the speaker's portrait and name label; the answer keys
+// press its answer buttons. All sixteen chapters are this one class over
+// sixteen scripts.
 #pragma once
 
 #include <string>
 
 #include "content/chapter_script.h"
+#include "core/player_actions.h"
 #include "engine/game_session.h"
 #include "engine/object.h"
 #include "engine/room.h"
@@ -16,13 +18,13 @@ namespace velune {
 
 class Store;
 
-class ChapterObject final : public Object {
+class ChapterObject final : public Object, public ActionTaker {
   public:
     ChapterObject(const ChapterScript& script, Store& store);
 
     void on_create() override;
     void on_press_anywhere(double x, double y) override;
-    void on_key_down(int key) override;
+    void take(PlayerAction action) override;
     void on_draw(Canvas& canvas) override;
 
     // The advance step: one story frame, chosen by `frame` and, inside a

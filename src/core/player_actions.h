@@ -1,0 +1,71 @@
+// What the player asks of the game from the keyboard, and which key asks
+// for what: one table, so that a new key is one more line in it. The
+// controller `store` looks every key press up here, takes the actions that
+// belong to the whole game, and hands the others to the objects standing in
+// the room that take them (the chapter takes the answers). Keys that only
+// one room knows (the splash's 7) stay with that room.
+#pragma once
+
+#include <optional>
+
+#include "engine/input_event.h"
+
+namespace velune {
+
+enum class PlayerAction {
+    next_line,  // as a tap that lands on no object
+    answer_1,   // as a tap on the answer button a, b or c while it stands
+    answer_2,
+    answer_3,
+    quit,          // end the program
+    restart,       // back to the start of the game
+    chapter_down,  // (for testers) the chapter to play next, saved at once
+    chapter_up,
+};
+
+struct KeyBinding {
+    int key;
+    PlayerAction action;
+};
+
+inline constexpr KeyBinding key_bindings[] = {
+    {keys::space, PlayerAction::next_line},       {keys::return_key, PlayerAction::next_line},
+    {keys::right_arrow, PlayerAction::next_line}, {keys::page_down, PlayerAction::next_line},
+    {keys::digit_1, PlayerAction::answer_1},      {keys::digit_2, PlayerAction::answer_2},
+    {keys::digit_3, PlayerAction::answer_3},      {keys::escape, PlayerAction::quit},
+    {keys::backspace, PlayerAction::restart},     {keys::z, PlayerAction::chapter_down},
+    {keys::x, PlayerAction::chapter_up},
+};
+
+// The action the key asks for, or nothing for a key that asks for none.
+constexpr std::optional<PlayerAction> action_for_key(int key) {
+    for (const KeyBinding& binding : key_bindings) {
+        if (binding.key == key) {
+            return binding.action;
+        }
+    }
+    return std::nullopt;
+}
+
+// 0, 1 or 2 for the answers a, b and c; nothing for any other action.
+constexpr std::optional<int> answer_of(PlayerAction action) {
+    switch (action) {
+        case PlayerAction::answer_1:
+            return 0;
+        case PlayerAction::answer_2:
+            return 1;
+        case PlayerAction::answer_3:
+            return 2;
+        default:
+            return std::nullopt;
+    }
+}
+
+// An object that takes some of the player's actions; it ignores the rest.
+class ActionTaker {
+  public:
+    virtual ~ActionTaker() = default;
+    virtual void take(PlayerAction action) = 0;
+};
+
+}  // namespace velune
