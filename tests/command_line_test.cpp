@@ -3,40 +3,18 @@
 // damaged copy of it.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "headless_game.h"
+#include "velune_process.h"
 
 namespace velune::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ProcessResult {
-    int exit_code = -1;
-    std::string output;  // standard output and standard error together
-};
-
-ProcessResult run_velune(const std::string& arguments) {
-    const std::string command = std::string(VELUNE_BINARY) + " " + arguments + " 2>&1";
-    ProcessResult run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
-        run.output += buffer.data();
-    }
-    const int status = ::pclose(pipe);
-    run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
 
 // A copy of the game's data (content and assets) that a test may damage.
 fs::path copy_of_the_data(const std::string& name) {

@@ -3,7 +3,8 @@
 // few microseconds after it starts to twenty milliseconds. Whatever the moment,
 // the save file must then hold one complete save: the one that stood before,
 // or one of those the child made; and it may be missing only while the child
-// had not yet finished its first save.
+// had not yet finished its first save. The next run finds no temporary file
+// left beside it.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -39,8 +40,8 @@ constexpr SavedValues save_on_disk_before{0.1, 12, 2.5, 9};
 [[noreturn]] void save_until_killed(const std::filesystem::path& file, int done) {
     FileSaveStorage storage(file);
     for (bool first = true;; first = !first) {
-        const std::optional<std::string> existing = storage.read();
-        if (storage.write(write_saved_values(existing, first ? first_save : second_save))) {
+        const StoredText existing = storage.read();
+        if (storage.write(write_saved_values(existing.existing(), first ? first_save : second_save))) {
             const char byte = 1;
             (void)!::write(done, &byte, 1);
         }
@@ -101,7 +102,15 @@ TEST(PowerCut, AKilledSaveLeavesOneWholeSaveOrNone) {
         ::close(done[0]);
         ++(saved_once ? killed_after_a_save : killed_before_a_save);
 
-        const std::optional<std::string> text = FileSaveStorage(file).read();
+        // The next run of the game reads the file (the main menu does), and
+        // so sweeps away any temporary file the killed save left.
+        const StoredText stored = FileSaveStorage(file).read();
+        ASSERT_FALSE(stored.is_unreadable()) << "trial " << trial;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            EXPECT_EQ(entry.path().filename(), "savegame.ini")
+                << "trial " << trial << ": a temporary file survived";
+        }
+        const std::optional<std::string_view> text = stored.existing();
         if (!text) {
             EXPECT_FALSE(had_a_save) << "trial " << trial << ": the old save vanished";
             EXPECT_FALSE(saved_once) << "trial " << trial << ": a finished save vanished";

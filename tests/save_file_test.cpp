@@ -78,10 +78,10 @@ TEST(SaveFileOnDisk, WriteReplacesTheFileAndLeavesNoTemporary) {
     const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "velune_save_on_disk";
     std::filesystem::remove_all(folder);
     FileSaveStorage storage(folder / "savegame.ini");
-    EXPECT_FALSE(storage.read());
+    EXPECT_EQ(storage.read().state, StoredText::State::absent);
     ASSERT_TRUE(storage.write("[save1]\ncash=1\n"));
     ASSERT_TRUE(storage.write("[save1]\ncash=2\n"));
-    EXPECT_EQ(storage.read(), "[save1]\ncash=2\n");
+    EXPECT_EQ(storage.read().existing(), "[save1]\ncash=2\n");
     EXPECT_EQ(
         std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
 }
@@ -95,7 +95,7 @@ TEST(SaveFileOnDisk, AFailedWriteKeepsTheOldFile) {
     std::filesystem::create_directories(folder / ("savegame.ini.tmp-" + std::to_string(::getpid())) /
                                         "blocker");
     EXPECT_FALSE(storage.write("[save1]\ncash=2\n"));
-    EXPECT_EQ(storage.read(), "[save1]\ncash=1\n");
+    EXPECT_EQ(storage.read().existing(), "[save1]\ncash=1\n");
 }
 
 TEST(SaveGame, AFailedWriteLeavesThePlayStateAsItIs) {
@@ -105,6 +105,26 @@ TEST(SaveGame, AFailedWriteLeavesThePlayStateAsItIs) {
     game.key(keys::x);
     EXPECT_EQ(game.store().current_chapter, 4);
     EXPECT_FALSE(game.save.text_);
+    EXPECT_FALSE(std::get<bool>(*game.last("save")->field("written")));
+}
+
+TEST(SaveGame, AFileThatCannotBeReadIsNeitherLoadedNorWrittenOver) {
+    HeadlessGame game;
+    game.save.text_ = "[save1]\ncurrent_chapter=9\n";
+    game.save.unreadable_ = true;
+    game.start("myroom_mainmenu");
+    EXPECT_EQ(game.store().current_chapter, 1);
+    game.key(keys::x);
+    EXPECT_EQ(game.save.writes_, 0);
+    EXPECT_EQ(game.save.text_, "[save1]\ncurrent_chapter=9\n");
+    EXPECT_FALSE(std::get<bool>(*game.last("save")->field("written")));
+}
+
+TEST(SaveGame, TheTraceSaysWhenTheSaveWasWritten) {
+    HeadlessGame game;
+    game.start("rm_chapter", 3);
+    game.key(keys::x);
+    EXPECT_TRUE(std::get<bool>(*game.last("save")->field("written")));
 }
 
 }  // namespace

@@ -58,32 +58,33 @@ void Store::store_reset() {
     current_chapter = 1;
 }
 
+// A save file that stands there but cannot be read is never written over:
+// the player's progress in it counts for more than the progress of this run.
 void Store::save_game() {
     SaveStorage& storage = runtime().save_storage();
-    const std::optional<std::string> existing = storage.read();
+    const StoredText existing = storage.read();
     const SavedValues values{cash, followers, sexpref, current_chapter};
     // A write that fails goes unnoticed by the player; the play state stands.
-    storage.write(write_saved_values(existing, values));
-    trace_saved_values("save");
+    const bool written =
+        !existing.is_unreadable() && storage.write(write_saved_values(existing.existing(), values));
+    with_saved_values(runtime().trace().event("save")).with("written", written);
 }
 
 void Store::load_game() {
-    if (const std::optional<std::string> text = runtime().save_storage().read()) {
+    const StoredText stored = runtime().save_storage().read();
+    if (stored.is_present()) {
         SavedValues values{cash, followers, sexpref, current_chapter};
-        read_saved_values(*text, values);
+        read_saved_values(stored.text, values);
         cash = values.cash;
         followers = values.followers;
         sexpref = values.sexpref;
         current_chapter = values.current_chapter;
     }
-    trace_saved_values("load");
+    with_saved_values(runtime().trace().event("load"));
 }
 
-void Store::trace_saved_values(const char* event) {
-    runtime()
-        .trace()
-        .event(event)
-        .with("cash", cash)
+Trace::Event& Store::with_saved_values(Trace::Event&& record) const {
+    return record.with("cash", cash)
         .with("followers", followers)
         .with("sexpref", sexpref)
         .with("current_chapter", current_chapter);

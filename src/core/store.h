@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/object.h"
+#include "engine/trace.h"
 
 namespace velune {
 
@@ -43,7 +44,7 @@ class Store final : public Object {
 
   private:
     void set_up_play_state();
-    void trace_saved_values(const char* event);
+    Trace::Event& with_saved_values(Trace::Event&& record) const;
 
     std::string advertising_identifier_;
 };

@@ -66,7 +66,7 @@ class CheckedSaveStorage final : public SaveStorage {
     // The controller whose values every save must hold; none between games.
     void watch(const Store* store) { store_ = store; }
 
-    std::optional<std::string> read() override { return file_.read(); }
+    StoredText read() override { return file_.read(); }
 
     bool write(const std::string& text) override {
         if (store_ != nullptr) {
@@ -81,7 +81,7 @@ class CheckedSaveStorage final : public SaveStorage {
             }
         }
         if (!file_.write(text)) {
-            report_.faults.push_back("a save could not be written to " + file_.file().string());
+            report_.faults.push_back("a save could not be written to " + file_.file()->string());
             return false;
         }
         ++report_.saves;
@@ -197,7 +197,9 @@ SoakReport Soak::run() {
         play_one_game(room, std::min(stretch, options_.ticks - report_.ticks));
     }
     if (report_.ok()) {
-        const std::optional<std::string> on_disk = storage_.read();
+        const StoredText stored = storage_.read();
+        const std::optional<std::string> on_disk =
+            stored.is_present() ? std::optional<std::string>(stored.text) : std::nullopt;
         if (storage_.last_written() && on_disk != storage_.last_written()) {
             fault("the save file on disk is not the last save made");
         } else if (on_disk && !read_back(*on_disk)) {

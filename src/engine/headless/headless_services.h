@@ -2,6 +2,7 @@
 // show nothing, and keep what they were asked.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,10 +31,16 @@ class HeadlessAds final : public Ads {
     int banner_removals_ = 0;
 };
 
-// A save file kept in memory, for tests; it can be told to fail its writes.
+// A save file kept in memory, for tests; it can be told to fail its writes,
+// or to stand there unreadable.
 class MemorySaveStorage final : public SaveStorage {
   public:
-    std::optional<std::string> read() override { return text_; }
+    StoredText read() override {
+        if (unreadable_) {
+            return StoredText::unreadable();
+        }
+        return text_ ? StoredText::present(*text_) : StoredText::absent();
+    }
     bool write(const std::string& text) override {
         ++writes_;
         if (fail_writes_) {
@@ -45,6 +52,7 @@ class MemorySaveStorage final : public SaveStorage {
 
     std::optional<std::string> text_;
     bool fail_writes_ = false;
+    bool unreadable_ = false;
     int writes_ = 0;
 };
 

@@ -1,11 +1,17 @@
 #include "platform/posix/file_save_storage.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <iostream>
 #include <string>
+
+#include "engine/parse_number.h"
 
 namespace velune {
 
@@ -34,48 +40,143 @@ void sync_folder(const std::filesystem::path& folder) {
     }
 }
 
+// The file a chain of symbolic links ends at (the file itself when it is no
+// link), so that a save replaces the file the player linked to, not the link.
+std::filesystem::path final_target(std::filesystem::path file) {
+    constexpr int most_links = 40;
+    for (int link = 0; link < most_links; ++link) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, error))) {
+            return file;
+        }
+        const std::filesystem::path points_to = std::filesystem::read_symlink(file, error);
+        if (error) {
+            return file;
+        }
+        file = points_to.is_absolute() ? points_to : file.parent_path() / points_to;
+    }
+    return file;
+}
+
+std::string temporary_prefix(const std::filesystem::path& target) {
+    return target.filename().string() + ".tmp-";
+}
+
+std::filesystem::path folder_of(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+// Whether the process that named a temporary file after itself has ended.
+bool writer_has_ended(std::string_view process_id) {
+    const auto id = parse_number<pid_t>(process_id);
+    if (!id || *id <= 0 || *id == ::getpid()) {
+        return false;
+    }
+    return ::kill(*id, 0) != 0 && errno == ESRCH;
+}
+
 }  // namespace
 
-FileSaveStorage::FileSaveStorage(std::filesystem::path file) : file_(std::move(file)) {}
+FileSaveStorage::FileSaveStorage(std::optional<std::filesystem::path> file)
+    : file_(std::move(file)), report_(&std::cerr) {}
 
-std::optional<std::string> FileSaveStorage::read() {
-    const int descriptor = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
+StoredText FileSaveStorage::unreadable(const std::string& reason) {
+    if (!reported_) {
+        reported_ = true;
+        *report_ << "velune: cannot read " << file_->string() << ": " << reason
+                 << "; it is left as it is, and nothing is saved over it\n";
+    }
+    return StoredText::unreadable();
+}
+
+void FileSaveStorage::remove_stale_temporaries_once() {
+    if (swept_ || !file_) {
+        return;
+    }
+    swept_ = true;
+    const std::filesystem::path target = final_target(*file_);
+    const std::string prefix = temporary_prefix(target);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_of(target), error)) {
+        const std::string name = entry.path().filename().string();
+        std::error_code status_error;
+        if (name.starts_with(prefix) && writer_has_ended(std::string_view(name).substr(prefix.size())) &&
+            std::filesystem::is_regular_file(entry.symlink_status(status_error))) {
+            std::filesystem::remove(entry.path(), status_error);
+        }
+    }
+}
+
+StoredText FileSaveStorage::read() {
+    if (!file_) {
+        return StoredText::absent();
+    }
+    remove_stale_temporaries_once();
+    // Never blocks: a FIFO or a device standing in the file's place is refused
+    // below rather than waited on.
+    const int descriptor = ::open(file_->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (descriptor < 0) {
-        return std::nullopt;
+        if (errno == ENOENT) {
+            return StoredText::absent();
+        }
+        return unreadable(std::strerror(errno));
+    }
+    struct Closer {
+        int descriptor;
+        ~Closer() { ::close(descriptor); }
+    } closer{descriptor};
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) {
+        return unreadable(std::strerror(errno));
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return unreadable("it is not a regular file");
+    }
+    const std::string too_large = "it is larger than " + std::to_string(largest_readable_file) + " bytes";
+    if (static_cast<std::uintmax_t>(status.st_size) > largest_readable_file) {
+        return unreadable(too_large);
     }
     std::string text;
     char buffer[8192];
     while (true) {
         const ssize_t result = ::read(descriptor, buffer, sizeof buffer);
-        if (result < 0 && errno == EINTR) {
-            continue;
-        }
-        if (result <= 0 || text.size() + static_cast<std::size_t>(result) > largest_readable_file) {
-            ::close(descriptor);
-            if (result == 0) {
-                return text;
+        if (result < 0) {
+            if (errno == EINTR) {
+                continue;
             }
-            return std::nullopt;
+            return unreadable(std::strerror(errno));
+        }
+        if (result == 0) {
+            return StoredText::present(std::move(text));
+        }
+        if (text.size() + static_cast<std::size_t>(result) > largest_readable_file) {
+            return unreadable(too_large);
         }
         text.append(buffer, static_cast<std::size_t>(result));
     }
 }
 
 bool FileSaveStorage::write(const std::string& text) {
-    const std::filesystem::path folder = file_.parent_path();
+    if (!file_) {
+        return false;
+    }
+    remove_stale_temporaries_once();
+    const std::filesystem::path target = final_target(*file_);
+    const std::filesystem::path folder = target.parent_path();
     std::error_code error;
     if (!folder.empty()) {
         std::filesystem::create_directories(folder, error);
     }
     const std::filesystem::path temporary =
-        file_.string() + ".tmp-" + std::to_string(static_cast<long>(::getpid()));
-    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        folder / (temporary_prefix(target) + std::to_string(static_cast<long>(::getpid())));
+    const int descriptor =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (descriptor < 0) {
         return false;
     }
     const bool complete = write_all(descriptor, text) && ::fsync(descriptor) == 0;
     const bool closed = ::close(descriptor) == 0;
-    if (!complete || !closed || std::rename(temporary.c_str(), file_.c_str()) != 0) {
+    if (!complete || !closed || std::rename(temporary.c_str(), target.c_str()) != 0) {
         std::remove(temporary.c_str());
         return false;
     }
