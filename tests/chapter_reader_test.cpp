@@ -122,7 +122,23 @@ INSTANTIATE_TEST_SUITE_P(
         StructureCase{"rejoin_is_end",
                       "story bg=61: A line of text.\nchoice: Which?\na: One\nb: Two\nbranch a:\nstory: First "
                       "one.\nbranch b:\nstory: Again.\nrejoin\nend\nrestart\n",
-                      "followed by its rejoin frame"}),
+                      "followed by its rejoin frame"},
+        StructureCase{"line_not_utf8", "story bg=61: A line \xff of text.\nend\nrestart\n",
+                      "inline.txt:5: the line is not valid UTF-8"},
+        StructureCase{"answer_not_utf8",
+                      "story bg=61: A line of text.\nchoice: Which?\na: On\xc3\nb: Two\nend\nrestart\n",
+                      "inline.txt:7: the line is not valid UTF-8"},
+        StructureCase{"line_with_escape_sequence", "story bg=61: Clear \x1b[2J the screen.\nend\nrestart\n",
+                      "inline.txt:5: the line holds the control character \\x1B"},
+        StructureCase{"speaker_with_escape_sequence",
+                      "story bg=61: A line of text.\n\x1b[2J\x1b[HNobody: Hello there.\nend\nrestart\n",
+                      "unknown speaker '\\x1B[2J\\x1B[HNobody'"},
+        StructureCase{"background_id_beyond_int", "story bg=-2147483649: A line of text.\nend\nrestart\n",
+                      "unknown background id '-2147483649'"},
+        StructureCase{"background_id_huge", "story bg=1e300: A line of text.\nend\nrestart\n",
+                      "unknown background id '1e300'"},
+        StructureCase{"background_id_nan", "story bg=nan: A line of text.\nend\nrestart\n",
+                      "unknown background id 'nan'"}),
     [](const auto& instance) { return std::string(instance.param.name); });
 
 struct TitleCase {

@@ -4,6 +4,7 @@
 
 #include "app/game_data.h"
 #include "engine/json_writer.h"
+#include "engine/utf8.h"
 #include "platform/sdl/sdl_asset_verifier.h"
 
 namespace velune {
@@ -91,9 +92,10 @@ void write_chapter_json(std::ostream& out, const ChapterScript& script) {
     out << "\n]}\n";
 }
 
+// For the terminal: every text from the script is printed through printable().
 void write_chapter_listing(std::ostream& out, const ChapterScript& script) {
-    out << script.label << " \"" << script.title << "\"  opening music " << script.music << ", end frame "
-        << script.end_frame << "\n";
+    out << printable(script.label) << " \"" << printable(script.title) << "\"  opening music "
+        << printable(script.music) << ", end frame " << script.end_frame << "\n";
     for (const ScriptEntry& entry : script.entries) {
         out << entry.frame;
         if (entry.in_branch()) {
@@ -108,14 +110,14 @@ void write_chapter_listing(std::ostream& out, const ChapterScript& script) {
             out << " bg=" << *entry.background;
         }
         if (entry.music) {
-            out << " music=" << *entry.music;
+            out << " music=" << printable(*entry.music);
         }
         if (entry.kind == EntryKind::line) {
-            out << "\t" << entry.speaker << ": " << entry.line;
+            out << "\t" << printable(entry.speaker) << ": " << printable(entry.line);
         } else if (entry.kind == EntryKind::choice) {
-            out << "\t" << entry.line;
+            out << "\t" << printable(entry.line);
             for (std::size_t i = 0; i < entry.options.size(); ++i) {
-                out << "  (" << static_cast<char>('a' + i) << ") " << entry.options[i];
+                out << "  (" << static_cast<char>('a' + i) << ") " << printable(entry.options[i]);
             }
         }
         out << "\n";

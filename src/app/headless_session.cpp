@@ -8,6 +8,8 @@
 #include "app/velune_session.h"
 #include "engine/headless/headless_audio.h"
 #include "engine/headless/headless_services.h"
+#include "engine/outside_file.h"
+#include "engine/utf8.h"
 #include "platform/posix/file_save_storage.h"
 #include "platform/sdl/sdl_frame_shooter.h"
 #include "platform/sdl/sdl_save_location.h"
@@ -15,16 +17,6 @@
 namespace velune {
 
 namespace {
-
-std::optional<std::string> read_file(const std::string& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
 
 bool write_requested_frames(std::int64_t tick, const DisplayList& frame, const CommandLine& command_line,
                             std::unique_ptr<FrameShooter>& shooter, const AssetBook& catalogue) {
@@ -59,12 +51,15 @@ bool write_requested_frames(std::int64_t tick, const DisplayList& frame, const C
 int run_headless(const CommandLine& command_line) {
     InputSchedule schedule;
     if (command_line.input_file) {
-        const auto text = read_file(*command_line.input_file);
-        if (!text) {
-            std::cerr << "velune: cannot read the input file " << *command_line.input_file << '\n';
+        const OutsideFile file = read_outside_file(*command_line.input_file, largest_input_file);
+        if (!file.is_read()) {
+            std::cerr << "velune: cannot read the input file " << printable(*command_line.input_file) << ": "
+                      << (file.outcome == OutsideFile::Outcome::missing ? "there is no such file"
+                                                                        : file.reason)
+                      << '\n';
             return 2;
         }
-        InputScriptResult input = read_input_script(*text, *command_line.input_file);
+        InputScriptResult input = read_input_script(file.text, *command_line.input_file);
         if (!input.faults.empty()) {
             print_faults(std::cerr, input.faults);
             return 2;

@@ -17,6 +17,9 @@
 
 namespace velune {
 
+// Far more than a day of play holds; a larger file is not an input file.
+inline constexpr std::size_t largest_input_file = 64 << 20;
+
 using InputSchedule = std::map<std::int64_t, std::vector<InputEvent>>;
 
 struct InputScriptResult {

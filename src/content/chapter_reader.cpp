@@ -8,6 +8,7 @@
 #include "engine/parse_number.h"
 #include "engine/text_layout.h"
 #include "engine/text_lines.h"
+#include "engine/utf8.h"
 
 namespace velune {
 
@@ -21,6 +22,11 @@ std::string_view trim(std::string_view text) {
         text.remove_suffix(1);
     }
     return text;
+}
+
+// Every control character but the tab, which counts as a blank.
+bool is_control_character(char c) {
+    return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F;
 }
 
 std::vector<std::string_view> split_words(std::string_view text) {
@@ -123,6 +129,12 @@ class Reader {
 
 void Reader::read_line(int line_number, std::string_view raw) {
     const std::string_view line = trim(raw);
+    if (!is_valid_utf8(line)) {
+        fault(line_number, "the line is not valid UTF-8");
+    } else if (const auto control = std::find_if(line.begin(), line.end(), is_control_character);
+               control != line.end()) {
+        fault(line_number, "the line holds the control character " + std::string(1, *control));
+    }
     if (line.empty() || line.front() == '#') {
         return;
     }

@@ -1,8 +1,8 @@
 #include "content/script_library.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+
+#include "engine/outside_file.h"
 
 namespace velune {
 
@@ -17,14 +17,17 @@ ScriptLibrary ScriptLibrary::load(const std::filesystem::path& chapters_folder,
     ScriptLibrary library;
     for (int number = 1; number <= chapter_count; ++number) {
         const std::filesystem::path file = chapters_folder / file_name(number);
-        std::ifstream stream(file, std::ios::binary);
-        if (!stream) {
+        const OutsideFile script_file = read_outside_file(file, largest_script_file);
+        if (script_file.outcome == OutsideFile::Outcome::missing) {
             faults.push_back(ScriptFault{file.string(), 0, "the chapter script is missing"});
             continue;
         }
-        std::ostringstream text;
-        text << stream.rdbuf();
-        ReadResult result = read_chapter_script(text.str(), file.string(), vocabulary, number);
+        if (!script_file.is_read()) {
+            faults.push_back(
+                ScriptFault{file.string(), 0, "the chapter script cannot be read: " + script_file.reason});
+            continue;
+        }
+        ReadResult result = read_chapter_script(script_file.text, file.string(), vocabulary, number);
         if (result.ok()) {
             library.add(std::move(result.script));
         } else {

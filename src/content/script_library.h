@@ -1,6 +1,7 @@
 // The sixteen chapter scripts, read from content/chapters/chapter_01.txt to
 // chapter_16.txt. Reading collects the faults of every script (and names
-// every missing file) so that a writer sees them all at once.
+// every missing file) so that a writer sees them all at once. A file that is
+// a folder, a FIFO, a device or too large is named as one that cannot be read.
 #pragma once
 
 #include <array>
@@ -15,6 +16,8 @@ namespace velune {
 class ScriptLibrary {
   public:
     static constexpr int chapter_count = 16;
+    // Far more than any chapter needs; a larger file is not a script.
+    static constexpr std::size_t largest_script_file = 1 << 20;
 
     static ScriptLibrary load(const std::filesystem::path& chapters_folder,
                               const ScriptVocabulary& vocabulary, std::vector<ScriptFault>& faults);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/utf8.h"
+
 namespace velune {
 
 namespace {
@@ -40,48 +42,9 @@ bool is_plain_key(std::string_view key) {
 
 // Valid UTF-8 with no control characters but the tab.
 bool is_clean_text(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte < 0x80) {
-            if ((byte < 0x20 && byte != '\t') || byte == 0x7F) {
-                return false;
-            }
-            ++i;
-            continue;
-        }
-        int continuation = 0;
-        unsigned int code_point = 0;
-        if ((byte & 0xE0) == 0xC0) {
-            continuation = 1;
-            code_point = byte & 0x1F;
-        } else if ((byte & 0xF0) == 0xE0) {
-            continuation = 2;
-            code_point = byte & 0x0F;
-        } else if ((byte & 0xF8) == 0xF0) {
-            continuation = 3;
-            code_point = byte & 0x07;
-        } else {
-            return false;
-        }
-        if (i + continuation >= text.size()) {
-            return false;
-        }
-        for (int k = 1; k <= continuation; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                return false;
-            }
-            code_point = (code_point << 6) | (next & 0x3F);
-        }
-        const unsigned int smallest[] = {0, 0x80, 0x800, 0x10000};
-        if (code_point < smallest[continuation] || code_point > 0x10FFFF ||
-            (code_point >= 0xD800 && code_point <= 0xDFFF)) {
-            return false;
-        }
-        i += continuation + 1;
-    }
-    return true;
+    return is_valid_utf8(text) && std::none_of(text.begin(), text.end(), [](char c) {
+               return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F;
+           });
 }
 
 }  // namespace

@@ -14,7 +14,9 @@ struct ScriptFault {
     int line = 0;
     std::string message;
 
-    // "file:line: message", or "file: message" for a fault of the whole file
+    // "file:line: message", or "file: message" for a fault of the whole file,
+    // with control characters and bytes that are not UTF-8 written as escapes
+    // so that it is safe to print on a terminal
     std::string to_string() const;
 };
 

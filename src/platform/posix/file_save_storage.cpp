@@ -2,15 +2,14 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <string>
 
+#include "engine/outside_file.h"
 #include "engine/parse_number.h"
 
 namespace velune {
@@ -112,48 +111,16 @@ StoredText FileSaveStorage::read() {
         return StoredText::absent();
     }
     remove_stale_temporaries_once();
-    // Never blocks: a FIFO or a device standing in the file's place is refused
-    // below rather than waited on.
-    const int descriptor = ::open(file_->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (descriptor < 0) {
-        if (errno == ENOENT) {
+    OutsideFile file = read_outside_file(*file_, largest_readable_file);
+    switch (file.outcome) {
+        case OutsideFile::Outcome::read:
+            return StoredText::present(std::move(file.text));
+        case OutsideFile::Outcome::missing:
             return StoredText::absent();
-        }
-        return unreadable(std::strerror(errno));
+        case OutsideFile::Outcome::refused:
+            break;
     }
-    struct Closer {
-        int descriptor;
-        ~Closer() { ::close(descriptor); }
-    } closer{descriptor};
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0) {
-        return unreadable(std::strerror(errno));
-    }
-    if (!S_ISREG(status.st_mode)) {
-        return unreadable("it is not a regular file");
-    }
-    const std::string too_large = "it is larger than " + std::to_string(largest_readable_file) + " bytes";
-    if (static_cast<std::uintmax_t>(status.st_size) > largest_readable_file) {
-        return unreadable(too_large);
-    }
-    std::string text;
-    char buffer[8192];
-    while (true) {
-        const ssize_t result = ::read(descriptor, buffer, sizeof buffer);
-        if (result < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return unreadable(std::strerror(errno));
-        }
-        if (result == 0) {
-            return StoredText::present(std::move(text));
-        }
-        if (text.size() + static_cast<std::size_t>(result) > largest_readable_file) {
-            return unreadable(too_large);
-        }
-        text.append(buffer, static_cast<std::size_t>(result));
-    }
+    return unreadable(file.reason);
 }
 
 bool FileSaveStorage::write(const std::string& text) {

@@ -1,0 +1,25 @@
+// Reading a whole file that comes from outside the game (the save, a chapter
+// script, an input file). It never blocks and never reads without end: only a
+// regular file is read, and only up to a size limit. A FIFO, a device or a
+// folder standing in its place is refused with a reason in words.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+namespace velune {
+
+struct OutsideFile {
+    enum class Outcome { read, missing, refused };
+
+    Outcome outcome = Outcome::missing;
+    std::string text;    // the whole file, when read
+    std::string reason;  // why it was refused: "it is a folder", "it is larger than ..."
+
+    bool is_read() const { return outcome == Outcome::read; }
+};
+
+OutsideFile read_outside_file(const std::filesystem::path& file, std::size_t largest);
+
+}  // namespace velune
