@@ -204,7 +204,7 @@ void play_chapter(HeadlessGame& game, const ChapterScript& script, const std::ve
     EXPECT_GT(game.records("room").size(), rooms_before) << "the restart frame restarts the chapter room";
     EXPECT_EQ(saved_chapter(game), chapter + 1);
     if (chapter == ScriptLibrary::chapter_count) {
-        EXPECT_EQ(game.runtime().room_name(), closing_room_name);
+        EXPECT_EQ(game.runtime().room_name(), staytuned_room_name);
         EXPECT_EQ(chapter_of(game), nullptr);
         return;
     }
@@ -273,7 +273,7 @@ TEST(WholeStory, PlaysFromChapterOneToTheClosingScreen) {
             return;
         }
     }
-    EXPECT_EQ(game.runtime().room_name(), closing_room_name);
+    EXPECT_EQ(game.runtime().room_name(), staytuned_room_name);
     EXPECT_EQ(game.store().current_chapter, 17);
     EXPECT_EQ(saved_chapter(game), 17);
 }

@@ -16,8 +16,6 @@
 
 namespace velune {
 
-inline constexpr std::string_view first_room_name = "myroom_splash";
-
 class VeluneGame {
   public:
     VeluneGame(Services services, const ScriptLibrary& scripts, GameSettings settings, std::uint64_t seed);

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "core/room_names.h"
 #include "story/story_drawing.h"
 
 namespace velune {
@@ -29,7 +30,7 @@ VeluneSession::VeluneSession(const CommandLine& command_line, const GameData& da
 
 bool VeluneSession::start() {
     try {
-        game_.start(command_line_.start_room.value_or(std::string(first_room_name)), command_line_.chapter);
+        game_.start(command_line_.start_room.value_or(std::string(splash_room_name)), command_line_.chapter);
     } catch (const std::invalid_argument& unknown_room) {
         std::cerr << "velune: " << unknown_room.what() << '\n';
         return false;

@@ -11,6 +11,10 @@ namespace velune {
 
 class Runtime;
 
+// The size of every room, in room pixels.
+inline constexpr int room_width = 800;
+inline constexpr int room_height = 480;
+
 // A room layer found by name; its background element shows a picture chosen
 // by background id, drawn under every object.
 struct Layer {

@@ -19,7 +19,7 @@ RoomDefinition chapter_room(Store& store, const ScriptLibrary& scripts) {
 void set_chapter(Runtime& runtime, Store& store, const ScriptLibrary& scripts) {
     const double chapter = store.current_chapter;
     if (chapter > ScriptLibrary::chapter_count) {
-        runtime.goto_room(closing_room_name);
+        runtime.goto_room(staytuned_room_name);
         return;
     }
     // 0, negatives and fractions name no chapter: the room holds no chapter,

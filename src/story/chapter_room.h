@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "core/room_names.h"
 #include "engine/room.h"
 
 namespace velune {
@@ -14,8 +15,6 @@ class Runtime;
 class Store;
 class ScriptLibrary;
 
-inline constexpr std::string_view chapter_room_name = "rm_chapter";
-inline constexpr std::string_view closing_room_name = "myroom_staytuned";
 inline constexpr std::string_view background_layer_name = "layer_background";
 
 RoomDefinition chapter_room(Store& store, const ScriptLibrary& scripts);

@@ -1,5 +1,6 @@
 #include "story/head_portrait.h"
 
+#include "core/room_names.h"
 #include "core/store.h"
 #include "engine/runtime.h"
 #include "engine/text_layout.h"
@@ -44,7 +45,7 @@ void HeadPortrait::on_create() {
 
 void HeadPortrait::on_draw(Canvas& canvas) {
     draw_self(canvas);
-    if (kind_ != Kind::player || runtime().room_name() != "myroom_mainmenu" || store_.player_name.empty()) {
+    if (kind_ != Kind::player || runtime().room_name() != menu_room_name || store_.player_name.empty()) {
         return;
     }
     const auto shape = runtime().sprites().shape(sprite);

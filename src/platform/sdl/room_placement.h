@@ -1,19 +1,18 @@
-// Where the 800 x 480 room stands in the window's output: as large as fits,
+// Where the room stands in the window's output: as large as fits,
 // at the room's own aspect ratio, centred, with black bars on the two sides
 // that are left over. Pointer positions go back through the same placement.
 #pragma once
 
-namespace velune {
+#include "engine/room.h"
 
-inline constexpr int room_view_width = 800;
-inline constexpr int room_view_height = 480;
+namespace velune {
 
 struct RoomPlacement {
     double scale = 1;  // output pixels per room pixel
     int left = 0;      // the room's area in output pixels
     int top = 0;
-    int width = room_view_width;
-    int height = room_view_height;
+    int width = room_width;
+    int height = room_height;
 
     static RoomPlacement letterboxed(int output_width, int output_height);
 

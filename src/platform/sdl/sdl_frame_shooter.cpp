@@ -32,7 +32,7 @@ class SdlFrameShooter final : public FrameShooter {
 
     bool shoot(const DisplayList& frame, const std::string& png_file, std::string& error) override {
         try {
-            frames_->render(frame.commands(), RoomPlacement::letterboxed(room_view_width, room_view_height));
+            frames_->render(frame.commands(), RoomPlacement::letterboxed(room_width, room_height));
         } catch (const AssetFailure& failure) {
             error = failure.what();
             return false;
@@ -61,7 +61,7 @@ std::unique_ptr<FrameShooter> make_frame_shooter(const AssetBook& catalogue, std
         return nullptr;
     }
     SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, room_view_width, room_view_height, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_CreateRGBSurfaceWithFormat(0, room_width, room_height, 32, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {
         error = std::string("no surface for the picture: ") + SDL_GetError();
         return nullptr;

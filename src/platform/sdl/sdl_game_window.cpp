@@ -6,7 +6,7 @@ namespace velune {
 
 std::unique_ptr<GameWindow> GameWindow::open(const AssetBook& catalogue, bool full_screen,
                                              std::string& error) {
-    SDL_Rect desktop{0, 0, room_view_width, room_view_height};
+    SDL_Rect desktop{0, 0, room_width, room_height};
     SDL_GetDisplayUsableBounds(0, &desktop);
     const int multiple = comfortable_room_multiple(desktop.w, desktop.h);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -14,12 +14,12 @@ std::unique_ptr<GameWindow> GameWindow::open(const AssetBook& catalogue, bool fu
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
     SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          room_view_width * multiple, room_view_height * multiple, flags);
+                                          room_width * multiple, room_height * multiple, flags);
     if (window == nullptr) {
         error = std::string("no window: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(window, room_view_width / 2, room_view_height / 2);
+    SDL_SetWindowMinimumSize(window, room_width / 2, room_height / 2);
     // The game paces itself, so presenting never waits for the display.
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (renderer == nullptr) {
