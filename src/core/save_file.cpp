@@ -1,9 +1,9 @@
 #include "core/save_file.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "core/ini_document.h"
+#include "engine/format_number.h"
 #include "engine/parse_number.h"
 
 namespace velune {
@@ -24,12 +24,6 @@ constexpr SavedKey saved_keys[] = {
 };
 
 }  // namespace
-
-std::string format_saved_number(double value) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
-}
 
 std::optional<double> parse_saved_number(std::string_view text) {
     // Other writers put numbers in quotes; take them off.
@@ -64,7 +58,7 @@ void read_saved_values(std::string_view file_text, SavedValues& values) {
 std::string write_saved_values(std::optional<std::string_view> existing, const SavedValues& values) {
     IniDocument document = IniDocument::parse(existing.value_or(""));
     for (const SavedKey& key : saved_keys) {
-        document.set(save_section, key.name, format_saved_number(values.*key.field));
+        document.set(save_section, key.name, format_number(values.*key.field));
     }
     return document.to_text();
 }

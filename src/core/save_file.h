@@ -34,9 +34,8 @@ void read_saved_values(std::string_view file_text, SavedValues& values);
 // to `values`, written in the shortest form that reads back exactly.
 std::string write_saved_values(std::optional<std::string_view> existing, const SavedValues& values);
 
-// A number as the save file writes it; and reading one back (nothing if the
-// text is not a finite number).
-std::string format_saved_number(double value);
+// A number of the save file read back (nothing if the text is not a finite
+// number). Numbers are written with format_number.
 std::optional<double> parse_saved_number(std::string_view text);
 
 }  // namespace velune

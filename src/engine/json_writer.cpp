@@ -1,8 +1,9 @@
 #include "engine/json_writer.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+
+#include "engine/format_number.h"
 
 namespace velune::json {
 
@@ -45,9 +46,7 @@ std::string number(double value) {
     if (!std::isfinite(value)) {
         return "null";
     }
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
+    return format_number(value);
 }
 
 }  // namespace velune::json

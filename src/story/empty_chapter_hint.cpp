@@ -1,8 +1,8 @@
 #include "story/empty_chapter_hint.h"
 
-#include "core/save_file.h"
 #include "core/store.h"
 #include "engine/canvas.h"
+#include "engine/format_number.h"
 #include "story/story_drawing.h"
 
 namespace velune {
@@ -17,7 +17,7 @@ constexpr double panel_left = 150, panel_top = 180, panel_right = 650, panel_bot
 EmptyChapterHint::EmptyChapterHint(const Store& store) : Object("empty_chapter_hint"), store_(store) {}
 
 std::string EmptyChapterHint::text() const {
-    return "The saved chapter is " + format_saved_number(store_.current_chapter) +
+    return "The saved chapter is " + format_number(store_.current_chapter) +
            ", and there is no such chapter.\nPress X to move it up, then Backspace and Continue.";
 }
 

@@ -11,6 +11,7 @@
 #include "app/velune_game.h"
 #include "core/save_file.h"
 #include "engine/display_list.h"
+#include "engine/format_number.h"
 #include "engine/headless/headless_audio.h"
 #include "engine/headless/headless_services.h"
 #include "platform/posix/file_save_storage.h"
@@ -51,9 +52,9 @@ std::optional<SavedValues> read_back(const std::string& text) {
 }
 
 std::string describe(const SavedValues& values) {
-    return "cash " + format_saved_number(values.cash) + ", followers " +
-           format_saved_number(values.followers) + ", sexpref " + format_saved_number(values.sexpref) +
-           ", current_chapter " + format_saved_number(values.current_chapter);
+    return "cash " + format_number(values.cash) + ", followers " + format_number(values.followers) +
+           ", sexpref " + format_number(values.sexpref) + ", current_chapter " +
+           format_number(values.current_chapter);
 }
 
 // The save file on disk, with every save checked as it is made: the text
