@@ -51,11 +51,8 @@ InputScriptResult read_input_script(std::string_view text, std::string_view file
         result.faults.push_back(ScriptFault{std::string(file_name), line, std::move(message)});
     };
     for_each_line(text, [&](int line_number, std::string_view line) {
-        std::istringstream words{std::string(line)};
-        std::vector<std::string> parts;
-        for (std::string word; words >> word;) {
-            parts.push_back(word);
-        }
+        const std::vector<std::string_view> words = split_words(line);
+        const std::vector<std::string> parts(words.begin(), words.end());
         if (parts.empty() || parts[0].front() == '#') {
             return;
         }

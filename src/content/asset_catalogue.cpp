@@ -7,21 +7,8 @@
 #include <sstream>
 
 #include "engine/text_lines.h"
+
 namespace velune {
-
-namespace {
-
-std::vector<std::string> split_words(std::string_view text) {
-    std::vector<std::string> words;
-    std::istringstream stream{std::string(text)};
-    std::string word;
-    while (stream >> word) {
-        words.push_back(word);
-    }
-    return words;
-}
-
-}  // namespace
 
 AssetCatalogue AssetCatalogue::read(std::string_view text, std::string_view file_name,
                                     std::vector<ScriptFault>& faults) {
@@ -31,7 +18,8 @@ AssetCatalogue AssetCatalogue::read(std::string_view text, std::string_view file
         faults.push_back(ScriptFault{std::string(file_name), line, std::move(message)});
     };
     for_each_line(text, [&](int line_number, std::string_view line) {
-        const std::vector<std::string> words = split_words(line);
+        const std::vector<std::string_view> pieces = split_words(line);
+        const std::vector<std::string> words(pieces.begin(), pieces.end());
         if (words.empty() || words[0].front() == '#') {
             return;
         }

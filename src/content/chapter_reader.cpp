@@ -29,24 +29,6 @@ bool is_control_character(char c) {
     return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F;
 }
 
-std::vector<std::string_view> split_words(std::string_view text) {
-    std::vector<std::string_view> words;
-    std::size_t position = 0;
-    while (position < text.size()) {
-        while (position < text.size() && (text[position] == ' ' || text[position] == '\t')) {
-            ++position;
-        }
-        const std::size_t start = position;
-        while (position < text.size() && text[position] != ' ' && text[position] != '\t') {
-            ++position;
-        }
-        if (position > start) {
-            words.push_back(text.substr(start, position - start));
-        }
-    }
-    return words;
-}
-
 std::optional<int> answer_value_of_letter(std::string_view letter) {
     if (letter.size() == 1 && letter[0] >= 'a' && letter[0] <= 'd') {
         return letter[0] - 'a';

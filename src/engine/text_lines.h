@@ -1,10 +1,12 @@
-// Splitting a data file's text into its lines, numbered from 1, for the
-// readers of scripts, the catalogue and input files, which all report their
-// faults by line. A trailing carriage return stays on the line; each reader
-// trims as it needs.
+// Splitting a data file's text into its lines, numbered from 1, and a line
+// into its words, for the readers of scripts, the catalogue and input files,
+// which all report their faults by line. A trailing carriage return stays on
+// the line; each reader trims as it needs.
 #pragma once
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace velune {
 
@@ -22,6 +24,20 @@ int for_each_line(std::string_view text, Handle&& handle) {
         start = end + 1;
     }
     return line_number;
+}
+
+// The words of a line: the runs of characters between blanks (spaces, tabs,
+// carriage returns and the other ASCII white space).
+inline std::vector<std::string_view> split_words(std::string_view line) {
+    constexpr std::string_view blanks = " \t\r\n\v\f";
+    std::vector<std::string_view> words;
+    std::size_t start = line.find_first_not_of(blanks);
+    while (start != std::string_view::npos) {
+        const std::size_t end = std::min(line.find_first_of(blanks, start), line.size());
+        words.push_back(line.substr(start, end - start));
+        start = line.find_first_not_of(blanks, end);
+    }
+    return words;
 }
 
 }  // namespace velune
