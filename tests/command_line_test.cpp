@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
+#include <utility>
 
 #include "headless_game.h"
 #include "velune_process.h"
@@ -90,8 +92,38 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"bad_inspect", "inspect chapter 17", 2, "'chapter N' with N from 1 to 16"},
                       UsageCase{"bad_shot", "--headless --ticks 3 --shot nothing", 2,
                                 "--shot takes TICK:FILE"},
+                      UsageCase{"small_shot_scale", "--headless --ticks 3 --shot-scale 0.5", 2,
+                                "--shot-scale takes a number from 1 to 4"},
+                      UsageCase{"huge_shot_scale", "--headless --ticks 3 --shot-scale 9", 2,
+                                "--shot-scale takes a number from 1 to 4"},
+                      UsageCase{"shot_scale_in_a_window", "--shot-scale 2", 2, "go with --headless"},
                       UsageCase{"no_room", "--headless --ticks 3 --start rm_nowhere", 2, "no room is named"}),
     [](const auto& instance) { return std::string(instance.param.name); });
+
+// The width and height a PNG file's header gives.
+std::pair<int, int> png_size(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::array<unsigned char, 24> header{};
+    in.read(reinterpret_cast<char*>(header.data()), header.size());
+    const auto word = [&](int at) {
+        return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+    };
+    return in ? std::pair{word(16), word(20)} : std::pair{0, 0};
+}
+
+TEST(CommandLine, AShotScaleWritesTheShotsThatManyTimesLarger) {
+    const fs::path folder = fs::path(::testing::TempDir()) / "velune_shot_scale";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (const auto& [scale, width, height] : {std::tuple{"1", 800, 480}, std::tuple{"2", 1600, 960}}) {
+        const fs::path shot = folder / (std::string("title_") + scale + ".png");
+        const ProcessResult run =
+            run_velune(std::string("--headless --ticks 3 --start myroom_title --shot 2:") + shot.string() +
+                       " --shot-scale " + scale);
+        ASSERT_EQ(run.exit_code, 0) << run.output;
+        EXPECT_EQ(png_size(shot), std::pair(width, height)) << scale;
+    }
+}
 
 TEST(CommandLine, ABadInputLineIsReportedWithItsFileAndLine) {
     const fs::path input = fs::path(::testing::TempDir()) / "velune_bad_input.txt";

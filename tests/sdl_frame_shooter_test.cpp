@@ -216,6 +216,34 @@ TEST_F(FrameShooterTest, APictureThatDoesNotDecodeIsReportedWithItsAssetAndFile)
     }
 }
 
+TEST_F(FrameShooterTest, ASpriteDrawnAtTwiceItsSizeIsRasterisedAtThatSizeNotStretched) {
+    // The back button, 160 x 48 with its origin in the middle, drawn at 2x
+    // over the black output: it must be the picture rasterised at 320 x 96,
+    // pixel for pixel, not the 160 x 48 one stretched (soft at every edge).
+    DisplayList frame;
+    frame.sprite(SpriteDraw{"spr_button_back", 0, 400, 240, 2, 2});
+    const Picture shot(shoot(frame, "double.png"));
+    std::string error;
+    const auto libraries = SdlLibraries::start(0, error);
+    ASSERT_TRUE(libraries) << error;
+    SDL_Surface* sharp =
+        rasterise_svg("spr_button_back", source_path("assets/art/ui/spr_button_back.svg"), 320, 96);
+    ASSERT_NE(sharp, nullptr);
+    const Picture expected(sharp);
+    SDL_FreeSurface(sharp);
+    ASSERT_TRUE(shot.ok() && expected.ok());
+    int worst = 0;
+    for (int y = 0; y < 96; ++y) {
+        for (int x = 0; x < 320; ++x) {
+            const Rgb ink = expected.at(x, y);
+            const int alpha = expected.alpha(x, y);
+            const Rgb over_black{ink.red * alpha / 255, ink.green * alpha / 255, ink.blue * alpha / 255};
+            worst = std::max(worst, difference(shot.at(240 + x, 192 + y), over_black));
+        }
+    }
+    EXPECT_LE(worst, 9);
+}
+
 TEST(FrameRendererScale, TextOnADoubleOutputIsRasterisedAtTwiceTheSizeNotScaledUp) {
     std::string error;
     const auto libraries = SdlLibraries::start(0, error);

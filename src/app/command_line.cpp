@@ -27,7 +27,8 @@ std::string usage_text() {
            "       velune check [--data DIR]\n"
            "       velune inspect chapter N [--json] [--data DIR]\n"
            "       velune --headless --ticks N [--input FILE] [--trace FILE|-] [--save-dir DIR]\n"
-           "              [--seed S] [--start ROOM] [--chapter K] [--shot TICK:FILE.png]...\n"
+           "              [--seed S] [--start ROOM] [--chapter K] [--shot TICK:FILE.png]... [--shot-scale "
+           "S]\n"
            "              [--draw-trace TICK:FILE]... [--data DIR]\n"
            "       velune --help | --version\n";
 }
@@ -36,6 +37,7 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& arguments) 
     ParsedCommandLine parsed;
     CommandLine& line = parsed.command_line;
     bool ticks_given = false;
+    bool shot_scale_given = false;
     std::size_t index = 0;
     if (!arguments.empty() && arguments[0] == "check") {
         line.command = CommandLine::Command::check;
@@ -109,6 +111,16 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& arguments) 
             } else {
                 line.chapter = *chapter;
             }
+        } else if (argument == "--shot-scale") {
+            const auto value = value_of(argument);
+            const auto scale = value ? parse_number<double>(*value) : std::nullopt;
+            if (!scale || !(*scale >= 1 && *scale <= largest_shot_scale)) {
+                parsed.error =
+                    parsed.error.empty() ? "--shot-scale takes a number from 1 to 4" : parsed.error;
+            } else {
+                line.shot_scale = *scale;
+                shot_scale_given = true;
+            }
         } else if (argument == "--shot" || argument == "--draw-trace") {
             const auto value = value_of(argument);
             const auto request = value ? parse_frame_request(*value) : std::nullopt;
@@ -124,10 +136,10 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& arguments) 
     if (parsed.ok() && line.command == CommandLine::Command::headless && !ticks_given) {
         parsed.error = "--headless needs --ticks N";
     }
-    const bool headless_only =
-        line.input_file || line.trace_file || ticks_given || !line.shots.empty() || !line.draw_traces.empty();
+    const bool headless_only = line.input_file || line.trace_file || ticks_given || !line.shots.empty() ||
+                               !line.draw_traces.empty() || shot_scale_given;
     if (parsed.ok() && headless_only && line.command != CommandLine::Command::headless) {
-        parsed.error = "--ticks, --input, --trace, --shot and --draw-trace go with --headless";
+        parsed.error = "--ticks, --input, --trace, --shot, --shot-scale and --draw-trace go with --headless";
     }
     return parsed;
 }

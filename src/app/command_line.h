@@ -15,6 +15,9 @@ struct FrameRequest {
     std::string file;
 };
 
+// The largest scale a shot may be written at: 3200 x 1920.
+inline constexpr double largest_shot_scale = 4;
+
 struct CommandLine {
     enum class Command { play, headless, check, inspect, help, version };
 
@@ -29,6 +32,7 @@ struct CommandLine {
     bool seed_given = false;
     std::int64_t ticks = 0;
     std::vector<FrameRequest> shots;
+    double shot_scale = 1;  // shots are 800 x 480 times this
     std::vector<FrameRequest> draw_traces;
     int inspect_chapter = 0;
     bool json = false;

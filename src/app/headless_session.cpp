@@ -36,7 +36,7 @@ bool write_requested_frames(std::int64_t tick, const DisplayList& frame, const C
         }
         std::string error;
         if (!shooter) {
-            shooter = make_frame_shooter(catalogue, error);
+            shooter = make_frame_shooter(catalogue, error, command_line.shot_scale);
         }
         if (!shooter || !shooter->shoot(frame, request.file, error)) {
             std::cerr << "velune: cannot write " << request.file << ": " << error << '\n';

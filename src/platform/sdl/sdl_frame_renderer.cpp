@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/text_layout.h"
+#include "platform/sdl/raster_scale.h"
 #include "platform/sdl/shape_geometry.h"
 
 namespace velune {
@@ -227,16 +228,28 @@ const HeldPicture* FrameRenderer::sprite_picture(const DrawCommand& command) {
     const int count = static_cast<int>(asset->files.size());
     const int index = ((command.sub_image % count) + count) % count;
     const SpriteShape& shape = asset->shape;
-    const double scale = placement_.scale;
     const std::string& file = asset->files[index];
-    const int width = static_cast<int>(std::lround(shape.width * scale));
-    const int height = static_cast<int>(std::lround(shape.height * scale));
+    // A sprite drawn larger is rasterised near the size it is drawn at.
+    const double drawn = std::max(std::abs(command.x_scale), std::abs(command.y_scale));
+    const double step = raster_scale_for(drawn);
+    const auto width_at = [&](double at) {
+        return static_cast<int>(std::lround(shape.width * at * placement_.scale));
+    };
+    const auto height_at = [&](double at) {
+        return static_cast<int>(std::lround(shape.height * at * placement_.scale));
+    };
     if (alpha_of(command.opacity) == 0) {
         // Not seen yet: it is rasterised on the worker, ready for when it shows.
-        pictures_.prepare(command.name, file, width, height);
+        pictures_.prepare(command.name, file, width_at(step), height_at(step));
         return nullptr;
     }
-    return &pictures_.picture(command.name, file, width, height);
+    if (drawn != 1 && drawn > 0.9) {
+        // A sprite drawn near or above its size may be growing or pulsing:
+        // the next step is made ready on the worker before it is wanted.
+        const double next = next_raster_scale(step);
+        pictures_.prepare(command.name, file, width_at(next), height_at(next));
+    }
+    return &pictures_.picture(command.name, file, width_at(step), height_at(step));
 }
 
 void FrameRenderer::draw_background(const DrawCommand& command) {

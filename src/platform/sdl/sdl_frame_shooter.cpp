@@ -1,7 +1,9 @@
-// Pictures of a headless run: the frame renderer drawing into an 800 x 480
-// surface through SDL's software renderer, which needs no display, then the
-// surface written out as a PNG.
+// Pictures of a headless run: the frame renderer drawing into a surface of
+// the room's size times the shot scale through SDL's software renderer, which
+// needs no display, then the surface written out as a PNG.
 #include <SDL_image.h>
+
+#include <cmath>
 
 #include "platform/sdl/asset_failure.h"
 #include "platform/sdl/sdl_font_book.h"
@@ -32,7 +34,7 @@ class SdlFrameShooter final : public FrameShooter {
 
     bool shoot(const DisplayList& frame, const std::string& png_file, std::string& error) override {
         try {
-            frames_->render(frame.commands(), RoomPlacement::letterboxed(room_width, room_height));
+            frames_->render(frame.commands(), RoomPlacement::letterboxed(surface_->w, surface_->h));
         } catch (const AssetFailure& failure) {
             error = failure.what();
             return false;
@@ -55,13 +57,15 @@ class SdlFrameShooter final : public FrameShooter {
 
 }  // namespace
 
-std::unique_ptr<FrameShooter> make_frame_shooter(const AssetBook& catalogue, std::string& error) {
+std::unique_ptr<FrameShooter> make_frame_shooter(const AssetBook& catalogue, std::string& error,
+                                                 double scale) {
     auto libraries = SdlLibraries::start(0, error);
     if (!libraries) {
         return nullptr;
     }
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, room_width, room_height, 32, SDL_PIXELFORMAT_RGBA32);
+    const int width = static_cast<int>(std::lround(room_width * scale));
+    const int height = static_cast<int>(std::lround(room_height * scale));
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {
         error = std::string("no surface for the picture: ") + SDL_GetError();
         return nullptr;

@@ -1,5 +1,7 @@
 // Writes a PNG picture of one tick's display list, rendered by the same
-// renderer as the window into an offscreen target.
+// renderer as the window into an offscreen target of the room's size times a
+// scale (1 for 800 x 480, 2 for 1600 x 960), pictures and text rasterised at
+// that size.
 #pragma once
 
 #include <memory>
@@ -17,6 +19,7 @@ class FrameShooter {
     virtual bool shoot(const DisplayList& frame, const std::string& png_file, std::string& error) = 0;
 };
 
-std::unique_ptr<FrameShooter> make_frame_shooter(const AssetBook& catalogue, std::string& error);
+std::unique_ptr<FrameShooter> make_frame_shooter(const AssetBook& catalogue, std::string& error,
+                                                 double scale = 1);
 
 }  // namespace velune
