@@ -3,6 +3,7 @@
 // damaged copy of it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -43,6 +44,26 @@ TEST(CommandLine, CheckNamesAMissingChapterAndAMissingAsset) {
         << run.output;
     EXPECT_NE(run.output.find("spr_npc_lily"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("spr_npc_lily.svg"), std::string::npos) << run.output;
+}
+
+TEST(CommandLine, CheckNamesAnAnswerTooWideForItsPlate) {
+    // Fourteen wide letters are within the length a script allows, but not
+    // within the plate's 210 px in the dialogue font.
+    const fs::path data = copy_of_the_data("wide_answer");
+    const fs::path chapter = data / "content/chapters/chapter_02.txt";
+    std::string text = read_text(chapter.string());
+    const std::size_t at = text.find("  a: Lanternly");
+    ASSERT_NE(at, std::string::npos);
+    const int line =
+        1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+    text.replace(at, 14, "  a: WWWWWWWWWWWWWW");
+    std::ofstream(chapter, std::ios::trunc) << text;
+    const ProcessResult run = run_velune("check --data " + data.string());
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.output.find("chapter_02.txt:" + std::to_string(line) + ": the answer 'WWWWWWWWWWWWWW' is "),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("its plate has room for 210"), std::string::npos) << run.output;
 }
 
 TEST(CommandLine, ABrokenScriptKeepsTheGameFromStarting) {

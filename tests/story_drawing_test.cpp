@@ -8,6 +8,7 @@
 #include "engine/display_list.h"
 #include "headless_game.h"
 #include "story/answer_button.h"
+#include "story/answer_plate.h"
 #include "story/chapter_object.h"
 #include "story/look_picker.h"
 #include "story/story_drawing.h"
@@ -251,6 +252,64 @@ TEST_P(AnswerButtonDrawing, ShowsItsSpriteThenTheBlackPassThenTheTextPass) {
 INSTANTIATE_TEST_SUITE_P(Buttons, AnswerButtonDrawing,
                          ::testing::Values(ButtonCase{0, 370, 200}, ButtonCase{1, 370, 280},
                                            ButtonCase{2, 370, 360}, ButtonCase{3, 370, 440}));
+
+TEST(AnswerPlate, TheDrawnPlateAndThePressAreaFollowTheAnswersLines) {
+    const SpriteShape shape = real_catalogue().sprite(AnswerPlate::sprite)->shape;
+    EXPECT_EQ(AnswerPlate::sub_image_for("Red wine"), 0);
+    EXPECT_EQ(AnswerPlate::sub_image_for("Red#wine"), 1);
+    struct Case {
+        const char* answer;
+        double dx;
+        double dy;
+        bool covered;
+    };
+    // Positions relative to the button: its plate starts 99 px left of it and
+    // 24 px above, and is 48 px tall for one line, 72 for two.
+    for (const Case& c :
+         {Case{"Red wine", 0, 0, true}, Case{"Red wine", -99, -24, true}, Case{"Red wine", -100, 0, false},
+          Case{"Red wine", 0, 23.5, true}, Case{"Red wine", 0, 24, false}, Case{"Red wine", 0, 40, false},
+          Case{"Red#wine", 0, 40, true}, Case{"Red#wine", 0, 48, false}, Case{"Red wine", 158.5, 0, true},
+          Case{"Red wine", 159, 0, false}}) {
+        EXPECT_EQ(AnswerPlate::covers(shape, c.answer, c.dx, c.dy), c.covered)
+            << c.answer << " at " << c.dx << "," << c.dy;
+    }
+}
+
+TEST(AnswerPlate, AnAnswerWiderThanItsPlateOrOfThreeLinesIsAFaultAtItsLine) {
+    // 10 px a character, on the real plate: 210 px of room, 21 characters.
+    const SpriteShape shape = real_catalogue().sprite(AnswerPlate::sprite)->shape;
+    ASSERT_EQ(AnswerPlate::text_room(shape), 210);
+    const TextMeasure ten_a_character = [](std::string_view line) { return 10.0 * line.size(); };
+    struct Case {
+        std::string answer;
+        const char* fault;  // nullptr when it fits
+    };
+    const std::string fits(21, 'w');
+    const std::string too_wide(22, 'w');
+    for (const Case& c : {Case{fits, nullptr}, Case{too_wide, "is 220 px wide; its plate has room for 210"},
+                          Case{"short#" + fits, nullptr}, Case{"short#" + too_wide, "is 220 px wide"},
+                          Case{"one#two#three", "has 3 lines; an answer plate holds two at most"}}) {
+        ChapterScript script;
+        script.file = "chapter_04.txt";
+        script.number = 4;
+        ScriptEntry choice;
+        choice.kind = EntryKind::choice;
+        choice.options = {"Fine", c.answer};
+        choice.option_lines = {30, 31};
+        script.entries.push_back(choice);
+        ScriptLibrary scripts;
+        scripts.add(script);
+        const std::vector<ScriptFault> faults = answers_off_their_plate(scripts, shape, ten_a_character);
+        if (c.fault == nullptr) {
+            EXPECT_TRUE(faults.empty()) << c.answer << ": " << faults.front().to_string();
+            continue;
+        }
+        ASSERT_EQ(faults.size(), 1u) << c.answer;
+        EXPECT_EQ(faults[0].file, "chapter_04.txt");
+        EXPECT_EQ(faults[0].line, 31);
+        EXPECT_NE(faults[0].message.find(c.fault), std::string::npos) << faults[0].message;
+    }
+}
 
 TEST(ConfirmLookButtonDrawing, PutsItsBlackPassRightOfAndAboveTheText) {
     Store store("0123456789abcdef0123456789abcdef");

@@ -5,7 +5,11 @@
 #include "app/game_data.h"
 #include "engine/json_writer.h"
 #include "engine/utf8.h"
+#include "platform/sdl/asset_failure.h"
 #include "platform/sdl/sdl_asset_verifier.h"
+#include "platform/sdl/sdl_text_measure.h"
+#include "story/answer_plate.h"
+#include "story/story_drawing.h"
 
 namespace velune {
 
@@ -25,11 +29,36 @@ const char* kind_name(EntryKind kind) {
     return "line";
 }
 
+// Every answer measured in the dialogue font, the font it is drawn in, against
+// the plate it stands on. Left out when the plate or the font is itself at
+// fault, which the asset check has reported already.
+void check_answers_fit(GameData& data) {
+    const SpriteAsset* plate = data.catalogue.sprite(AnswerPlate::sprite);
+    if (plate == nullptr || !data.ok()) {
+        return;
+    }
+    std::string error;
+    const auto measure = SdlTextMeasure::start(data.catalogue, error);
+    if (!measure) {
+        data.faults.push_back(ScriptFault{"answers", 0, "cannot measure the answers: " + error});
+        return;
+    }
+    try {
+        for (ScriptFault& fault :
+             answers_off_their_plate(data.scripts, plate->shape, measure->in_font(font_dialogue))) {
+            data.faults.push_back(std::move(fault));
+        }
+    } catch (const AssetFailure& failure) {
+        data.faults.push_back(ScriptFault{failure.file(), 0, failure.what()});
+    }
+}
+
 }  // namespace
 
 int run_check(const CommandLine& command_line) {
     GameData data = load_game_data(data_folder(command_line.data_folder));
     verify_assets(data.catalogue, data.faults);
+    check_answers_fit(data);
     if (!data.ok()) {
         print_faults(std::cerr, data.faults);
         std::cerr << "velune check: " << data.faults.size()

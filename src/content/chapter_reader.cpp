@@ -382,6 +382,7 @@ void Reader::add_answer(int line_number, std::string_view letter, std::string_vi
                                std::to_string(shortest_answer) + " to " + std::to_string(longest_answer));
     }
     choice.options.emplace_back(text);
+    choice.option_lines.push_back(line_number);
 }
 
 void Reader::close_choice_answers(int line_number) {

@@ -20,6 +20,7 @@ struct ScriptEntry {
     std::optional<int> background;
     std::optional<std::string> music;
     std::vector<std::string> options;  // a choice's answer texts, in button order
+    std::vector<int> option_lines;     // where the writer wrote each answer
     std::vector<int> answers;          // the answer values of this frame's branch, if in one
     int source_line = 0;               // where the writer wrote it
 

@@ -5,6 +5,7 @@
 #include "core/store.h"
 #include "engine/runtime.h"
 #include "engine/text_layout.h"
+#include "story/answer_plate.h"
 
 namespace velune {
 
@@ -44,7 +45,16 @@ void AnswerButton::on_press(double, double) {
     destroy_choice_group(runtime());
 }
 
+bool AnswerButton::contains_point(double point_x, double point_y) const {
+    if (!Object::contains_point(point_x, point_y)) {
+        return false;
+    }
+    const auto shape = runtime().sprites().shape(sprite);
+    return shape && AnswerPlate::covers(*shape, text(), point_x - x, point_y - y);
+}
+
 void AnswerButton::on_draw(Canvas& canvas) {
+    image_index = AnswerPlate::sub_image_for(text());
     draw_self(canvas);
     const std::string shown = hash_to_line_breaks(text());
     canvas.text(x - 76, y - 13, shown,

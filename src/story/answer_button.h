@@ -1,7 +1,8 @@
 // The answer buttons `button_choice_a` to `button_choice_d`: one family that
 // differs only in position, answer value and the answer text it shows. A
 // press on one records its answer in `temp_choice`, moves the story on by one
-// frame and removes the whole choice group.
+// frame and removes the whole choice group. Each stands on the plate of
+// `AnswerPlate`, one line or two tall as its answer needs.
 #pragma once
 
 #include <string>
@@ -29,6 +30,9 @@ class AnswerButton final : public ChoiceGroupMember {
     void on_create() override;
     void on_press(double x, double y) override;
     void on_draw(Canvas& canvas) override;
+    // A press counts on the plate that is drawn, not on the clear part of the
+    // sprite below a one-line plate.
+    bool contains_point(double x, double y) const override;
 
     int answer() const { return kind_.answer; }
     const std::string& text() const;

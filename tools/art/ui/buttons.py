@@ -24,15 +24,27 @@ def menu_button(label, width=220, height=56, size=23, accent=palette.MAGENTA):
     return drawing
 
 
-def choice_plate():
-    """The answer plate: the game writes the answer from 7 px in and 10 px down,
-    so the middle stays dark and plain; only the right end carries a marker."""
-    width, height = 220, 44
-    drawing = Drawing(width, height)
-    draw_plate(drawing, 0, 0, width, height, accent=palette.MAGENTA, radius=11, gloss=0.07)
+# The answer plate. The game writes an answer from a fixed point, 75 px left
+# of the button's position and 12 px above it, in lines 24 px apart; the
+# plate is built round that point (the numbers match the game's AnswerPlate).
+CHOICE_WIDTH = 258  # centred on the middle of the screen, like the menu
+CHOICE_ORIGIN = (99, 24)  # the button's position on the plate
+CHOICE_TEXT_X = CHOICE_ORIGIN[0] - 75  # 24 px of padding before the text
+CHOICE_LINE = 24
+CHOICE_ONE_LINE = 48
+
+
+def choice_plate(lines):
+    """The plate of an answer of one or two lines, in the menu's style: the
+    same gloss, trim and magenta inner line, and a sparkle before the text as
+    the menu has beside its words. The middle stays plain for the text."""
+    height = CHOICE_ONE_LINE + (lines - 1) * CHOICE_LINE
+    drawing = Drawing(CHOICE_WIDTH, CHOICE_ONE_LINE + CHOICE_LINE)
+    draw_plate(drawing, 0, 0, CHOICE_WIDTH, height, accent=palette.MAGENTA, radius=12)
     drawing.add(
         element(
-            "path", d=sparkle_path(width - 17, height / 2, 5), fill=palette.MAGENTA_NEON, fill_opacity=0.9
+            "path", d=sparkle_path(CHOICE_TEXT_X / 2 + 1, CHOICE_ORIGIN[1], 5.5), fill=palette.TRIM,
+            fill_opacity=0.85,
         )
     )
     return drawing
@@ -68,5 +80,6 @@ def write_all(folder):
     for name, label in menu.items():
         menu_button(label).save(folder / name)
     menu_button("Back", 160, 48, 21, accent=palette.TEAL).save(folder / "spr_button_back.svg")
-    choice_plate().save(folder / "spr_button_choice.svg")
+    choice_plate(1).save(folder / "spr_button_choice.svg")
+    choice_plate(2).save(folder / "spr_button_choice_two_lines.svg")
     confirm_plate().save(folder / "spr_button_confirm_look.svg")
