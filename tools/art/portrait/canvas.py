@@ -15,6 +15,18 @@ class Canvas:
         self.width = width
         self.height = height
         self.elements = []
+        self.definitions = []
+
+    def vertical_fade(self, top, bottom, colour, opacity_top, opacity_bottom):
+        """A gradient from top to bottom of the sprite in one colour, for light
+        that falls off across a figure; returns its fill."""
+        name = "fade%d" % (len(self.definitions) + 1)
+        self.definitions.append(
+            '<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="0" y1="%.1f" x2="0" y2="%.1f">'
+            '<stop offset="0" stop-color="%s" stop-opacity="%.2f"/><stop offset="1" stop-color="%s" stop-opacity="%.2f"/>'
+            "</linearGradient>" % (name, top, bottom, colour, opacity_top, colour, opacity_bottom)
+        )
+        return "url(#%s)" % name
 
     def fill(self, shape, colour, opacity=None, outline=False, outline_width=OUTLINE_WIDTH):
         """Paints an area; with `outline` it gets the portrait's thin plum edge."""
@@ -53,4 +65,5 @@ class Canvas:
 
     def svg(self, title):
         comment = "<!-- %s: made by tools/make-art -->\n" % title
-        return opening(self.width, self.height) + "\n" + comment + "\n".join(self.elements) + "\n</svg>\n"
+        definitions = "<defs>%s</defs>\n" % "".join(self.definitions) if self.definitions else ""
+        return opening(self.width, self.height) + "\n" + comment + definitions + "\n".join(self.elements) + "\n</svg>\n"

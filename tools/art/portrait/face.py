@@ -259,14 +259,14 @@ class Face:
             inner, outer = self.eye_corners(near)
             base = min(inner[1], outer[1]) - 15 - lift
             direction = 1 if near else -1
-            start = (inner[0] - direction * 2, base + 1.0 + slant)
+            start = (inner[0] - direction * 2, base - 0.3 + slant)
             middle = (inner[0] + (outer[0] - inner[0]) * shape.peak, base - 2.2 * arch)
             end = (outer[0] + direction * 3, base + 2.0 - 0.5 * arch + shape.tail)
             scale = 1.0 if near else 0.85
             brow = geometry.ribbon(
                 self.frame,
                 [start, middle, end],
-                [2.2 * weight * scale, 3.0 * weight * scale, 2.4 * weight * scale, 0.6],
+                [1.6 * weight * scale, 3.0 * weight * scale, 2.4 * weight * scale, 0.6],
             )
             canvas.fill(brow, look.brow_colour)
 
@@ -295,8 +295,9 @@ class Face:
             tip_x, tip_y = at(-19, 29.5)
             canvas.fill(geometry.ellipse(self.frame, tip_x, tip_y, 2.6 * shape.tip, 1.8 * shape.tip), self.skin[2], opacity=0.7)
         if shape.wing:
-            wing = geometry.ribbon(self.frame, [at(-13, 29), at(-11, 31.5), at(-13.5, 33.5)], [0.5, 1.5 * shape.wing, 0.5])
-            canvas.fill(wing, self.skin[1], opacity=0.9)
+            # the flare of the nostril, a short soft curve beside the tip
+            wing = geometry.ribbon(self.frame, [at(-14.5, 30.5), at(-12.5, 32.2), at(-14.5, 33.8)], [0.4, 1.2 * shape.wing, 0.4])
+            canvas.fill(wing, self.skin[1], opacity=0.55)
 
     # Mouth -------------------------------------------------------------------
 
@@ -415,13 +416,16 @@ class Face:
         age = self.look.age
         if age <= 0:
             return
-        fade = min(0.6, 0.3 + 0.25 * age)
+        # Every line grows stronger with the years: faint in the late thirties,
+        # plain by the fifties.
+        fade = min(0.6, 0.15 + 0.4 * age)
         shadow = self.skin[1]
         # Lines from the nose to the corners of the mouth, deeper with the years.
-        fold = 1.2 + 0.6 * age
-        canvas.line([h.at(-27, 31), h.at(-30.5, 38), h.at(-31, 45)], colour=shadow, width=fold, opacity=min(1.0, fade + 0.25))
-        canvas.line([h.at(-3, 29), h.at(3, 37), h.at(4, 45)], colour=shadow, width=fold + 0.2, opacity=min(1.0, fade + 0.25))
-        if age >= 0.35:
+        fold = 1.0 + 0.8 * age
+        fold_opacity = min(1.0, 0.2 + 0.6 * age)
+        canvas.line([h.at(-27, 31), h.at(-30.5, 38), h.at(-31, 45)], colour=shadow, width=fold, opacity=fold_opacity)
+        canvas.line([h.at(-3, 29), h.at(3, 37), h.at(4, 45)], colour=shadow, width=fold + 0.2, opacity=fold_opacity)
+        if age >= 0.45:
             # A soft line under each eye.
             canvas.line([h.at(-2, 12.5), h.at(8, 15), h.at(17, 12.5)], colour=shadow, width=1.2, opacity=fade + 0.15)
             canvas.line([h.at(-38, 12.5), h.at(-31, 14.5), h.at(-25, 12.5)], colour=shadow, width=1.0, opacity=fade)

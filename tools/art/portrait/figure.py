@@ -8,7 +8,7 @@ from .body import Body
 from .canvas import Canvas
 from .face import Face, FaceLook
 from .head import Head, HeadShape
-from ..palette import HAIR, NIGHT_GLOW, SKIN, STAR_COOL, mix
+from ..palette import HAIR, NIGHT_GLOW, NIGHT_SKY, SKIN, STAR_COOL, mix
 
 
 @dataclass
@@ -81,6 +81,7 @@ def paint(person):
     if person.glasses:
         accessories.paint_glasses(canvas, head, face, person.glasses, body)
     paint_rim_light(canvas, frame, [head_area, body.silhouette()] + list(style.front) + list(style.back))
+    paint_falloff(canvas, body)
     return canvas.svg("%s, %s" % (person.key, person.description))
 
 
@@ -106,3 +107,11 @@ def paint_rim_light(canvas, frame, shapes):
     inside = figure.buffer(-0.9)
     rim = inside.difference(geometry.shift(inside, -2.4, -0.6))
     canvas.fill(rim, RIM_LIGHT, opacity=0.45)
+
+
+def paint_falloff(canvas, body):
+    """The key light falls off down the figure: the chest darkens softly
+    towards the bottom edge, so bright clothes do not glow in a dark scene
+    and the eye stays on the face."""
+    fade = canvas.vertical_fade(230, geometry.SPRITE_HEIGHT, NIGHT_SKY[2], 0.0, 0.45)
+    canvas.fill(body.silhouette(), fade)
