@@ -19,6 +19,9 @@ FACADES = ["#2A2152", "#33285E", "#251C4A", "#3A2C66", "#2E2456"]
 AWNINGS = [palette.MAGENTA, palette.TEAL, "#8E2C4B", "#D9A441"]
 
 
+BOX_BOTTOM = 125  # the dialogue box covers the picture above this line
+
+
 def draw(canvas):
     rng = random.Random(56)
     sky.gradient(canvas, palette.NIGHT_SKY + ["#6B3A7E"], 0, HORIZON_Y + 10)
@@ -82,9 +85,12 @@ def _facades(canvas, rng, side):
                 z0 = z_near + (z_far - z_near) * (column + 0.25) / columns
                 z1 = z_near + (z_far - z_near) * (column + 0.75) / columns
                 lit = rng.random() < 0.45
-                fill = palette.LAMP if lit else "#1A1538"
-                canvas.polygon(quad_on_side(x * 0.999, z0, z1, y_top, y_top + 1.6), fill,
-                               rng.uniform(0.6, 0.95) if lit else 0.8)
+                opacity = rng.uniform(0.6, 0.95) if lit else 0.8
+                pane = quad_on_side(x * 0.999, z0, z1, y_top, y_top + 1.6)
+                if min(y for _, y in pane) < BOX_BOTTOM:
+                    # Under the dialogue box the upper floors stay dark and quiet.
+                    lit, opacity = False, 0.5
+                canvas.polygon(pane, palette.LAMP if lit else "#1A1538", opacity)
         _shopfront(canvas, rng, x, z_near, z_far, side, index)
         # the edge of the building that faces the viewer
         edge = quad_facing(x, x + side * 0.6, -height, EYE_HEIGHT, z_near) if side < 0 else \

@@ -44,7 +44,7 @@ def _office(canvas, tone):
     room.carpet_floor(canvas, FLOOR_Y, tone("#5C6788"), tone("#7C86A4"), lines=tone("#3F4866"), line_opacity=0.25)
     if not tone.lamps_on:
         _sunlight(canvas)
-    furniture.bookshelf(canvas, tone, rng, 18, 96, 158, FLOOR_Y + 4, shelves=5)
+    furniture.bookshelf(canvas, tone, rng, 18, 128, 158, FLOOR_Y + 4, shelves=4)
     _cabinet(canvas, tone, rng)
     _desk(canvas, tone)
     furniture.office_chair_back(canvas, tone, 400, 300, 380, 440)
@@ -105,7 +105,7 @@ def _cabinet(canvas, tone, rng):
     for x in (700, 726):
         canvas.rect(x, 296, 8, 3, tone(palette.METAL[0]), rx=1.5)
     canvas.rect(650, 340, 132, 4, dark)
-    furniture.framed_print(canvas, tone, 660, 118, 112, 90, "sunset")
+    furniture.framed_print(canvas, tone, 660, 134, 112, 84, "sunset")
     furniture.potted_plant(canvas, tone, 755, 262, 70, pot=("#F4F1EC", "#D9D3CC"))
     canvas.rect(668, 246, 22, 16, tone(palette.WOOD_DARK[1]), rx=2)
     canvas.rect(671, 249, 16, 10, tone("#F6C9A0"))
