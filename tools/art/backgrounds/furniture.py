@@ -188,3 +188,17 @@ def rug(canvas, tone, cx, cy, rx, ry, colours):
     canvas.ellipse(cx, cy, rx, ry, border)
     canvas.ellipse(cx, cy, rx * 0.9, ry * 0.82, base)
     canvas.ellipse(cx, cy, rx * 0.72, ry * 0.62, border, 0.35)
+
+
+def moving_boxes(canvas, tone, x, floor_y):
+    """Cardboard boxes not yet unpacked, one open on top of another."""
+    card, card_dark, tape = tone("#C08A50"), tone("#8E6138"), tone("#E4CBAE")
+    for left, bottom, width, height in ((x, floor_y, 78, 52), (x + 70, floor_y + 6, 60, 40), (x + 10, floor_y - 52, 58, 38)):
+        top = bottom - height
+        canvas.rect(left, top, width, height, card)
+        canvas.rect(left + width - 8, top, 8, height, card_dark)
+        canvas.rect(left + width / 2 - 4, top, 8, height * 0.35, tape)
+    # the open flaps of the top box
+    top = floor_y - 90
+    canvas.polygon([(x + 10, top), (x - 4, top - 12), (x + 22, top - 10), (x + 30, top)], card_dark)
+    canvas.polygon([(x + 68, top), (x + 80, top - 12), (x + 54, top - 10), (x + 46, top)], card)

@@ -51,6 +51,7 @@ def _apartment(canvas, tone):
     _coffee_table(canvas, tone)
     _floor_lamp(canvas, tone, 96)
     furniture.potted_plant(canvas, tone, 500, 360, 110, pot=(palette.TEAL, palette.CLOTH["teal"][1]))
+    furniture.moving_boxes(canvas, tone, 586, 420)
     if tone.lamps_on:
         lighting.glow(canvas, 400, 300, 420, "#FF9A6A", 0.1, 0.5)
         lighting.vignette(canvas, 0.45)

@@ -1,5 +1,7 @@
-"""57: the city park at night. A path winds between lawns and lamp-lit trees
-towards a bench; the skyline glows beyond the treetops."""
+"""57: Harbour Park at night. A path winds between lawns and lamp-lit trees
+to a bench under an old plane tree; behind them the harbour wall, the lamps
+along the water laying long gold lines across it, a ferry lit up like a
+birthday cake, and the city's lights on the far side."""
 
 import random
 
@@ -15,15 +17,15 @@ def draw(canvas):
     rng = random.Random(57)
     sky.gradient(canvas, palette.NIGHT_SKY + ["#5E3478"], 0, HORIZON)
     sky.stars(canvas, rng, 120, (0, 0, 800, 200), 0.8)
-    sky.moon(canvas, 540, 150, 20, halo=0.2)
+    sky.moon(canvas, 330, 150, 20, halo=0.2)
     looks = city_skyline.night_looks()
     city_skyline.row(canvas, rng, looks[0], HORIZON, (60, 130), (20, 40), window_size=(2, 3))
     city_skyline.row(canvas, rng, looks[1], HORIZON, (30, 80), (24, 46), window_size=(3, 4))
     lighting.glow(canvas, 400, HORIZON, 460, palette.NIGHT_GLOW[1], 0.3, 0.3)
-    _tree_line(canvas, rng)
+    _harbour(canvas, rng)
     _lawn(canvas, rng)
     _path(canvas)
-    _pond(canvas, rng)
+    _plane_tree(canvas, rng, 548, 346)
     _bench(canvas, 512, 346)
     for x, base, height in ((300, 344, 130), (600, 376, 170), (130, 420, 210)):
         _lamp(canvas, x, base, height)
@@ -33,39 +35,84 @@ def draw(canvas):
     lighting.vignette(canvas, 0.55)
 
 
-def _tree_line(canvas, rng):
-    canvas.rect(0, HORIZON - 6, 800, 14, "#1A1640")
-    x = -20
-    while x < 820:
-        radius = rng.uniform(18, 34)
-        canvas.circle(x, HORIZON - radius * 0.6, radius, "#1E1A4A")
-        canvas.circle(x - radius * 0.3, HORIZON - radius * 0.9, radius * 0.7, "#241F55")
-        x += radius * 1.2
+WALL_Y = HORIZON + 40  # the top of the harbour wall, where the lawn begins
+
+
+def _harbour(canvas, rng):
+    """The water between the far shore and the park's wall."""
+    canvas.rect(0, HORIZON, 800, WALL_Y - HORIZON, canvas.linear(0, HORIZON, 0, WALL_Y, [
+        (0, "#3A2C6A"), (1, "#161B45")]))
+    # the far shore's lights, broken up on the water
+    for _ in range(90):
+        canvas.rect(rng.uniform(0, 800), rng.uniform(HORIZON + 2, WALL_Y - 4), rng.uniform(3, 12), 1.2, palette.LAMP,
+                    rng.uniform(0.15, 0.45), rx=0.6)
+    # the lamps along the water lay long gold lines across it
+    for x in range(40, 800, 120):
+        for y in range(HORIZON + 6, WALL_Y - 2, 5):
+            canvas.rect(x - 2 + rng.uniform(-2, 2), y, 4 + rng.uniform(0, 3), 2, palette.LAMP, 0.55, rx=1)
+    _ferry(canvas, 352, HORIZON + 22)
+    # the harbour wall with its railing, lamps standing along it
+    canvas.rect(0, WALL_Y - 2, 800, 10, "#14122E")
+    canvas.rect(0, WALL_Y - 2, 800, 2, "#3E3A60")
+    canvas.rect(0, WALL_Y - 14, 800, 2, "#0F0D26")
+    for x in range(10, 800, 24):
+        canvas.rect(x, WALL_Y - 14, 2, 12, "#0F0D26")
+    for x in range(40, 800, 120):
+        canvas.rect(x - 1.5, WALL_Y - 38, 3, 36, "#0F0D26")
+        lighting.glow(canvas, x, WALL_Y - 40, 26, palette.LAMP, 0.5)
+        canvas.circle(x, WALL_Y - 40, 3, palette.LAMP_CORE)
+
+
+def _ferry(canvas, x, y):
+    """A ferry going by, every window lit."""
+    hull = "#1A1538"
+    canvas.path(f"M{x - 70},{y} L{x + 70},{y} L{x + 58},{y + 12} L{x - 62},{y + 12} Z", hull)
+    canvas.rect(x - 54, y - 14, 104, 14, "#241F4A")
+    canvas.rect(x - 34, y - 24, 60, 10, "#241F4A")
+    canvas.rect(x + 8, y - 34, 8, 10, "#241F4A")
+    for wx in range(int(x - 50), int(x + 46), 9):
+        canvas.rect(wx, y - 10, 6, 5, palette.LAMP_CORE, 0.95)
+    for wx in range(int(x - 30), int(x + 22), 9):
+        canvas.rect(wx, y - 21, 6, 4, palette.LAMP, 0.9)
+    for bulb in range(-66, 70, 10):
+        canvas.circle(x + bulb, y - 1 - abs(bulb) * 0.05, 1.3, palette.LAMP_CORE)
+    lighting.glow(canvas, x, y - 8, 90, palette.LAMP, 0.22, 0.5)
+    # its reflection
+    canvas.rect(x - 56, y + 13, 104, 8, palette.LAMP, 0.18, rx=3)
+
+
+def _plane_tree(canvas, rng, x, base):
+    """An old plane tree over the bench: a thick mottled trunk and a broad crown."""
+    bark, patch = "#1A1632", "#2E2A4E"
+    canvas.path(f"M{x - 14},{base} C{x - 10},{base - 60} {x - 16},{base - 110} {x - 30},{base - 150} "
+                f"L{x - 18},{base - 156} C{x - 4},{base - 120} {x + 2},{base - 120} {x + 16},{base - 160} "
+                f"L{x + 26},{base - 152} C{x + 12},{base - 110} {x + 10},{base - 60} {x + 14},{base} Z", bark)
+    for _ in range(9):
+        canvas.ellipse(x + rng.uniform(-8, 8), base - rng.uniform(10, 110), rng.uniform(2, 5), rng.uniform(3, 7),
+                       patch, 0.8)
+    for dx, dy, radius, colour in ((-70, -170, 46, "#16213E"), (60, -176, 50, "#16213E"), (-20, -200, 58, "#1A2746"),
+                                   (34, -206, 50, "#1D2C4C"), (-48, -150, 34, "#1A2746"), (80, -150, 30, "#1A2746")):
+        canvas.circle(x + dx, base + dy, radius, colour)
+    canvas.circle(x - 30, base - 226, 30, "#24365A")
+    canvas.circle(x + 20, base - 232, 22, "#24365A", 0.7)
+    lighting.glow(canvas, x + 40, base - 140, 70, palette.LAMP, 0.18)
 
 
 def _lawn(canvas, rng):
-    canvas.rect(0, HORIZON, 800, 480 - HORIZON, canvas.linear(0, HORIZON, 0, 480, [
+    canvas.rect(0, WALL_Y + 8, 800, 480 - WALL_Y - 8, canvas.linear(0, WALL_Y, 0, 480, [
         (0, "#1F2B4E"), (0.5, "#1A2F45"), (1, "#0F1E30")]))
-    canvas.path(f"M0,{HORIZON + 30} C200,{HORIZON + 14} 520,{HORIZON + 40} 800,{HORIZON + 20} V480 H0 Z", "#1C3148", 0.7)
+    canvas.path(f"M0,{WALL_Y + 30} C200,{WALL_Y + 14} 520,{WALL_Y + 40} 800,{WALL_Y + 20} V480 H0 Z", "#1C3148", 0.7)
 
 
 def _path(canvas):
     stone, edge = "#5A5478", "#3E3A60"
-    d = (f"M388,{HORIZON + 4} C372,300 300,320 320,360 C340,400 520,410 470,480 "
-         f"L700,480 C760,420 470,380 440,350 C420,330 420,300 412,{HORIZON + 4} Z")
+    d = (f"M388,{WALL_Y + 8} C372,330 300,320 320,360 C340,400 520,410 470,480 "
+         f"L700,480 C760,420 470,380 440,350 C420,330 420,330 412,{WALL_Y + 8} Z")
     canvas.path(d, edge)
-    canvas.path(f"M392,{HORIZON + 4} C378,300 310,322 330,360 C350,398 540,410 496,480 "
-                f"L676,480 C730,420 470,384 432,350 C412,330 414,300 408,{HORIZON + 4} Z", stone)
+    canvas.path(f"M392,{WALL_Y + 8} C378,330 310,322 330,360 C350,398 540,410 496,480 "
+                f"L676,480 C730,420 470,384 432,350 C412,330 414,330 408,{WALL_Y + 8} Z", stone)
     lighting.glow(canvas, 600, 420, 180, palette.LAMP, 0.3, 0.4)
     lighting.glow(canvas, 330, 350, 110, palette.LAMP, 0.28, 0.4)
-
-
-def _pond(canvas, rng):
-    canvas.ellipse(640, 308, 130, 22, "#14203C")
-    canvas.ellipse(640, 306, 124, 19, "#2A2463")
-    canvas.ellipse(640, 306, 124, 19, canvas.radial(640, 306, 124, [(0, "#4A3F80", 0.6), (1, "#2A2463", 0)], 0.16))
-    for _ in range(10):
-        canvas.rect(rng.uniform(540, 720), rng.uniform(298, 318), rng.uniform(12, 30), 1, palette.LAMP, 0.3, rx=0.5)
 
 
 def _bench(canvas, x, y):
