@@ -25,16 +25,17 @@ class EyeShape:
     tilt: float = 0.0  # pixels the outer corner rises
     peak: float = 0.5  # where along the lid the arc is highest (0 inner, 1 outer)
     hood: float = 0.0  # how far the fold of skin above comes down over the lid
+    iris: float = 1.0  # the iris's size: smaller in a narrow or deep-set eye
 
 
 EYES = {
     "almond": EyeShape(),
     "round": EyeShape(up=1.12, low=1.4, length=0.88, peak=0.5),
-    "narrow": EyeShape(up=0.7, low=0.75, length=1.06, tilt=0.6, peak=0.55),
-    "hooded": EyeShape(up=0.8, low=0.95, length=1.0, tilt=-0.4, peak=0.62, hood=1.0),
-    "upturned": EyeShape(up=0.9, low=0.85, length=1.04, tilt=2.6, peak=0.42),
-    "downturned": EyeShape(up=0.95, low=1.0, length=0.98, tilt=-2.2, peak=0.38),
-    "deep": EyeShape(up=0.78, low=0.9, length=0.92, peak=0.5, hood=0.6),
+    "narrow": EyeShape(up=0.7, low=0.75, length=1.06, tilt=0.6, peak=0.55, iris=0.84),
+    "hooded": EyeShape(up=0.8, low=0.95, length=1.0, tilt=-0.4, peak=0.62, hood=1.0, iris=0.88),
+    "upturned": EyeShape(up=0.9, low=0.85, length=1.04, tilt=2.6, peak=0.42, iris=0.94),
+    "downturned": EyeShape(up=0.95, low=1.0, length=0.98, tilt=-2.2, peak=0.38, iris=0.94),
+    "deep": EyeShape(up=0.78, low=0.9, length=0.92, peak=0.5, hood=0.6, iris=0.86),
 }
 
 
@@ -187,7 +188,7 @@ class Face:
         canvas.fill(eye, EYE_WHITE)
         x, y, width = self.iris_centre(near)
         size = self.look.eye_size * self.head.size
-        radius = (8.6 if near else 7.6) * size
+        radius = (8.6 if near else 7.6) * size * EYES[self.look.eyes].iris
         squash = 0.82 if near else 0.7  # a turned eye shows its iris narrower
         iris_outer = geometry.ellipse(f, x, y, radius * squash, radius)
         iris_inner = geometry.ellipse(f, x, y + 0.6, radius * squash * 0.74, radius * 0.74)
