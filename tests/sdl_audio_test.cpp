@@ -1,7 +1,8 @@
 // The SDL_mixer backend on SDL's silent and file-writing audio drivers: one
 // looping track at a time, effects that end by themselves, "is this
-// playing", a gain of 0 that silences without stopping, and a game that
-// plays on when there is no audio device at all.
+// playing", a gain of 0 that silences without stopping, a change of track
+// that fades instead of clicking, and a game that plays on when there is no
+// audio device at all. Also the fade itself, on samples.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "headless_game.h"
+#include "platform/sdl/output_fade.h"
 #include "platform/sdl/sdl_audio.h"
 
 namespace velune::testing {
@@ -79,11 +81,47 @@ TEST(SdlAudio, GainZeroSilencesWithoutStoppingAndGainOneRestores) {
     EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME);
 }
 
-// What the speakers would get, written to a file by SDL's disk driver.
+// What the speakers would get: SDL's disk driver writes it to a file while
+// the test plays, and the samples (interleaved stereo) are read back.
+class Recording {
+  public:
+    Recording()
+        : file_(std::filesystem::temp_directory_path() /
+                ("velune_heard_" + std::to_string(getpid()) + ".raw")) {
+        setenv("SDL_DISKAUDIOFILE", file_.c_str(), 1);
+    }
+    ~Recording() {
+        unsetenv("SDL_DISKAUDIOFILE");
+        std::filesystem::remove(file_);
+    }
+    Recording(const Recording&) = delete;
+    Recording& operator=(const Recording&) = delete;
+
+    std::vector<Sint16> samples() const {
+        std::ifstream file(file_, std::ios::binary);
+        std::vector<Sint16> samples;
+        Sint16 sample = 0;
+        while (file.read(reinterpret_cast<char*>(&sample), sizeof sample)) {
+            samples.push_back(sample);
+        }
+        return samples;
+    }
+
+  private:
+    std::filesystem::path file_;
+};
+
+// Runs the audio's ticks, 60 a second, for a while.
+void play_ticks(SdlAudio& audio, std::chrono::milliseconds length) {
+    const auto end = std::chrono::steady_clock::now() + length;
+    while (std::chrono::steady_clock::now() < end) {
+        audio.on_tick();
+        std::this_thread::sleep_for(16ms);
+    }
+}
+
 TEST(SdlAudio, WhatIsHeardGoesQuietAtGainZeroWhileTheTrackRunsOn) {
-    const std::filesystem::path heard =
-        std::filesystem::temp_directory_path() / ("velune_heard_" + std::to_string(getpid()) + ".raw");
-    setenv("SDL_DISKAUDIOFILE", heard.c_str(), 1);
+    Recording recording;
     {
         AudioDriver disk("disk");
         SdlAudio audio(real_catalogue());
@@ -94,14 +132,7 @@ TEST(SdlAudio, WhatIsHeardGoesQuietAtGainZeroWhileTheTrackRunsOn) {
         std::this_thread::sleep_for(500ms);
         EXPECT_TRUE(audio.is_playing("bgm_calm"));
     }
-    unsetenv("SDL_DISKAUDIOFILE");
-    std::ifstream file(heard, std::ios::binary);
-    std::vector<Sint16> samples;
-    Sint16 sample = 0;
-    while (file.read(reinterpret_cast<char*>(&sample), sizeof sample)) {
-        samples.push_back(sample);
-    }
-    std::filesystem::remove(heard);
+    const std::vector<Sint16> samples = recording.samples();
     ASSERT_GT(samples.size(), 8000u);
     // The first stretch sounds; the last fifth, well after the gain went to 0, is silent.
     const std::size_t fifth = samples.size() / 5;
@@ -115,6 +146,133 @@ TEST(SdlAudio, WhatIsHeardGoesQuietAtGainZeroWhileTheTrackRunsOn) {
     }
     EXPECT_GT(loudest_early, 1000);
     EXPECT_EQ(loudest_late, 0);
+}
+
+int largest_step(const std::vector<Sint16>& samples, std::size_t first_frame, std::size_t end_frame) {
+    int largest = 0;
+    for (std::size_t frame = std::max<std::size_t>(first_frame, 1); frame < end_frame; ++frame) {
+        for (std::size_t channel = 0; channel < 2; ++channel) {
+            const int step = samples[2 * frame + channel] - samples[2 * (frame - 1) + channel];
+            largest = std::max(largest, std::abs(step));
+        }
+    }
+    return largest;
+}
+
+// The silences between tracks, as [first frame, end frame).
+std::vector<std::pair<std::size_t, std::size_t>> silences(const std::vector<Sint16>& samples) {
+    constexpr std::size_t shortest = 64;
+    std::vector<std::pair<std::size_t, std::size_t>> found;
+    std::size_t start = 0;
+    const std::size_t frames = samples.size() / 2;
+    for (std::size_t frame = 0; frame <= frames; ++frame) {
+        const bool quiet = frame < frames && samples[2 * frame] == 0 && samples[2 * frame + 1] == 0;
+        if (!quiet) {
+            if (frame - start >= shortest && start > 0) {
+                found.emplace_back(start, frame);
+            }
+            start = frame + 1;
+        }
+    }
+    return found;
+}
+
+// The title's theme, then a chapter's opening music and one of its music
+// cues, each after a stop of all sound, as the game plays them. (The button
+// of New game, pressed just before the stop, fades out with the theme.)
+TEST(SdlAudio, AChangeOfTrackFadesOutAndInWithoutAClick) {
+    Recording recording;
+    {
+        AudioDriver disk("disk");
+        SdlAudio audio(real_catalogue());
+        ASSERT_TRUE(audio.has_device());
+        audio.stop_all();
+        audio.play("bgm_romance", true, 1);
+        play_ticks(audio, 1500ms);
+        audio.stop_all();
+        audio.play("bgm_calm", true, 1);
+        // The next track counts as playing at once, though it waits for the fade.
+        EXPECT_TRUE(audio.is_playing("bgm_calm"));
+        EXPECT_FALSE(audio.is_playing("bgm_romance"));
+        play_ticks(audio, 1500ms);
+        EXPECT_TRUE(audio.is_playing("bgm_calm"));
+        audio.stop_all();
+        audio.play("bgm_possible", true, 1);
+        EXPECT_TRUE(audio.is_playing("bgm_possible"));
+        play_ticks(audio, 1500ms);
+        EXPECT_TRUE(audio.is_playing("bgm_possible"));
+    }
+    const std::vector<Sint16> samples = recording.samples();
+    constexpr std::size_t rate = MIX_DEFAULT_FREQUENCY;
+    const auto changes = silences(samples);
+    ASSERT_EQ(changes.size(), 2u) << "each stop of all sound leaves one short silence";
+    for (const auto& [first, end] : changes) {
+        SCOPED_TRACE("silence at frame " + std::to_string(first));
+        // Faded out over 80 ms; the new track follows within a few ticks.
+        EXPECT_LT(end - first, rate / 4);
+        // A click would be a step where the old track is cut or the new one
+        // starts: from the start of the fade-out to the first 5 ms of the
+        // new track no step may be larger than the tracks themselves make
+        // in the second before the fade and the second after the silence.
+        const std::size_t fade_from = first - rate * 9 / 100;
+        const std::size_t new_track_started = end + rate / 200;
+        const int music_near = std::max(largest_step(samples, fade_from - rate, fade_from),
+                                        largest_step(samples, end, std::min(end + rate, samples.size() / 2)));
+        EXPECT_GT(music_near, 0);
+        EXPECT_LE(largest_step(samples, fade_from, new_track_started), music_near);
+    }
+}
+
+// A whole buffer of one level shows the shape of the fade.
+std::vector<Sint16> faded(OutputFade& fade, std::size_t frames, Sint16 level = 10000) {
+    std::vector<Sint16> samples(2 * frames, level);
+    fade.apply(samples.data(), static_cast<int>(samples.size()));
+    return samples;
+}
+
+TEST(OutputFade, GlidesToSilenceAndBackWithoutAStep) {
+    constexpr int rate = 44100;
+    OutputFade fade(rate, 2);
+    EXPECT_EQ(faded(fade, 100), std::vector<Sint16>(200, 10000)) << "untouched until a fade is asked for";
+    fade.fade_out();
+    EXPECT_TRUE(fade.stopping());
+    const std::vector<Sint16> falling = faded(fade, rate / 10);
+    const std::size_t silent_from = static_cast<std::size_t>(rate * OutputFade::fade_out_seconds);
+    EXPECT_TRUE(fade.silent());
+    EXPECT_EQ(falling[2 * silent_from], 0);
+    EXPECT_GT(falling[2 * (silent_from - 100)], 0);
+    for (std::size_t i = 2; i < falling.size(); ++i) {
+        EXPECT_LE(falling[i], falling[i - 2]);
+        ASSERT_LE(falling[i - 2] - falling[i], 4) << "at sample " << i;
+    }
+    EXPECT_EQ(faded(fade, 100), std::vector<Sint16>(200, 0)) << "silent until faded in";
+    fade.fade_in();
+    EXPECT_FALSE(fade.stopping());
+    const std::vector<Sint16> rising = faded(fade, rate / 20);
+    const std::size_t full_from = static_cast<std::size_t>(rate * OutputFade::fade_in_seconds) + 1;
+    for (std::size_t i = 2; i < 2 * full_from; ++i) {
+        EXPECT_GE(rising[i], rising[i - 2]);
+        ASSERT_LE(rising[i] - rising[i - 2], 9) << "at sample " << i;
+    }
+    EXPECT_EQ(rising[2 * full_from], 10000);
+    EXPECT_EQ(faded(fade, 100), std::vector<Sint16>(200, 10000));
+}
+
+TEST(OutputFade, AStopWhileRisingFallsFromWhereTheGainHasGot) {
+    OutputFade fade(44100, 2);
+    fade.fade_out();
+    faded(fade, 44100 / 10);
+    fade.fade_in();
+    const Sint16 reached = faded(fade, 400).back();
+    fade.fade_out();
+    const std::vector<Sint16> falling = faded(fade, 10);
+    EXPECT_GT(reached, 0);
+    EXPECT_LE(falling.front(), reached);
+    EXPECT_GE(falling.front(), reached - 4);
+    // Asking again while it falls changes nothing.
+    fade.fade_out();
+    EXPECT_LE(faded(fade, 1).front(), falling.back());
+    EXPECT_FALSE(fade.silent());
 }
 
 TEST(SdlAudio, WithoutADeviceTheGamePlaysOnAndStillKnowsItsTrack) {

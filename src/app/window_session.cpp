@@ -33,7 +33,7 @@ int play(const CommandLine& command_line, const GameData& data) {
     if (!session.start()) {
         return 2;
     }
-    play_in_window(*window, data.catalogue, session);
+    play_in_window(*window, data.catalogue, session, audio);
     return 0;
 }
 

@@ -12,9 +12,20 @@ namespace velune {
 
 SdlAudio::SdlAudio(const AssetBook& catalogue) : catalogue_(catalogue) {
     audio_started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (audio_started_ && Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) == 0) {
+    if (audio_started_ && Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_S16SYS, 2, 2048) == 0) {
         device_open_ = true;
         Mix_AllocateChannels(effect_channels);
+        int frequency = MIX_DEFAULT_FREQUENCY;
+        Uint16 format = AUDIO_S16SYS;
+        int channels = 2;
+        Mix_QuerySpec(&frequency, &format, &channels);
+        fade_ = std::make_unique<OutputFade>(frequency, channels);
+        Mix_SetPostMix(
+            [](void* fade, Uint8* stream, int bytes) {
+                static_cast<OutputFade*>(fade)->apply(reinterpret_cast<Sint16*>(stream),
+                                                      bytes / static_cast<int>(sizeof(Sint16)));
+            },
+            fade_.get());
     } else {
         std::cerr << "velune: no audio device (" << (audio_started_ ? Mix_GetError() : SDL_GetError())
                   << "); the game plays on without sound\n";
@@ -23,6 +34,7 @@ SdlAudio::SdlAudio(const AssetBook& catalogue) : catalogue_(catalogue) {
 
 SdlAudio::~SdlAudio() {
     if (device_open_) {
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltMusic();
         Mix_HaltChannel(-1);
         for (auto& [name, sound] : loaded_) {
@@ -80,14 +92,27 @@ void SdlAudio::play(std::string_view sound, bool loop, int /*priority: every sou
     if (loaded == nullptr) {
         return;
     }
-    if (loaded->music != nullptr) {
-        if (Mix_PlayMusic(loaded->music, loop ? -1 : 1) == 0) {
+    if (fade_->stopping()) {
+        if (loaded->music != nullptr) {
+            // One track at a time: a later track takes the place of an earlier one.
+            std::erase_if(waiting_,
+                          [this](const Waiting& other) { return loaded_.at(other.name).music != nullptr; });
+        }
+        waiting_.push_back({name, loop});
+        return;
+    }
+    start(*loaded, name, loop);
+}
+
+void SdlAudio::start(const Loaded& sound, const std::string& name, bool loop) {
+    if (sound.music != nullptr) {
+        if (Mix_PlayMusic(sound.music, loop ? -1 : 1) == 0) {
             music_playing_ = name;
         }
     } else {
         // The channels keep the master gain's volume; with all of them busy
         // the effect is left out rather than cutting another short.
-        Mix_PlayChannel(-1, loaded->chunk, loop ? -1 : 0);
+        Mix_PlayChannel(-1, sound.chunk, loop ? -1 : 0);
     }
 }
 
@@ -96,14 +121,35 @@ void SdlAudio::stop_all() {
     if (!device_open_) {
         return;
     }
+    waiting_.clear();
+    music_playing_.clear();
+    fade_->fade_out();
+}
+
+void SdlAudio::on_tick() {
+    if (!device_open_ || !fade_->silent()) {
+        return;
+    }
     Mix_HaltMusic();
     Mix_HaltChannel(-1);
-    music_playing_.clear();
+    // The rise begins before the sounds start, so that none of their first
+    // samples is lost to the silence; should the audio thread run the whole
+    // rise before they start, they still start cleanly, each from silence.
+    fade_->fade_in();
+    for (const Waiting& sound : waiting_) {
+        start(loaded_.at(sound.name), sound.name, sound.loop);
+    }
+    waiting_.clear();
 }
 
 bool SdlAudio::is_playing(std::string_view sound) const {
     if (!device_open_) {
         return silent_loops_.contains(sound);
+    }
+    if (fade_->stopping()) {
+        // What sounds now is fading away; what waits counts as playing.
+        return std::ranges::any_of(waiting_,
+                                   [sound](const Waiting& waiting) { return waiting.name == sound; });
     }
     if (sound == music_playing_ && Mix_PlayingMusic() != 0) {
         return true;

@@ -6,16 +6,25 @@
 // nothing and back without stopping anything, so a track goes on where it
 // has got to. Without an audio device the game plays on in silence, and
 // "is this playing" answers as if the sounds were heard.
+//
+// A stop of all sound fades everything out over 80 ms instead of cutting it
+// (a cut clicks). What is played during that fade waits for it to end and
+// then fades in over 30 ms; on_tick, called every tick, starts it, so the
+// game loop never waits. "Is this playing" answers for the waiting sounds at
+// once, so the game sees no difference.
 #pragma once
 
 #include <SDL_mixer.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/asset_book.h"
 #include "engine/audio.h"
+#include "platform/sdl/output_fade.h"
 
 namespace velune {
 
@@ -32,6 +41,10 @@ class SdlAudio final : public Audio {
     bool is_playing(std::string_view sound) const override;
     void set_master_gain(double gain) override;
 
+    // Once a fade-out has ended, stops what was fading and starts what was
+    // played meanwhile. Call once a tick.
+    void on_tick();
+
     bool has_device() const { return device_open_; }
     static constexpr int effect_channels = 16;
 
@@ -43,13 +56,20 @@ class SdlAudio final : public Audio {
     // Loads a sound when it is first played; a sound that does not load is
     // reported once and then stays silent.
     const Loaded* load(const std::string& name);
+    void start(const Loaded& sound, const std::string& name, bool loop);
 
     const AssetBook& catalogue_;
     bool audio_started_ = false;
     bool device_open_ = false;
     std::map<std::string, Loaded, std::less<>> loaded_;
     std::set<std::string, std::less<>> unloadable_;
-    std::string music_playing_;                        // the sound in the music stream
+    std::unique_ptr<OutputFade> fade_;  // with a device only
+    std::string music_playing_;         // the sound in the music stream
+    struct Waiting {
+        std::string name;
+        bool loop = false;
+    };
+    std::vector<Waiting> waiting_;                     // played while a stop of all sound fades out
     std::set<std::string, std::less<>> silent_loops_;  // what would be sounding, without a device
     double gain_ = 1;
 };

@@ -73,7 +73,7 @@ std::unique_ptr<SdlLibraries> start_sdl_for_window(std::string& error) {
     return SdlLibraries::start(SDL_INIT_VIDEO | SDL_INIT_EVENTS, error);
 }
 
-void play_in_window(GameWindow& window, const AssetBook& catalogue, GameSession& session) {
+void play_in_window(GameWindow& window, const AssetBook& catalogue, GameSession& session, SdlAudio& audio) {
     FontBook fonts(catalogue);
     auto renderer = std::make_unique<FrameRenderer>(window.renderer(), catalogue, fonts);
     PresentedFrame presented;
@@ -110,6 +110,7 @@ void play_in_window(GameWindow& window, const AssetBook& catalogue, GameSession&
         for (int tick = 0; tick < ticks && !session.ended(); ++tick) {
             session.tick(tick == 0 ? input : no_input);
         }
+        audio.on_tick();
         const std::vector<DrawCommand>& commands = session.frame().commands();
         if (!session.ended() && presented.needs_presenting(commands)) {
             renderer->render(commands, window.placement());

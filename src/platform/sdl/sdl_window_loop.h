@@ -10,6 +10,7 @@
 
 #include "engine/asset_book.h"
 #include "engine/game_session.h"
+#include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_game_window.h"
 #include "platform/sdl/sdl_libraries.h"
 
@@ -19,8 +20,8 @@ namespace velune {
 // reason in `error`, when SDL cannot start.
 std::unique_ptr<SdlLibraries> start_sdl_for_window(std::string& error);
 
-// Plays until the game ends or the window is closed. Throws an AssetFailure
-// when a picture or font cannot be shown.
-void play_in_window(GameWindow& window, const AssetBook& catalogue, GameSession& session);
+// Plays until the game ends or the window is closed, giving the audio its
+// tick too. Throws an AssetFailure when a picture or font cannot be shown.
+void play_in_window(GameWindow& window, const AssetBook& catalogue, GameSession& session, SdlAudio& audio);
 
 }  // namespace velune
