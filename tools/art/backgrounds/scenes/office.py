@@ -33,6 +33,11 @@ def _office(canvas, tone):
         window_views.dusk(canvas, random.Random(62), left, top, right, bottom)
     else:
         window_views.day(canvas, random.Random(62), left, top, right, bottom)
+        # the seagulls over the roofs
+        for x, y, size in ((300, 150, 6), (326, 140, 4.5), (520, 160, 5)):
+            canvas.path(f"M{x - size},{y - size * 0.3} Q{x - size * 0.5},{y - size * 0.8} {x},{y} "
+                        f"Q{x + size * 0.5},{y - size * 0.8} {x + size},{y - size * 0.3}", "none",
+                        stroke="#4E5670", stroke_width=1.5)
     room.glass_sheen(canvas, left, top, right, bottom, 0.1 if tone.lamps_on else 0.16)
     wall = palette.WALL_OFFICE
     room.wall_with_openings(canvas, tone(wall[0]), 0, FLOOR_Y, [WINDOW])
