@@ -84,10 +84,11 @@ class HeadlessGame {
         }
     }
     void tap(double x = 400, double y = 460) { tick({InputEvent::press(x, y), InputEvent::release(x, y)}); }
-    void key(int code) { tick({InputEvent::key_down(code)}); }
+    void key(int code) { tick({InputEvent::key_down(code), InputEvent::key_up(code)}); }
 
     Runtime& runtime() { return game_->runtime(); }
     Store& store() { return game_->store(); }
+    ReadingComforts& comforts() { return game_->comforts(); }
     const DisplayList& frame() const { return frame_; }
 
     // The records of one event, in order.

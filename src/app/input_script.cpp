@@ -5,45 +5,23 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/key_names.h"
 #include "engine/text_lines.h"
+
 namespace velune {
 
 namespace {
 
-struct NamedKey {
-    std::string_view name;
-    int code;
-};
-
-constexpr NamedKey named_keys[] = {
-    {"Z", keys::z},
-    {"X", keys::x},
-    {"Escape", keys::escape},
-    {"Backspace", keys::backspace},
-    {"7", keys::digit_7},
-    {"Space", keys::space},
-    {"Return", keys::return_key},
-    {"Right", keys::right_arrow},
-    {"PageDown", keys::page_down},
-    {"1", keys::digit_1},
-    {"2", keys::digit_2},
-    {"3", keys::digit_3},
-};
+// A key's name may hold blanks ("Left Ctrl"): it is every word after the kind.
+std::string key_name_from(const std::vector<std::string>& parts) {
+    std::string name;
+    for (std::size_t word = 2; word < parts.size(); ++word) {
+        name += (word > 2 ? " " : "") + parts[word];
+    }
+    return name;
+}
 
 }  // namespace
-
-std::optional<int> key_code_named(std::string_view name) {
-    for (const NamedKey& key : named_keys) {
-        if (key.name == name) {
-            return key.code;
-        }
-    }
-    const auto code = parse_number<int>(name);
-    if (code && *code > 0 && *code < 256) {
-        return code;
-    }
-    return std::nullopt;
-}
 
 InputScriptResult read_input_script(std::string_view text, std::string_view file_name) {
     InputScriptResult result;
@@ -76,17 +54,31 @@ InputScriptResult read_input_script(std::string_view text, std::string_view file
             if (kind != "press") {
                 events.push_back(InputEvent::release(*x, *y));
             }
-        } else if (kind == "key") {
-            const auto code = parts.size() == 3 ? key_code_named(parts[2]) : std::nullopt;
+        } else if (kind == "key" || kind == "keydown" || kind == "keyup") {
+            const auto code = parts.size() >= 3 ? key_code_named(key_name_from(parts)) : std::nullopt;
             if (!code) {
-                fault(line_number,
-                      "'key' takes one key: Z, X, Escape, Backspace, 7, Space, Return, Right, "
-                      "PageDown, 1, 2, 3 or a virtual-key code");
+                fault(line_number, "'" + kind +
+                                       "' takes one key by its SDL name (A, Z, Return, Space, PageUp, "
+                                       "Left Ctrl, F1...) or a virtual-key code");
                 return;
             }
-            result.schedule[*tick].push_back(InputEvent::key_down(*code));
+            std::vector<InputEvent>& events = result.schedule[*tick];
+            if (kind != "keyup") {
+                events.push_back(InputEvent::key_down(*code));
+            }
+            if (kind != "keydown") {
+                events.push_back(InputEvent::key_up(*code));
+            }
+        } else if (kind == "wheel") {
+            const auto notches = parts.size() == 3 ? parse_number<double>(parts[2]) : std::nullopt;
+            if (!notches || !std::isfinite(*notches) || *notches == 0) {
+                fault(line_number, "'wheel' takes the notches turned, positive upwards");
+                return;
+            }
+            result.schedule[*tick].push_back(InputEvent::wheel(*notches));
         } else {
-            fault(line_number, "expected 'press', 'release', 'tap' or 'key' after the tick");
+            fault(line_number,
+                  "expected 'press', 'release', 'tap', 'key', 'keydown', 'keyup' or 'wheel' after the tick");
         }
     });
     return result;

@@ -1,6 +1,9 @@
 // The input file of a headless run: one event a line, "TICK press X Y",
-// "TICK release X Y", "TICK tap X Y" (a press and its release), or
-// "TICK key NAME", delivered before that tick's update, in room pixels.
+// "TICK release X Y", "TICK tap X Y" (a press and its release), "TICK key
+// NAME" (a key going down and up), "TICK keydown NAME" and "TICK keyup NAME"
+// (a key held from one tick to another) or "TICK wheel DY" (the mouse wheel,
+// positive upwards), delivered before that tick's update, in room pixels.
+// Keys go by their SDL names (engine/key_names.h).
 // Blank lines and lines starting with '#' are skipped. A bad line is a fault
 // naming the file and line.
 #pragma once
@@ -14,6 +17,7 @@
 
 #include "content/chapter_reader.h"
 #include "engine/input_event.h"
+#include "engine/key_names.h"
 
 namespace velune {
 
@@ -28,9 +32,5 @@ struct InputScriptResult {
 };
 
 InputScriptResult read_input_script(std::string_view text, std::string_view file_name);
-
-// Z, X, Escape, Backspace, 7, Space, Return, Right, PageDown, 1, 2, 3, or a
-// virtual-key code as a number.
-std::optional<int> key_code_named(std::string_view name);
 
 }  // namespace velune

@@ -7,14 +7,18 @@
 namespace velune {
 
 VeluneGame::VeluneGame(Services services, const ScriptLibrary& scripts, GameSettings settings,
-                       std::uint64_t seed)
-    : settings_(std::move(settings)), runtime_(services, seed) {
+                       std::uint64_t seed, ComfortServices comfort_services)
+    : settings_(std::move(settings)),
+      runtime_(services, seed),
+      comforts_(std::make_unique<ReadingComforts>(runtime_, std::move(comfort_services))) {
+    runtime_.set_overlay(comforts_.get());
     runtime_.set_game_start([this, &scripts](Runtime& runtime) {
         store_ = &runtime.create<Store>(0, 0, 0, settings_.advertising_identifier);
+        comforts_->attach(*store_);
         if (starting_chapter_) {
             store_->current_chapter = *starting_chapter_;
         }
-        runtime.add_room(chapter_room(*store_, scripts));
+        runtime.add_room(chapter_room(*store_, scripts, comforts_.get()));
         for (RoomDefinition& room : front_end_rooms(*store_, settings_)) {
             runtime.add_room(std::move(room));
         }

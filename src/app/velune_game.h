@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "comforts/reading_comforts.h"
 #include "content/script_library.h"
 #include "core/game_settings.h"
 #include "core/store.h"
@@ -18,7 +19,8 @@ namespace velune {
 
 class VeluneGame {
   public:
-    VeluneGame(Services services, const ScriptLibrary& scripts, GameSettings settings, std::uint64_t seed);
+    VeluneGame(Services services, const ScriptLibrary& scripts, GameSettings settings, std::uint64_t seed,
+               ComfortServices comfort_services = {});
 
     // Game start at tick 0. `chapter`, if given, is set as `current_chapter`
     // before the first room is created.
@@ -27,6 +29,7 @@ class VeluneGame {
     Runtime& runtime() { return runtime_; }
     const Runtime& runtime() const { return runtime_; }
     Store& store() { return *store_; }
+    ReadingComforts& comforts() { return *comforts_; }
     const GameSettings& settings() const { return settings_; }
     // What the running chapter will show soon.
     UpcomingPictures upcoming_pictures() const;
@@ -34,6 +37,7 @@ class VeluneGame {
   private:
     GameSettings settings_;
     Runtime runtime_;
+    std::unique_ptr<ReadingComforts> comforts_;
     Store* store_ = nullptr;
     std::optional<double> starting_chapter_;
 };

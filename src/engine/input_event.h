@@ -1,5 +1,6 @@
 // One input event as the game sees it, in room pixels. The platform edge
 // (SDL or the headless input file) translates its own events into these.
+// Presses outside 0..800 x 0..480 land in the letterbox beside the room.
 #pragma once
 
 namespace velune {
@@ -8,30 +9,58 @@ namespace velune {
 namespace keys {
 inline constexpr int backspace = 8;
 inline constexpr int return_key = 13;
+inline constexpr int tab = 9;
 inline constexpr int escape = 27;
 inline constexpr int space = 32;
+inline constexpr int page_up = 33;
 inline constexpr int page_down = 34;
+inline constexpr int end = 35;
+inline constexpr int home = 36;
+inline constexpr int left_arrow = 37;
+inline constexpr int up_arrow = 38;
 inline constexpr int right_arrow = 39;
+inline constexpr int down_arrow = 40;
 inline constexpr int digit_1 = 49;
 inline constexpr int digit_2 = 50;
 inline constexpr int digit_3 = 51;
 inline constexpr int digit_7 = 55;
+inline constexpr int a = 65;
+inline constexpr int h = 72;
+inline constexpr int m = 77;
+inline constexpr int v = 86;
 inline constexpr int x = 88;
 inline constexpr int z = 90;
+inline constexpr int keypad_plus = 107;
+inline constexpr int keypad_minus = 109;
+inline constexpr int f1 = 112;
+inline constexpr int left_ctrl = 162;
+inline constexpr int right_ctrl = 163;
+inline constexpr int equals = 187;  // the key that carries '+'
+inline constexpr int minus = 189;
+inline constexpr int slash = 191;  // the key that carries '?'
 }  // namespace keys
 
 struct InputEvent {
-    enum class Kind { press, release, key_down };
+    // A pointer moving (with the button down or not) and the wheel reach only
+    // the game's own UI beside the rooms; the rooms see presses, releases and
+    // key-downs alone.
+    enum class Kind { press, release, key_down, key_up, wheel, motion };
 
     Kind kind = Kind::press;
     double x = 0;
     double y = 0;
     int key = 0;
     bool repeat = false;  // a key-down produced by holding the key
+    double wheel_y = 0;   // notches of the wheel; positive is up, away from the player
 
-    static InputEvent press(double x, double y) { return {Kind::press, x, y, 0, false}; }
-    static InputEvent release(double x, double y) { return {Kind::release, x, y, 0, false}; }
-    static InputEvent key_down(int key, bool repeat = false) { return {Kind::key_down, 0, 0, key, repeat}; }
+    static InputEvent press(double x, double y) { return {Kind::press, x, y, 0, false, 0}; }
+    static InputEvent release(double x, double y) { return {Kind::release, x, y, 0, false, 0}; }
+    static InputEvent key_down(int key, bool repeat = false) {
+        return {Kind::key_down, 0, 0, key, repeat, 0};
+    }
+    static InputEvent key_up(int key) { return {Kind::key_up, 0, 0, key, false, 0}; }
+    static InputEvent wheel(double notches) { return {Kind::wheel, 0, 0, 0, false, notches}; }
+    static InputEvent motion(double x, double y) { return {Kind::motion, x, y, 0, false, 0}; }
 };
 
 }  // namespace velune

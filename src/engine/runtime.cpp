@@ -81,7 +81,11 @@ void Runtime::tick(const std::vector<InputEvent>& input) {
     }
     ++tick_;
     services_.trace.set_tick(tick_);
-    for (const InputEvent& event : input) {
+    std::vector<InputEvent> admitted;
+    if (overlay_ != nullptr) {
+        admitted = overlay_->admit(input);
+    }
+    for (const InputEvent& event : overlay_ != nullptr ? admitted : input) {
         deliver(event);
         while (!posted_input_.empty()) {
             const InputEvent posted = posted_input_.front();
@@ -106,6 +110,9 @@ void Runtime::tick(const std::vector<InputEvent>& input) {
     }
     apply_room_change();
     remove_destroyed();
+    if (overlay_ != nullptr) {
+        overlay_->tick_done();
+    }
 }
 
 void Runtime::deliver(const InputEvent& event) {
@@ -145,6 +152,10 @@ void Runtime::deliver(const InputEvent& event) {
                 }
             }
             break;
+        case InputEvent::Kind::key_up:
+        case InputEvent::Kind::wheel:
+        case InputEvent::Kind::motion:
+            break;
     }
 }
 
@@ -170,6 +181,9 @@ void Runtime::draw(Canvas& canvas) {
         if (!object->destroyed()) {
             object->on_draw(canvas);
         }
+    }
+    if (overlay_ != nullptr) {
+        overlay_->draw(canvas);
     }
 }
 

@@ -39,6 +39,18 @@ struct Services {
     const SpriteBook& sprites;
 };
 
+// Game UI that stands over every room: it sees each tick's input before the
+// rooms do and may hold events back or add its own, hears when the tick's
+// handlers are done, and draws after every object of the room. It leaves the
+// current font and the draw opacity as it found them.
+class Overlay {
+  public:
+    virtual ~Overlay() = default;
+    virtual std::vector<InputEvent> admit(const std::vector<InputEvent>& input) = 0;
+    virtual void tick_done() = 0;
+    virtual void draw(Canvas& canvas) = 0;
+};
+
 class Runtime {
   public:
     Runtime(Services services, std::uint64_t seed);
@@ -48,6 +60,8 @@ class Runtime {
     bool has_room(std::string_view name) const;
     // Objects that live for the whole run (created before the first room).
     void set_game_start(std::function<void(Runtime&)> create_persistent_objects);
+    // At most one; nothing stands over the rooms until it is set.
+    void set_overlay(Overlay* overlay) { overlay_ = overlay; }
 
     // Tick 0: game start and the creation of the first room.
     void start(std::string_view first_room);
@@ -129,6 +143,7 @@ class Runtime {
     std::vector<Layer> layers_;
     std::vector<std::unique_ptr<Object>> objects_;
     std::deque<InputEvent> posted_input_;
+    Overlay* overlay_ = nullptr;
     std::int64_t tick_ = 0;
     RoomChange room_change_ = RoomChange::none;
     std::string next_room_;

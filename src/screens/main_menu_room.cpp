@@ -1,5 +1,6 @@
 #include "screens/main_menu_room.h"
 
+#include "core/sound_switch.h"
 #include "core/store.h"
 #include "engine/runtime.h"
 #include "screens/backdrop.h"
@@ -121,13 +122,7 @@ void SoundToggle::show_setting() {
 }
 
 void SoundToggle::on_press(double, double) {
-    if (store_.master_volume == 0) {
-        store_.master_volume = 1;
-        runtime().set_master_gain(1);
-    } else if (store_.master_volume == 1) {
-        store_.master_volume = 0;
-        runtime().set_master_gain(0);
-    }
+    toggle_sound(store_, runtime());
     show_setting();
 }
 

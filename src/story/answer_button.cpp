@@ -6,6 +6,7 @@
 #include "engine/runtime.h"
 #include "engine/text_layout.h"
 #include "story/answer_plate.h"
+#include "story/story_listener.h"
 
 namespace velune {
 
@@ -24,8 +25,11 @@ const AnswerButtonKind& answer_button_kind(int answer) {
     return kinds.at(answer);
 }
 
-AnswerButton::AnswerButton(Store& store, int answer)
-    : ChoiceGroupMember(answer_button_kind(answer).name), store_(store), kind_(answer_button_kind(answer)) {
+AnswerButton::AnswerButton(Store& store, int answer, StoryListener* listener)
+    : ChoiceGroupMember(answer_button_kind(answer).name),
+      store_(store),
+      kind_(answer_button_kind(answer)),
+      listener_(listener) {
     sprite = "spr_button_choice";
 }
 
@@ -42,6 +46,9 @@ void AnswerButton::on_press(double, double) {
     store_.temp_choice = kind_.answer;
     store_.frame += 1;
     runtime().trace().event("answer").with("value", kind_.answer);
+    if (listener_ != nullptr) {
+        listener_->answer_chosen(kind_.answer, text());
+    }
     destroy_choice_group(runtime());
 }
 

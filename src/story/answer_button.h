@@ -12,6 +12,7 @@
 namespace velune {
 
 class Store;
+class StoryListener;
 
 struct AnswerButtonKind {
     const char* name;
@@ -25,7 +26,8 @@ const AnswerButtonKind& answer_button_kind(int answer);
 
 class AnswerButton final : public ChoiceGroupMember {
   public:
-    AnswerButton(Store& store, int answer);
+    // The listener, if any, hears the answer when it is pressed.
+    AnswerButton(Store& store, int answer, StoryListener* listener = nullptr);
 
     void on_create() override;
     void on_press(double x, double y) override;
@@ -44,6 +46,7 @@ class AnswerButton final : public ChoiceGroupMember {
   private:
     Store& store_;
     const AnswerButtonKind& kind_;
+    StoryListener* listener_;
 };
 
 }  // namespace velune

@@ -9,6 +9,7 @@
 #include "story/cast_table.h"
 #include "story/chapter_room.h"
 #include "story/story_drawing.h"
+#include "story/story_listener.h"
 
 namespace velune {
 
@@ -27,8 +28,8 @@ constexpr int frames_of_portraits_prepared_ahead = 3;
 
 }  // namespace
 
-ChapterObject::ChapterObject(const ChapterScript& script, Store& store)
-    : Object(object_name(script.number)), script_(script), store_(store) {}
+ChapterObject::ChapterObject(const ChapterScript& script, Store& store, StoryListener* listener)
+    : Object(object_name(script.number)), script_(script), store_(store), listener_(listener) {}
 
 void ChapterObject::on_create() {
     runtime().stop_all_sounds();
@@ -43,6 +44,9 @@ void ChapterObject::on_create() {
     store_.current_chapter = script_.number;
     lay_id = runtime().layer(background_layer_name);
     set_picture(card_background);
+    if (listener_ != nullptr) {
+        listener_->card_shown(script_.number, chapter_number, chapter_title);
+    }
 }
 
 void ChapterObject::set_picture(int picture_id) {
@@ -93,6 +97,9 @@ void ChapterObject::run_line(const ScriptEntry& entry) {
     }
     dial = entry.line;
     store_.frame += 1;
+    if (listener_ != nullptr) {
+        listener_->line_shown(char_key, dial);
+    }
 }
 
 void ChapterObject::run_choice(const ScriptEntry& entry) {
@@ -113,10 +120,13 @@ void ChapterObject::run_choice(const ScriptEntry& entry) {
     for (std::size_t answer = 0; answer < entry.options.size() && answer < 3; ++answer) {
         if (!standing[answer]) {
             runtime().create<AnswerButton>(x, y, AnswerButton::default_depth, store_,
-                                           static_cast<int>(answer));
+                                           static_cast<int>(answer), listener_);
         }
     }
     dial = entry.line;
+    if (listener_ != nullptr) {
+        listener_->question_shown(dial, entry.options);
+    }
 }
 
 void ChapterObject::run_end() {
@@ -125,6 +135,9 @@ void ChapterObject::run_end() {
     dial.clear();
     store_.frame += 1;
     end_chapter(store_);
+    if (listener_ != nullptr) {
+        listener_->end_shown();
+    }
 }
 
 void ChapterObject::trace_step() {

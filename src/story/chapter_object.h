@@ -17,10 +17,13 @@
 namespace velune {
 
 class Store;
+class StoryListener;
 
 class ChapterObject final : public Object, public ActionTaker {
   public:
-    ChapterObject(const ChapterScript& script, Store& store);
+    // The listener, if any, hears the card, every line, question, answer and
+    // the end picture as they appear.
+    ChapterObject(const ChapterScript& script, Store& store, StoryListener* listener = nullptr);
 
     void on_create() override;
     void on_press_anywhere(double x, double y) override;
@@ -56,6 +59,7 @@ class ChapterObject final : public Object, public ActionTaker {
 
     const ChapterScript& script_;
     Store& store_;
+    StoryListener* listener_;
 };
 
 }  // namespace velune

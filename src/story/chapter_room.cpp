@@ -10,13 +10,14 @@
 
 namespace velune {
 
-RoomDefinition chapter_room(Store& store, const ScriptLibrary& scripts) {
-    return RoomDefinition{std::string(chapter_room_name),
-                          {std::string(background_layer_name)},
-                          [&store, &scripts](Runtime& runtime) { set_chapter(runtime, store, scripts); }};
+RoomDefinition chapter_room(Store& store, const ScriptLibrary& scripts, StoryListener* listener) {
+    return RoomDefinition{
+        std::string(chapter_room_name),
+        {std::string(background_layer_name)},
+        [&store, &scripts, listener](Runtime& runtime) { set_chapter(runtime, store, scripts, listener); }};
 }
 
-void set_chapter(Runtime& runtime, Store& store, const ScriptLibrary& scripts) {
+void set_chapter(Runtime& runtime, Store& store, const ScriptLibrary& scripts, StoryListener* listener) {
     const double chapter = store.current_chapter;
     if (chapter > ScriptLibrary::chapter_count) {
         runtime.goto_room(staytuned_room_name);
@@ -29,7 +30,7 @@ void set_chapter(Runtime& runtime, Store& store, const ScriptLibrary& scripts) {
         return;
     }
     if (const ChapterScript* script = scripts.chapter(static_cast<int>(chapter))) {
-        runtime.create<ChapterObject>(0, 0, 0, *script, store);
+        runtime.create<ChapterObject>(0, 0, 0, *script, store, listener);
     }
 }
 

@@ -14,11 +14,14 @@ namespace velune {
 class Runtime;
 class Store;
 class ScriptLibrary;
+class StoryListener;
 
 inline constexpr std::string_view background_layer_name = "layer_background";
 
-RoomDefinition chapter_room(Store& store, const ScriptLibrary& scripts);
-void set_chapter(Runtime& runtime, Store& store, const ScriptLibrary& scripts);
+// The listener, if any, is handed to every chapter the room creates.
+RoomDefinition chapter_room(Store& store, const ScriptLibrary& scripts, StoryListener* listener = nullptr);
+void set_chapter(Runtime& runtime, Store& store, const ScriptLibrary& scripts,
+                 StoryListener* listener = nullptr);
 void end_chapter(Store& store);
 
 }  // namespace velune

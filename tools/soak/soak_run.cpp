@@ -240,6 +240,8 @@ void Soak::play_one_game(std::string_view room, std::int64_t ticks) {
                 case InputEvent::Kind::key_down:
                     ++report_.keys;
                     break;
+                default:
+                    break;
             }
         }
         game.runtime().tick(input);

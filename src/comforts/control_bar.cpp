@@ -1,0 +1,160 @@
+#include "comforts/control_bar.h"
+
+#include <algorithm>
+
+namespace velune {
+
+namespace {
+
+// Around and between the icons, as shares of an icon's side.
+constexpr double edge_share = 0.06;
+constexpr double usual_gap_share = 0.3;
+constexpr double least_gap_share = 0.1;
+constexpr double badge_gap_share = 0.4;
+constexpr double corner_margin = 8;
+
+// The badge's sub-images.
+constexpr int badge_auto = 0;
+constexpr int badge_skip = 1;
+
+void draw_badges(Canvas& canvas, const BarState& state, double centre_x, double top, double scale,
+                 double step) {
+    for (const int badge : {badge_skip, badge_auto}) {
+        if ((badge == badge_skip && !state.skip) || (badge == badge_auto && !state.auto_forward)) {
+            continue;
+        }
+        SpriteDraw sprite;
+        sprite.sprite = std::string(ControlBar::badge_sprite);
+        sprite.sub_image = badge;
+        sprite.x = centre_x;
+        sprite.y = top + ControlBar::badge_art_height * scale / 2;
+        sprite.x_scale = scale;
+        sprite.y_scale = scale;
+        canvas.sprite(sprite);
+        top += step;
+    }
+}
+
+}  // namespace
+
+std::string_view ControlBar::sprite_of(BarControl control) {
+    switch (control) {
+        case BarControl::history:
+            return "spr_bar_history";
+        case BarControl::auto_forward:
+            return "spr_bar_auto";
+        case BarControl::skip:
+            return "spr_bar_skip";
+        case BarControl::voice:
+            return "spr_bar_voice";
+        case BarControl::sound:
+            return "spr_button_sound";  // the main menu's sound toggle, the same switch
+        case BarControl::help:
+            return "spr_bar_help";
+    }
+    return {};
+}
+
+void ControlBar::set_letterbox(const Letterbox& letterbox) {
+    buttons_.clear();
+    if (letterbox.bars.size() != 2) {
+        return;
+    }
+    const RoomArea& bar = letterbox.bars[1];
+    const bool column = letterbox.beside();
+    const double size = letterbox.finger_size;
+    const double thickness = column ? bar.width : bar.height;
+    const double length = column ? bar.height : bar.width;
+    if (size <= 0 || thickness < size * (1 + 2 * edge_share)) {
+        return;
+    }
+    const double count = static_cast<double>(order.size());
+    const double badge_length = badge_art_height * (size / badge_art_width) * 2 + size * badge_gap_share;
+    double gap = size * usual_gap_share;
+    const double room_for_gaps = length - 2 * size * edge_share - count * size - badge_length;
+    if (room_for_gaps < gap * (count - 1)) {
+        gap = room_for_gaps / (count - 1);
+    }
+    if (gap < size * least_gap_share) {
+        return;  // too short a bar for the icons at a finger's size
+    }
+    const double run = count * size + (count - 1) * gap;
+    // The icons stand centred across the bar, and along it a little above
+    // (or before) its middle, leaving room for the badges after them.
+    double along = (column ? bar.y : bar.x) + std::max(size * edge_share, (length - run - badge_length) / 2);
+    const double across = (column ? bar.x : bar.y) + (thickness - size) / 2;
+    for (const BarControl control : order) {
+        RoomArea area = column ? RoomArea{across, along, size, size} : RoomArea{along, across, size, size};
+        buttons_.push_back(BarButton{control, area});
+        along += size + gap;
+    }
+    size_ = size;
+    along += size * badge_gap_share - gap;
+    badge_ =
+        column ? RoomArea{across, along, size, badge_length} : RoomArea{along, across, badge_length, size};
+}
+
+std::optional<BarControl> ControlBar::control_at(double x, double y) const {
+    for (const BarButton& button : buttons_) {
+        if (button.area.contains(x, y)) {
+            return button.control;
+        }
+    }
+    return std::nullopt;
+}
+
+void ControlBar::draw(Canvas& canvas, const BarState& state) const {
+    if (!shown()) {
+        return;
+    }
+    const double scale = size_ / icon_art_size;
+    for (const BarButton& button : buttons_) {
+        bool on = false;
+        switch (button.control) {
+            case BarControl::history:
+                on = state.history;
+                break;
+            case BarControl::auto_forward:
+                on = state.auto_forward;
+                break;
+            case BarControl::skip:
+                on = state.skip;
+                break;
+            case BarControl::voice:
+                on = state.voice;
+                break;
+            case BarControl::sound:
+                on = state.sound;
+                break;
+            case BarControl::help:
+                on = state.help;
+                break;
+        }
+        SpriteDraw sprite;
+        sprite.sprite = std::string(sprite_of(button.control));
+        sprite.sub_image = on ? 1 : 0;
+        sprite.x = button.area.x + button.area.width / 2;
+        sprite.y = button.area.y + button.area.height / 2;
+        sprite.x_scale = scale;
+        sprite.y_scale = scale;
+        canvas.sprite(sprite);
+    }
+    const double badge_scale = size_ / badge_art_width;
+    const double badge_step = badge_art_height * badge_scale + size_ * 0.1;
+    if (badge_.width >= badge_.height) {
+        // A row of icons below the room: the badges stand after the last icon.
+        draw_badges(canvas, state, badge_.x + size_ / 2, badge_.y + (size_ - 2 * badge_step) / 2, badge_scale,
+                    badge_step);
+    } else {
+        draw_badges(canvas, state, badge_.x + badge_.width / 2, badge_.y, badge_scale, badge_step);
+    }
+}
+
+void ControlBar::draw_corner_badge(Canvas& canvas, const BarState& state) {
+    const double step = badge_art_height + 4;
+    const int shown = (state.auto_forward ? 1 : 0) + (state.skip ? 1 : 0);
+    draw_badges(canvas, state, 800 - corner_margin - badge_art_width / 2,
+                480 - corner_margin - shown * step + 4, 1, step);
+}
+
+}  // namespace velune

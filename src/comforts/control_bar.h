@@ -1,0 +1,63 @@
+// The control bar in the letterbox: on an output wider or taller than the
+// room's 5:3, the bar after the room (right, or below) holds finger-sized
+// icons for history, auto-forward, skip, self-voicing, sound and help, each
+// showing whether it is on, and the "Auto" or "Skip" badge while that mode
+// runs. With no bar wide enough it is hidden, and the badge moves to the
+// room's bottom-right corner, well clear of the dialogue box at the top.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/canvas.h"
+#include "engine/letterbox.h"
+
+namespace velune {
+
+enum class BarControl { history, auto_forward, skip, voice, sound, help };
+
+struct BarButton {
+    BarControl control;
+    RoomArea area;
+};
+
+// What the icons show: which controls are on.
+struct BarState {
+    bool history = false;
+    bool auto_forward = false;
+    bool skip = false;
+    bool voice = false;
+    bool sound = true;
+    bool help = false;
+};
+
+class ControlBar {
+  public:
+    void set_letterbox(const Letterbox& letterbox);
+    bool shown() const { return !buttons_.empty(); }
+    const std::vector<BarButton>& buttons() const { return buttons_; }
+    std::optional<BarControl> control_at(double x, double y) const;
+
+    // The icons and the badge, outside the room.
+    void draw(Canvas& canvas, const BarState& state) const;
+    // The badge in the room's corner, when there is no bar.
+    static void draw_corner_badge(Canvas& canvas, const BarState& state);
+
+    static std::string_view sprite_of(BarControl control);
+    static constexpr std::string_view badge_sprite = "spr_bar_badge";
+    static constexpr double icon_art_size = 56;  // the icons' sprites, in their own pixels
+    static constexpr double badge_art_width = 56;
+    static constexpr double badge_art_height = 24;
+    static constexpr std::array<BarControl, 6> order = {BarControl::history, BarControl::auto_forward,
+                                                        BarControl::skip,    BarControl::voice,
+                                                        BarControl::sound,   BarControl::help};
+
+  private:
+    std::vector<BarButton> buttons_;
+    double size_ = 0;
+    RoomArea badge_;
+};
+
+}  // namespace velune

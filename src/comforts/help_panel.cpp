@@ -1,0 +1,32 @@
+#include "comforts/help_panel.h"
+
+#include "comforts/key_guide.h"
+#include "comforts/panel_style.h"
+#include "story/story_drawing.h"
+
+namespace velune {
+
+namespace {
+
+constexpr std::string_view heading = "Keys and controls";
+constexpr std::string_view hint = "Any key or tap: back";
+constexpr std::string_view bar_note = "On a wide screen the icons beside the story do the same.";
+
+}  // namespace
+
+void HelpPanel::draw(Canvas& canvas) {
+    if (!open_) {
+        return;
+    }
+    draw_panel_frame(canvas, heading, hint, metrics_.width(font_dialogue, hint));
+    canvas.set_font(font_dialogue);
+    double y = first_row_y;
+    for (const KeyGuideRow& row : key_guide()) {
+        canvas.text(keys_x, y, row.keys, TextStyle{CornerColours::flat(panel_colours::lamp), 1, -1, -1});
+        canvas.text(action_x, y, row.action, TextStyle{});
+        y += row_spacing;
+    }
+    canvas.text(keys_x, y + 4, bar_note, TextStyle{CornerColours::flat(colours::silver), 1, -1, -1});
+}
+
+}  // namespace velune

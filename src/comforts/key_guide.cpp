@@ -1,0 +1,28 @@
+#include "comforts/key_guide.h"
+
+namespace velune {
+
+namespace {
+
+constexpr KeyGuideRow rows[] = {
+    {"Tap, click, Space, Return, Right, Page Down", "the next line"},
+    {"1, 2, 3", "the first, second or third answer"},
+    {"Wheel up, Page Up, H", "the history of what was read"},
+    {"A", "auto-forward on or off"},
+    {"+ and \u2212", "auto-forward: shorter or longer pauses"},
+    {"Ctrl, held", "skip on to the next choice"},
+    {"V", "self-voicing on or off"},
+    {"M", "sound on or off"},
+    {"F1, ?", "this help"},
+    {"F11, Alt+Return", "full screen"},
+    {"Escape", "quit"},
+    {"Backspace", "back to the start of the game"},
+};
+
+}  // namespace
+
+std::span<const KeyGuideRow> key_guide() {
+    return rows;
+}
+
+}  // namespace velune

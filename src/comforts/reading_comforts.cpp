@@ -1,0 +1,513 @@
+#include "comforts/reading_comforts.h"
+
+#include "comforts/spoken_text.h"
+#include "core/sound_switch.h"
+#include "core/store.h"
+#include "engine/headless/recording_speech.h"
+#include "engine/input_event.h"
+#include "engine/text_layout.h"
+#include "story/story_phase.h"
+
+namespace velune {
+
+namespace {
+
+// Where the presses of auto-forward and skip land: on no object, as the
+// presses of the keys that move the story on.
+constexpr double nowhere = -1;
+
+bool is_global_key(int key) {
+    return key == keys::escape || key == keys::backspace || key == keys::z || key == keys::x;
+}
+
+bool closes_history(int key) {
+    return key == keys::h || key == keys::return_key || key == keys::space;
+}
+
+bool is_comfort_key(int key) {
+    switch (key) {
+        case keys::h:
+        case keys::page_up:
+        case keys::a:
+        case keys::equals:
+        case keys::keypad_plus:
+        case keys::minus:
+        case keys::keypad_minus:
+        case keys::left_ctrl:
+        case keys::right_ctrl:
+        case keys::v:
+        case keys::m:
+        case keys::f1:
+        case keys::slash:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+ReadingComforts::ReadingComforts(Runtime& runtime, ComfortServices services)
+    : runtime_(runtime),
+      own_speech_(services.speech == nullptr ? std::make_unique<RecordingSpeech>() : nullptr),
+      own_metrics_(services.text_metrics == nullptr ? std::make_unique<EstimatedTextMetrics>() : nullptr),
+      speech_(services.speech != nullptr ? *services.speech : *own_speech_),
+      metrics_(services.text_metrics != nullptr ? *services.text_metrics : *own_metrics_),
+      preferences_storage_(services.preferences),
+      preferences_file_(std::move(services.preferences_file)),
+      history_panel_(history_, metrics_),
+      help_panel_(metrics_) {}
+
+ReadingComforts::~ReadingComforts() = default;
+
+// ---- preferences --------------------------------------------------------------
+
+std::vector<ScriptFault> ReadingComforts::load_preferences() {
+    if (preferences_storage_ == nullptr) {
+        return {};
+    }
+    const StoredText stored = preferences_storage_->read();
+    if (stored.is_unreadable()) {
+        return {
+            ScriptFault{preferences_file_, 0, "cannot be read; the defaults stand and it is left as it is"}};
+    }
+    if (!stored.is_present()) {
+        return {};
+    }
+    PreferencesRead read = read_preferences(stored.text, preferences_file_);
+    preferences_ = read.preferences;
+    auto_.set_pause_factor(preferences_.auto_pause_factor);
+    voice_on_ = preferences_.self_voicing;
+    return std::move(read.faults);
+}
+
+void ReadingComforts::save_preferences() {
+    preferences_.auto_pause_factor = auto_.pause_factor();
+    preferences_.self_voicing = voice_on_;
+    if (preferences_storage_ != nullptr) {
+        // Like the save, a write that fails goes unnoticed and a file that
+        // cannot be read is never written over; the game plays on.
+        const StoredText existing = preferences_storage_->read();
+        if (!existing.is_unreadable()) {
+            preferences_storage_->write(write_preferences(existing.existing(), preferences_));
+        }
+    }
+}
+
+void ReadingComforts::keep_window(bool full_screen, std::optional<int> width, std::optional<int> height) {
+    preferences_.full_screen = full_screen;
+    preferences_.window_width = width;
+    preferences_.window_height = height;
+    save_preferences();
+}
+
+// ---- input ----------------------------------------------------------------------
+
+std::vector<InputEvent> ReadingComforts::admit(const std::vector<InputEvent>& input) {
+    std::vector<InputEvent> admitted;
+    admitted.reserve(input.size() + 2);
+    bool player_moved_story = false;
+    for (const InputEvent& event : input) {
+        Fate fate = Fate::passed;
+        switch (event.kind) {
+            case InputEvent::Kind::key_down:
+                fate = take_key_down(event);
+                break;
+            case InputEvent::Kind::key_up:
+                if (SkipMode::is_skip_key(event.key)) {
+                    if (skip_.key_up(event.key)) {
+                        runtime_.trace().event("skip").with("on", false);
+                    }
+                    fate = Fate::taken;
+                }
+                break;
+            case InputEvent::Kind::wheel:
+                fate = take_wheel(event);
+                break;
+            case InputEvent::Kind::press:
+                fate = take_press(event);
+                break;
+            case InputEvent::Kind::release:
+                fate = take_release(event);
+                break;
+            case InputEvent::Kind::motion:
+                if (history_panel_.is_open()) {
+                    history_panel_.pointer_moved(event.y);
+                    fate = Fate::taken;
+                }
+                break;
+        }
+        if (fate == Fate::passed) {
+            admitted.push_back(event);
+            player_moved_story = player_moved_story || event.kind == InputEvent::Kind::press ||
+                                 (event.kind == InputEvent::Kind::key_down && !event.repeat);
+        }
+    }
+    // A tick in which the player has pressed is the player's own: auto-forward
+    // and skip wait for the next.
+    if (player_moved_story || store_ == nullptr || history_panel_.is_open() || help_panel_.is_open()) {
+        return admitted;
+    }
+    const StoryPhase phase = story_phase(runtime_, *store_);
+    bool move_on = false;
+    if (skip_.on()) {
+        if (phase == StoryPhase::awaiting_answer || phase == StoryPhase::closed) {
+            if (skip_.stopped()) {
+                runtime_.trace().event("skip").with("on", false);
+            }
+        } else if (phase != StoryPhase::no_chapter && skip_.due(now())) {
+            skip_.moved_on(now());
+            move_on = true;
+        }
+    } else if (phase != StoryPhase::no_chapter && phase != StoryPhase::awaiting_answer && auto_.due(now()) &&
+               !speech_.speaking()) {
+        move_on = true;
+    }
+    if (move_on) {
+        auto_.moved_on();
+        admitted.push_back(InputEvent::press(nowhere, nowhere));
+        admitted.push_back(InputEvent::release(nowhere, nowhere));
+    }
+    return admitted;
+}
+
+ReadingComforts::Fate ReadingComforts::take_key_down(const InputEvent& event) {
+    const int key = event.key;
+    if (help_panel_.is_open()) {
+        if (!event.repeat) {
+            close_help();
+        }
+        return is_global_key(key) && !event.repeat ? Fate::passed : Fate::taken;
+    }
+    if (history_panel_.is_open()) {
+        if (is_global_key(key)) {
+            return Fate::passed;
+        }
+        switch (key) {
+            case keys::up_arrow:
+                history_panel_.scroll_by(HistoryPanel::line_spacing);
+                break;
+            case keys::down_arrow:
+                history_panel_.scroll_by(-HistoryPanel::line_spacing);
+                break;
+            case keys::page_up:
+                history_panel_.scroll_by(history_panel_.page());
+                break;
+            case keys::page_down:
+                history_panel_.scroll_by(-history_panel_.page());
+                break;
+            case keys::home:
+                history_panel_.scroll_to_oldest();
+                break;
+            case keys::end:
+                history_panel_.scroll_to_newest();
+                break;
+            default:
+                if (closes_history(key) && !event.repeat) {
+                    close_history();
+                }
+                break;
+        }
+        return Fate::taken;
+    }
+    if (!is_comfort_key(key)) {
+        return Fate::passed;
+    }
+    if (event.repeat) {
+        return Fate::taken;
+    }
+    switch (key) {
+        case keys::h:
+        case keys::page_up:
+            if (!in_story()) {
+                return Fate::passed;
+            }
+            open_history();
+            break;
+        case keys::a:
+            toggle_auto();
+            break;
+        case keys::equals:
+        case keys::keypad_plus:
+            shorter_auto_pause();
+            break;
+        case keys::minus:
+        case keys::keypad_minus:
+            longer_auto_pause();
+            break;
+        case keys::left_ctrl:
+        case keys::right_ctrl:
+            if (skip_.key_down(key, now())) {
+                runtime_.trace().event("skip").with("on", true);
+            }
+            break;
+        case keys::v:
+            toggle_voice();
+            break;
+        case keys::m:
+            toggle_sound();
+            break;
+        default:  // F1 and '?'
+            toggle_help();
+            break;
+    }
+    return Fate::taken;
+}
+
+ReadingComforts::Fate ReadingComforts::take_press(const InputEvent& event) {
+    swallow_release_ = false;
+    if (help_panel_.is_open()) {
+        close_help();
+        swallow_release_ = true;
+        return Fate::taken;
+    }
+    if (history_panel_.is_open()) {
+        history_panel_.pointer_down(event.y);
+        return Fate::taken;
+    }
+    if (in_story()) {
+        if (const auto control = bar_.control_at(event.x, event.y)) {
+            press_bar(*control);
+            swallow_release_ = true;
+            return Fate::taken;
+        }
+    }
+    return Fate::passed;
+}
+
+ReadingComforts::Fate ReadingComforts::take_release(const InputEvent& event) {
+    if (history_panel_.is_open() && history_panel_.pointer_is_down()) {
+        if (history_panel_.pointer_up(event.y)) {
+            close_history();
+            swallow_release_ = true;
+        }
+        return Fate::taken;
+    }
+    if (swallow_release_) {
+        swallow_release_ = false;
+        return Fate::taken;
+    }
+    return Fate::passed;
+}
+
+ReadingComforts::Fate ReadingComforts::take_wheel(const InputEvent& event) {
+    if (help_panel_.is_open()) {
+        return Fate::taken;
+    }
+    if (history_panel_.is_open()) {
+        if (event.wheel_y < 0 && history_panel_.at_newest()) {
+            close_history();
+        } else {
+            history_panel_.scroll_by(event.wheel_y * HistoryPanel::wheel_notch);
+        }
+        return Fate::taken;
+    }
+    if (event.wheel_y > 0 && in_story()) {
+        open_history();
+    }
+    return Fate::taken;
+}
+
+void ReadingComforts::press_bar(BarControl control) {
+    switch (control) {
+        case BarControl::history:
+            toggle_history();
+            break;
+        case BarControl::auto_forward:
+            toggle_auto();
+            break;
+        case BarControl::skip:
+            toggle_skip();
+            break;
+        case BarControl::voice:
+            toggle_voice();
+            break;
+        case BarControl::sound:
+            toggle_sound();
+            break;
+        case BarControl::help:
+            toggle_help();
+            break;
+    }
+}
+
+void ReadingComforts::tick_done() {
+    if (history_panel_.is_open() && !in_story()) {
+        close_history();
+    }
+}
+
+bool ReadingComforts::in_story() const {
+    return store_ != nullptr && story_phase(runtime_, *store_) != StoryPhase::no_chapter;
+}
+
+// ---- actions --------------------------------------------------------------------
+
+void ReadingComforts::open_history() {
+    if (!history_panel_.is_open()) {
+        history_panel_.open();
+        runtime_.trace().event("history").with("open", true);
+    }
+}
+
+void ReadingComforts::close_history() {
+    if (history_panel_.is_open()) {
+        history_panel_.close();
+        runtime_.trace().event("history").with("open", false);
+    }
+}
+
+void ReadingComforts::toggle_history() {
+    if (history_panel_.is_open()) {
+        close_history();
+    } else if (in_story()) {
+        open_history();
+    }
+}
+
+void ReadingComforts::close_help() {
+    if (help_panel_.is_open()) {
+        help_panel_.close();
+        runtime_.trace().event("help").with("open", false);
+    }
+}
+
+void ReadingComforts::toggle_help() {
+    if (help_panel_.is_open()) {
+        close_help();
+    } else {
+        help_panel_.open();
+        runtime_.trace().event("help").with("open", true);
+    }
+}
+
+void ReadingComforts::trace_auto() {
+    runtime_.trace().event("auto").with("on", auto_.on()).with("speed", auto_.pause_factor());
+}
+
+void ReadingComforts::toggle_auto() {
+    auto_.set_on(!auto_.on(), now());
+    trace_auto();
+}
+
+void ReadingComforts::shorter_auto_pause() {
+    if (auto_.shorter()) {
+        trace_auto();
+        save_preferences();
+    }
+}
+
+void ReadingComforts::longer_auto_pause() {
+    if (auto_.longer()) {
+        trace_auto();
+        save_preferences();
+    }
+}
+
+void ReadingComforts::toggle_skip() {
+    if (skip_.toggle_latch(now())) {
+        runtime_.trace().event("skip").with("on", skip_.on());
+    }
+}
+
+void ReadingComforts::toggle_voice() {
+    voice_on_ = !voice_on_;
+    runtime_.trace().event("voice").with("on", voice_on_);
+    save_preferences();
+    if (voice_on_) {
+        speak("Self-voicing on.");
+    } else {
+        speech_.stop();
+    }
+}
+
+void ReadingComforts::toggle_sound() {
+    if (store_ != nullptr) {
+        velune::toggle_sound(*store_, runtime_);
+    }
+}
+
+void ReadingComforts::speak_control(std::string_view name) {
+    speak(std::string(name));
+}
+
+void ReadingComforts::speak(const std::string& text) {
+    if (!voice_on_ || text.empty()) {
+        return;
+    }
+    runtime_.trace().event("speak").with("text", text);
+    speech_.say(text);
+}
+
+// ---- the story ------------------------------------------------------------------
+
+void ReadingComforts::card_shown(int, std::string_view number_label, std::string_view title) {
+    history_.add_chapter(number_label, title);
+    auto_.shown(now(), character_count(number_label) + character_count(plain_text(title)));
+    speak(spoken_card(number_label, title));
+}
+
+void ReadingComforts::line_shown(std::string_view speaker, std::string_view line) {
+    history_.add_line(speaker, line);
+    auto_.shown(now(), character_count(line));
+    speak(spoken_line(speaker, line));
+}
+
+void ReadingComforts::question_shown(std::string_view question, const std::vector<std::string>& answers) {
+    auto_.wait_for_answer();
+    // A press beside the buttons asks the same question again: said once.
+    if (history_.add_question(question)) {
+        speak(spoken_question(question, answers));
+    }
+}
+
+void ReadingComforts::answer_chosen(int, std::string_view text) {
+    history_.answer(text);
+}
+
+void ReadingComforts::end_shown() {
+    auto_.shown(now(), 0);
+    speak(spoken_end());
+}
+
+// ---- drawing --------------------------------------------------------------------
+
+BarState ReadingComforts::bar_state() const {
+    BarState state;
+    state.history = history_panel_.is_open();
+    state.auto_forward = auto_.on();
+    state.skip = skip_.on();
+    state.voice = voice_on_;
+    state.sound = store_ == nullptr || store_->master_volume != 0;
+    state.help = help_panel_.is_open();
+    return state;
+}
+
+void ReadingComforts::draw(Canvas& canvas) {
+    const bool badge = !bar_.shown() && in_story() && (auto_.on() || skip_.on());
+    if (!badge && !history_panel_.is_open() && !help_panel_.is_open()) {
+        return;
+    }
+    const std::string font = canvas.font();
+    const double opacity = canvas.draw_opacity();
+    if (badge) {
+        ControlBar::draw_corner_badge(canvas, bar_state());
+    }
+    history_panel_.draw(canvas);
+    help_panel_.draw(canvas);
+    canvas.set_font(font);
+    canvas.set_draw_opacity(opacity);
+}
+
+void ReadingComforts::draw_bar(Canvas& canvas) {
+    if (!in_story()) {
+        return;
+    }
+    const std::string font = canvas.font();
+    const double opacity = canvas.draw_opacity();
+    bar_.draw(canvas, bar_state());
+    canvas.set_font(font);
+    canvas.set_draw_opacity(opacity);
+}
+
+}  // namespace velune

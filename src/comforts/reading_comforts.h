@@ -1,0 +1,134 @@
+// The reading comforts: history, auto-forward, skip, self-voicing, the sound
+// key, help and the control bar in the letterbox. They stand over every room
+// as its overlay and listen to the story. They take only what is theirs:
+// their own keys, the wheel, presses on the bar, and every press while one of
+// their panels is open. Everything else reaches the rooms exactly as before,
+// and a move on of the story by auto-forward or skip is the press a player
+// would make. The actions are public so that other controls (a gamepad, the
+// bar) reach the same entry points as the keys.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "comforts/auto_forward.h"
+#include "comforts/control_bar.h"
+#include "comforts/help_panel.h"
+#include "comforts/history_panel.h"
+#include "comforts/preferences.h"
+#include "comforts/reading_history.h"
+#include "comforts/skip_mode.h"
+#include "engine/letterbox.h"
+#include "engine/runtime.h"
+#include "engine/services.h"
+#include "engine/speech.h"
+#include "engine/text_metrics.h"
+#include "story/story_listener.h"
+
+namespace velune {
+
+class Store;
+
+// What the platform lends the comforts; each may be left out.
+struct ComfortServices {
+    Speech* speech = nullptr;                             // left out: what would be said is recorded
+    TextMetrics* text_metrics = nullptr;                  // left out: an estimate
+    SaveStorage* preferences = nullptr;                   // left out: preferences live only in memory
+    std::string preferences_file{preferences_file_name};  // how faults name the file
+};
+
+class ReadingComforts final : public Overlay, public StoryListener {
+  public:
+    ReadingComforts(Runtime& runtime, ComfortServices services);
+    ~ReadingComforts() override;
+
+    // The controller, once the game has started.
+    void attach(Store& store) { store_ = &store; }
+
+    // The preferences kept for the next run; faults name the file and line.
+    std::vector<ScriptFault> load_preferences();
+    const Preferences& preferences() const { return preferences_; }
+    // The platform's own preferences (full screen, window size), written at once.
+    void keep_window(bool full_screen, std::optional<int> width, std::optional<int> height);
+
+    void set_letterbox(const Letterbox& letterbox) { bar_.set_letterbox(letterbox); }
+    const ControlBar& bar() const { return bar_; }
+    // The bar, drawn outside the room.
+    void draw_bar(Canvas& canvas);
+
+    // Overlay.
+    std::vector<InputEvent> admit(const std::vector<InputEvent>& input) override;
+    void tick_done() override;
+    void draw(Canvas& canvas) override;
+
+    // StoryListener.
+    void card_shown(int chapter, std::string_view number_label, std::string_view title) override;
+    void line_shown(std::string_view speaker, std::string_view line) override;
+    void question_shown(std::string_view question, const std::vector<std::string>& answers) override;
+    void answer_chosen(int answer, std::string_view text) override;
+    void end_shown() override;
+
+    // Actions, for keys, the bar and a gamepad alike.
+    void toggle_history();
+    void toggle_auto();
+    void shorter_auto_pause();
+    void longer_auto_pause();
+    void toggle_skip();
+    void toggle_voice();
+    void toggle_sound();
+    void toggle_help();
+    // The front end names the control that has the focus, for self-voicing.
+    void speak_control(std::string_view name);
+
+    bool history_open() const { return history_panel_.is_open(); }
+    bool help_open() const { return help_panel_.is_open(); }
+    bool voice_on() const { return voice_on_; }
+    const AutoForward& auto_forward() const { return auto_; }
+    const SkipMode& skip() const { return skip_; }
+    const ReadingHistory& history() const { return history_; }
+    BarState bar_state() const;
+
+  private:
+    // What became of one event of the player's.
+    enum class Fate { passed, taken };
+
+    Fate take_key_down(const InputEvent& event);
+    Fate take_press(const InputEvent& event);
+    Fate take_release(const InputEvent& event);
+    Fate take_wheel(const InputEvent& event);
+    void press_bar(BarControl control);
+    void open_history();
+    void close_history();
+    void close_help();
+    bool in_story() const;
+    void speak(const std::string& text);
+    void trace_auto();
+    void save_preferences();
+    std::int64_t now() const { return runtime_.tick_count(); }
+
+    Runtime& runtime_;
+    Store* store_ = nullptr;
+    std::unique_ptr<Speech> own_speech_;
+    std::unique_ptr<TextMetrics> own_metrics_;
+    Speech& speech_;
+    TextMetrics& metrics_;
+    SaveStorage* preferences_storage_;
+    std::string preferences_file_;
+    Preferences preferences_;
+
+    ReadingHistory history_;
+    HistoryPanel history_panel_;
+    HelpPanel help_panel_;
+    ControlBar bar_;
+    AutoForward auto_;
+    SkipMode skip_;
+    bool voice_on_ = false;
+    bool swallow_release_ = false;
+    std::string room_;
+};
+
+}  // namespace velune

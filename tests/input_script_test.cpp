@@ -1,0 +1,98 @@
+// The input file of a headless run: today's lines, the held keys and the
+// wheel, and keys by their SDL names.
+#include <gtest/gtest.h>
+
+#include "app/input_script.h"
+#include "engine/key_names.h"
+
+namespace velune {
+namespace {
+
+TEST(InputScript, ReadsEveryKindOfLine) {
+    const InputScriptResult read = read_input_script(
+        "# a comment\n"
+        "3 tap 400 460\n"
+        "5 key Z\n"
+        "7 keydown Left Ctrl\n"
+        "20 keyup Left Ctrl\n"
+        "21 wheel 2\n"
+        "22 wheel -1.5\n"
+        "23 key 90\n",
+        "input.txt");
+    ASSERT_TRUE(read.faults.empty()) << read.faults.front().to_string();
+    const InputSchedule& schedule = read.schedule;
+    ASSERT_EQ(schedule.at(3).size(), 2u);
+    EXPECT_EQ(schedule.at(3)[0].kind, InputEvent::Kind::press);
+    ASSERT_EQ(schedule.at(5).size(), 2u) << "a key goes down and up again";
+    EXPECT_EQ(schedule.at(5)[0].kind, InputEvent::Kind::key_down);
+    EXPECT_EQ(schedule.at(5)[0].key, keys::z);
+    EXPECT_EQ(schedule.at(5)[1].kind, InputEvent::Kind::key_up);
+    ASSERT_EQ(schedule.at(7).size(), 1u);
+    EXPECT_EQ(schedule.at(7)[0].kind, InputEvent::Kind::key_down);
+    EXPECT_EQ(schedule.at(7)[0].key, keys::left_ctrl);
+    ASSERT_EQ(schedule.at(20).size(), 1u);
+    EXPECT_EQ(schedule.at(20)[0].kind, InputEvent::Kind::key_up);
+    EXPECT_EQ(schedule.at(21)[0].kind, InputEvent::Kind::wheel);
+    EXPECT_EQ(schedule.at(21)[0].wheel_y, 2);
+    EXPECT_EQ(schedule.at(22)[0].wheel_y, -1.5);
+    EXPECT_EQ(schedule.at(23)[0].key, keys::z);
+}
+
+TEST(InputScript, ABadLineNamesItsFileAndLine) {
+    for (const char* bad : {"4 wheel", "4 wheel 0", "4 wheel up", "4 keydown", "4 keyup Hyper Key",
+                            "4 key 300", "4 jump 1 2", "0 tap 1 2", "4 tap 1"}) {
+        const InputScriptResult read = read_input_script(std::string("\n") + bad + "\n", "input.txt");
+        ASSERT_EQ(read.faults.size(), 1u) << bad;
+        EXPECT_EQ(read.faults[0].line, 2) << bad;
+        EXPECT_EQ(read.faults[0].file, "input.txt");
+    }
+}
+
+TEST(KeyNames, TodaysNamesAndSdlsNamesReadTheSameCodes) {
+    struct Named {
+        const char* name;
+        int code;
+    };
+    for (const Named& named : {Named{"Z", keys::z},
+                               Named{"X", keys::x},
+                               Named{"Escape", keys::escape},
+                               Named{"Backspace", keys::backspace},
+                               Named{"7", keys::digit_7},
+                               Named{"Space", keys::space},
+                               Named{"Return", keys::return_key},
+                               Named{"Right", keys::right_arrow},
+                               Named{"PageDown", keys::page_down},
+                               Named{"1", keys::digit_1},
+                               Named{"3", keys::digit_3},
+                               Named{"Tab", keys::tab},
+                               Named{"Up", keys::up_arrow},
+                               Named{"Down", keys::down_arrow},
+                               Named{"H", keys::h},
+                               Named{"a", keys::a},
+                               Named{"V", keys::v},
+                               Named{"M", keys::m},
+                               Named{"F1", keys::f1},
+                               Named{"PageUp", keys::page_up},
+                               Named{"Left Ctrl", keys::left_ctrl},
+                               Named{"right ctrl", keys::right_ctrl},
+                               Named{"=", keys::equals},
+                               Named{"+", keys::equals},
+                               Named{"Keypad +", keys::keypad_plus},
+                               Named{"?", keys::slash}}) {
+        EXPECT_EQ(key_code_named(named.name), named.code) << named.name;
+    }
+    EXPECT_FALSE(key_code_named(""));
+    EXPECT_FALSE(key_code_named("Hyper"));
+}
+
+TEST(KeyNames, EveryNamedCodeReadsBackByItsName) {
+    for (int code = 1; code < 256; ++code) {
+        const std::string_view name = key_name(code);
+        if (!name.empty()) {
+            EXPECT_EQ(key_code_named(name), code) << name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velune

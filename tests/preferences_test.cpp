@@ -1,0 +1,104 @@
+// preferences.ini: read leniently with faults by line, written keeping what
+// it did not write, and kept apart from the save file.
+#include <gtest/gtest.h>
+
+#include "comforts/preferences.h"
+#include "core/store.h"
+#include "headless_game.h"
+
+namespace velune::testing {
+namespace {
+
+TEST(Preferences, AMissingOrEmptyFileGivesTheDefaults) {
+    const PreferencesRead read = read_preferences("", "preferences.ini");
+    EXPECT_EQ(read.preferences, Preferences{});
+    EXPECT_TRUE(read.faults.empty());
+}
+
+TEST(Preferences, ReadBackWhatWasWritten) {
+    Preferences kept;
+    kept.auto_pause_factor = 2.5;
+    kept.self_voicing = true;
+    kept.full_screen = true;
+    kept.window_width = 1600;
+    kept.window_height = 960;
+    const PreferencesRead read = read_preferences(write_preferences(std::nullopt, kept), "preferences.ini");
+    EXPECT_EQ(read.preferences, kept);
+    EXPECT_TRUE(read.faults.empty());
+}
+
+TEST(Preferences, WritingKeepsWhatItDidNotWrite) {
+    const std::string text = write_preferences(std::string_view("; mine\n[other]\nkey=1\n"), Preferences{});
+    EXPECT_NE(text.find("; mine"), std::string::npos);
+    EXPECT_NE(text.find("[other]\nkey=1"), std::string::npos);
+    EXPECT_NE(text.find("[preferences]"), std::string::npos);
+}
+
+struct BrokenLine {
+    const char* text;
+    int line;
+    const char* message;
+};
+
+TEST(Preferences, ABadLineIsAFaultByLineAndLeavesItsDefault) {
+    for (const BrokenLine& broken : {
+             BrokenLine{"[preferences]\nauto_speed=fast\n", 2, "auto_speed takes a number from 0.5 to 3"},
+             BrokenLine{"[preferences]\nauto_speed=9\n", 2, "auto_speed takes a number from 0.5 to 3"},
+             BrokenLine{"[preferences]\nauto_speed=nan\n", 2, "auto_speed takes a number from 0.5 to 3"},
+             BrokenLine{"[preferences]\n\nself_voicing=maybe\n", 3, "self_voicing takes 1 (on) or 0 (off)"},
+             BrokenLine{"[preferences]\nwindow_width=-5\n", 2, "window_width takes a whole number"},
+             BrokenLine{"[preferences]\nwindow_height=1e9\n", 2, "window_height takes a whole number"},
+             BrokenLine{"[preferences]\nvolume=3\n", 2, "unknown setting 'volume'"},
+             BrokenLine{"[preferences\n", 1, "a section header ends with ']'"},
+             BrokenLine{"\xFF\xFE garbage\n", 1, "expected 'key=value'"},
+         }) {
+        const PreferencesRead read = read_preferences(broken.text, "preferences.ini");
+        EXPECT_EQ(read.preferences, Preferences{}) << broken.text;
+        ASSERT_EQ(read.faults.size(), 1u) << broken.text;
+        EXPECT_EQ(read.faults[0].line, broken.line) << broken.text;
+        EXPECT_EQ(
+            read.faults[0].to_string().rfind(
+                std::string("preferences.ini:") + std::to_string(broken.line) + ": " + broken.message, 0),
+            0u)
+            << read.faults[0].to_string();
+    }
+}
+
+TEST(Preferences, AWindowSizeNeedsBothSides) {
+    const PreferencesRead read = read_preferences("[preferences]\nwindow_width=1200\n", "preferences.ini");
+    EXPECT_FALSE(read.preferences.window_width);
+}
+
+TEST(Preferences, TheGameKeepsThemApartFromTheSaveAndReadsThemAtStart) {
+    MemorySaveStorage preferences;
+    HeadlessGame game;
+    ReadingComforts comforts(game.runtime(), ComfortServices{nullptr, nullptr, &preferences});
+    game.start("myroom_mainmenu");
+    comforts.attach(game.store());
+    comforts.toggle_voice();
+    comforts.longer_auto_pause();
+    ASSERT_TRUE(preferences.text_);
+    EXPECT_FALSE(game.save.text_) << "the save file is not touched";
+    ReadingComforts next_run(game.runtime(), ComfortServices{nullptr, nullptr, &preferences});
+    EXPECT_TRUE(next_run.load_preferences().empty());
+    EXPECT_TRUE(next_run.voice_on());
+    EXPECT_EQ(next_run.auto_forward().pause_factor(), 1.25);
+    EXPECT_FALSE(next_run.auto_forward().on()) << "auto-forward itself starts off";
+}
+
+TEST(Preferences, AFileThatCannotBeReadIsSaidOnceAndNeverWrittenOver) {
+    MemorySaveStorage preferences;
+    preferences.text_ = "[preferences]\nself_voicing=1\n";
+    preferences.unreadable_ = true;
+    HeadlessGame game;
+    ReadingComforts comforts(game.runtime(), ComfortServices{nullptr, nullptr, &preferences});
+    const std::vector<ScriptFault> faults = comforts.load_preferences();
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].to_string().find("preferences.ini"), std::string::npos);
+    EXPECT_FALSE(comforts.voice_on());
+    comforts.toggle_voice();
+    EXPECT_EQ(preferences.writes_, 0);
+}
+
+}  // namespace
+}  // namespace velune::testing
