@@ -48,7 +48,7 @@ std::string_view ControlBar::sprite_of(BarControl control) {
         case BarControl::voice:
             return "spr_bar_voice";
         case BarControl::sound:
-            return "spr_button_sound";  // the main menu's sound toggle, the same switch
+            return "spr_bar_sound";
         case BarControl::help:
             return "spr_bar_help";
     }

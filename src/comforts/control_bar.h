@@ -47,7 +47,7 @@ class ControlBar {
 
     static std::string_view sprite_of(BarControl control);
     static constexpr std::string_view badge_sprite = "spr_bar_badge";
-    static constexpr double icon_art_size = 56;  // the icons' sprites, in their own pixels
+    static constexpr double icon_art_size = 28;  // the icons' sprites, in room pixels
     static constexpr double badge_art_width = 56;
     static constexpr double badge_art_height = 24;
     static constexpr std::array<BarControl, 6> order = {BarControl::history, BarControl::auto_forward,

@@ -22,14 +22,14 @@ def _glyph_with_shadow(drawing, shapes):
         drawing.add(element(tag, **attributes))
 
 
-def _speaker_shapes():
+def _speaker_shapes(colour=palette.WHITE):
     return [
         (
             "path",
             dict(
                 d="M14.5,23.5 L20,23.5 L27.5,16.5 L27.5,39.5 L20,32.5 L14.5,32.5 Z",
-                fill=palette.WHITE,
-                stroke=palette.WHITE,
+                fill=colour,
+                stroke=colour,
                 stroke_width=2.2,
                 stroke_linejoin="round",
             ),
@@ -37,7 +37,7 @@ def _speaker_shapes():
     ]
 
 
-def _wave(radius, width):
+def _wave(radius, width, colour=palette.WHITE):
     # An arc about the speaker's mouth at (28, 28), from 50 degrees up to 50 down.
     angle = math.radians(48)
     x = 29 + radius * math.cos(angle)
@@ -47,19 +47,18 @@ def _wave(radius, width):
         dict(
             d=f"M{x:.2f},{28 - y:.2f} A{radius},{radius} 0 0 1 {x:.2f},{28 + y:.2f}",
             fill="none",
-            stroke=palette.WHITE,
+            stroke=colour,
             stroke_width=width,
             stroke_linecap="round",
         ),
     )
 
 
-def sound_button(on):
-    drawing = Drawing(56, 56)
-    draw_disc(drawing, 28, 28, 28, accent=palette.TEAL)
-    shapes = _speaker_shapes()
+def sound_glyph(on, colour=palette.WHITE):
+    """The speaker with its waves when on, crossed out when off."""
+    shapes = _speaker_shapes(colour)
     if on:
-        shapes += [_wave(6.5, 2.6), _wave(12, 2.6)]
+        shapes += [_wave(6.5, 2.6, colour), _wave(12, 2.6, colour)]
     else:
         cross = dict(
             fill="none", stroke=palette.MAGENTA_NEON, stroke_width=2.8, stroke_linecap="round"
@@ -68,7 +67,13 @@ def sound_button(on):
             ("line", dict(x1=33, y1=23.5, x2=42, y2=32.5, **cross)),
             ("line", dict(x1=42, y1=23.5, x2=33, y2=32.5, **cross)),
         ]
-    _glyph_with_shadow(drawing, shapes)
+    return shapes
+
+
+def sound_button(on):
+    drawing = Drawing(56, 56)
+    draw_disc(drawing, 28, 28, 28, accent=palette.TEAL)
+    _glyph_with_shadow(drawing, sound_glyph(on))
     return drawing
 
 
