@@ -1,6 +1,7 @@
 #include "comforts/reading_comforts.h"
 
 #include "comforts/spoken_text.h"
+#include "core/player_actions.h"
 #include "core/sound_switch.h"
 #include "core/store.h"
 #include "engine/headless/recording_speech.h"
@@ -17,31 +18,35 @@ namespace {
 constexpr double nowhere = -1;
 
 bool is_global_key(int key) {
-    return key == keys::escape || key == keys::backspace || key == keys::z || key == keys::x;
+    const std::optional<PlayerAction> action = action_for_key(key);
+    return action && is_global(*action);
 }
 
+// The history's own keys close it, and so do Return and Space; the arrows
+// and page keys scroll it.
 bool closes_history(int key) {
-    return key == keys::h || key == keys::return_key || key == keys::space;
+    return (action_for_key(key) == PlayerAction::history && key != keys::page_up) ||
+           key == keys::return_key || key == keys::space;
 }
 
-bool is_comfort_key(int key) {
-    switch (key) {
-        case keys::h:
-        case keys::page_up:
-        case keys::a:
-        case keys::equals:
-        case keys::keypad_plus:
-        case keys::minus:
-        case keys::keypad_minus:
-        case keys::left_ctrl:
-        case keys::right_ctrl:
-        case keys::v:
-        case keys::m:
-        case keys::f1:
-        case keys::slash:
-            return true;
+// The action of a key that the comforts take, if it is one.
+std::optional<PlayerAction> comfort_action(int key) {
+    const std::optional<PlayerAction> action = action_for_key(key);
+    if (!action) {
+        return std::nullopt;
+    }
+    switch (*action) {
+        case PlayerAction::history:
+        case PlayerAction::auto_forward:
+        case PlayerAction::shorter_auto_pause:
+        case PlayerAction::longer_auto_pause:
+        case PlayerAction::skip:
+        case PlayerAction::self_voicing:
+        case PlayerAction::sound:
+        case PlayerAction::help:
+            return action;
         default:
-            return false;
+            return std::nullopt;
     }
 }
 
@@ -114,7 +119,7 @@ std::vector<InputEvent> ReadingComforts::admit(const std::vector<InputEvent>& in
                 fate = take_key_down(event);
                 break;
             case InputEvent::Kind::key_up:
-                if (SkipMode::is_skip_key(event.key)) {
+                if (action_for_key(event.key) == PlayerAction::skip) {
                     if (skip_.key_up(event.key)) {
                         runtime_.trace().event("skip").with("on", false);
                     }
@@ -210,47 +215,23 @@ ReadingComforts::Fate ReadingComforts::take_key_down(const InputEvent& event) {
         }
         return Fate::taken;
     }
-    if (!is_comfort_key(key)) {
+    const std::optional<PlayerAction> action = comfort_action(key);
+    if (!action) {
         return Fate::passed;
     }
     if (event.repeat) {
         return Fate::taken;
     }
-    switch (key) {
-        case keys::h:
-        case keys::page_up:
-            if (!in_story()) {
-                return Fate::passed;
-            }
-            open_history();
-            break;
-        case keys::a:
-            toggle_auto();
-            break;
-        case keys::equals:
-        case keys::keypad_plus:
-            shorter_auto_pause();
-            break;
-        case keys::minus:
-        case keys::keypad_minus:
-            longer_auto_pause();
-            break;
-        case keys::left_ctrl:
-        case keys::right_ctrl:
-            if (skip_.key_down(key, now())) {
-                runtime_.trace().event("skip").with("on", true);
-            }
-            break;
-        case keys::v:
-            toggle_voice();
-            break;
-        case keys::m:
-            toggle_sound();
-            break;
-        default:  // F1 and '?'
-            toggle_help();
-            break;
+    if (*action == PlayerAction::history && !in_story()) {
+        return Fate::passed;
     }
+    if (*action == PlayerAction::skip) {
+        if (skip_.key_down(key, now())) {
+            runtime_.trace().event("skip").with("on", true);
+        }
+        return Fate::taken;
+    }
+    take(*action);
     return Fate::taken;
 }
 
@@ -306,6 +287,37 @@ ReadingComforts::Fate ReadingComforts::take_wheel(const InputEvent& event) {
         open_history();
     }
     return Fate::taken;
+}
+
+void ReadingComforts::take(PlayerAction action) {
+    switch (action) {
+        case PlayerAction::history:
+            toggle_history();
+            break;
+        case PlayerAction::auto_forward:
+            toggle_auto();
+            break;
+        case PlayerAction::shorter_auto_pause:
+            shorter_auto_pause();
+            break;
+        case PlayerAction::longer_auto_pause:
+            longer_auto_pause();
+            break;
+        case PlayerAction::skip:
+            toggle_skip();
+            break;
+        case PlayerAction::self_voicing:
+            toggle_voice();
+            break;
+        case PlayerAction::sound:
+            toggle_sound();
+            break;
+        case PlayerAction::help:
+            toggle_help();
+            break;
+        default:
+            break;
+    }
 }
 
 void ReadingComforts::press_bar(BarControl control) {

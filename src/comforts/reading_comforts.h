@@ -22,6 +22,7 @@
 #include "comforts/preferences.h"
 #include "comforts/reading_history.h"
 #include "comforts/skip_mode.h"
+#include "core/player_actions.h"
 #include "engine/letterbox.h"
 #include "engine/runtime.h"
 #include "engine/services.h"
@@ -72,7 +73,10 @@ class ReadingComforts final : public Overlay, public StoryListener {
     void answer_chosen(int answer, std::string_view text) override;
     void end_shown() override;
 
-    // Actions, for keys, the bar and a gamepad alike.
+    // Actions, for keys, the bar and a gamepad alike. `take` does what one of
+    // the comforts' player actions asks (a held skip key aside: as a press
+    // of the bar's skip control it turns skipping on until it is pressed again).
+    void take(PlayerAction action);
     void toggle_history();
     void toggle_auto();
     void shorter_auto_pause();

@@ -1,12 +1,6 @@
 #include "comforts/skip_mode.h"
 
-#include "engine/input_event.h"
-
 namespace velune {
-
-bool SkipMode::is_skip_key(int key) {
-    return key == keys::left_ctrl || key == keys::right_ctrl;
-}
 
 bool SkipMode::key_down(int key, std::int64_t tick) {
     const bool was_on = on();

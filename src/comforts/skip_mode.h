@@ -1,4 +1,4 @@
-// Skip: while either Ctrl key is held, or while the bar's skip control is on,
+// Skip: while a skip key (either Ctrl) is held, or while the bar's skip control is on,
 // the story moves on every 4 ticks. It never answers a choice and stops at an
 // end picture; the bar's control turns itself off there, a held key waits.
 #pragma once
@@ -24,7 +24,6 @@ class SkipMode {
     bool due(std::int64_t tick) const { return on() && tick >= next_tick_; }
     void moved_on(std::int64_t tick) { next_tick_ = tick + ticks_between_steps; }
 
-    static bool is_skip_key(int key);
     static constexpr int ticks_between_steps = 4;
 
   private:

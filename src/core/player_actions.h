@@ -2,8 +2,10 @@
 // for what: one table, so that a new key is one more line in it. The
 // controller `store` looks every key press up here, takes the actions that
 // belong to the whole game, and hands the others to the objects standing in
-// the room that take them (the chapter takes the answers). Keys that only
-// one room knows (the splash's 7) stay with that room.
+// the room that take them (the chapter takes the answers). The reading
+// comforts (history, auto-forward, skip, self-voicing, sound, help) take
+// theirs before the rooms see the key. Keys that only one room knows (the
+// splash's 7) stay with that room.
 #pragma once
 
 #include <optional>
@@ -21,6 +23,14 @@ enum class PlayerAction {
     restart,       // back to the start of the game
     chapter_down,  // (for testers) the chapter to play next, saved at once
     chapter_up,
+    history,             // the history of what was read, open or closed
+    auto_forward,        // auto-forward on or off
+    shorter_auto_pause,  // auto-forward's pause one step shorter
+    longer_auto_pause,
+    skip,  // held: skip on while the key is down
+    self_voicing,
+    sound,  // the sound switch, as the main menu's sound button
+    help,
 };
 
 struct KeyBinding {
@@ -29,13 +39,38 @@ struct KeyBinding {
 };
 
 inline constexpr KeyBinding key_bindings[] = {
-    {keys::space, PlayerAction::next_line},       {keys::return_key, PlayerAction::next_line},
-    {keys::right_arrow, PlayerAction::next_line}, {keys::page_down, PlayerAction::next_line},
-    {keys::digit_1, PlayerAction::answer_1},      {keys::digit_2, PlayerAction::answer_2},
-    {keys::digit_3, PlayerAction::answer_3},      {keys::escape, PlayerAction::quit},
-    {keys::backspace, PlayerAction::restart},     {keys::z, PlayerAction::chapter_down},
+    {keys::space, PlayerAction::next_line},
+    {keys::return_key, PlayerAction::next_line},
+    {keys::right_arrow, PlayerAction::next_line},
+    {keys::page_down, PlayerAction::next_line},
+    {keys::digit_1, PlayerAction::answer_1},
+    {keys::digit_2, PlayerAction::answer_2},
+    {keys::digit_3, PlayerAction::answer_3},
+    {keys::escape, PlayerAction::quit},
+    {keys::backspace, PlayerAction::restart},
+    {keys::z, PlayerAction::chapter_down},
     {keys::x, PlayerAction::chapter_up},
+    {keys::h, PlayerAction::history},
+    {keys::page_up, PlayerAction::history},
+    {keys::a, PlayerAction::auto_forward},
+    {keys::equals, PlayerAction::shorter_auto_pause},
+    {keys::keypad_plus, PlayerAction::shorter_auto_pause},
+    {keys::minus, PlayerAction::longer_auto_pause},
+    {keys::keypad_minus, PlayerAction::longer_auto_pause},
+    {keys::left_ctrl, PlayerAction::skip},
+    {keys::right_ctrl, PlayerAction::skip},
+    {keys::v, PlayerAction::self_voicing},
+    {keys::m, PlayerAction::sound},
+    {keys::f1, PlayerAction::help},
+    {keys::slash, PlayerAction::help},
 };
+
+// The actions that belong to the whole game in every room, and keep their
+// meaning whatever stands over the room.
+constexpr bool is_global(PlayerAction action) {
+    return action == PlayerAction::quit || action == PlayerAction::restart ||
+           action == PlayerAction::chapter_down || action == PlayerAction::chapter_up;
+}
 
 // The action the key asks for, or nothing for a key that asks for none.
 constexpr std::optional<PlayerAction> action_for_key(int key) {
