@@ -17,8 +17,10 @@ struct ProcessResult {
     bool hung = false;
 };
 
-inline ProcessResult run_velune(const std::string& arguments, int seconds_allowed = 60) {
-    const std::string command = "timeout -k 5 " + std::to_string(seconds_allowed) + " " +
+// `shell_prefix` goes before the command, e.g. "cd FOLDER && env -u HOME ".
+inline ProcessResult run_velune(const std::string& arguments, int seconds_allowed = 60,
+                                const std::string& shell_prefix = "") {
+    const std::string command = shell_prefix + "timeout -k 5 " + std::to_string(seconds_allowed) + " " +
                                 std::string(VELUNE_BINARY) + " " + arguments + " 2>&1";
     ProcessResult run;
     FILE* pipe = ::popen(command.c_str(), "r");

@@ -12,7 +12,7 @@
 #include "engine/utf8.h"
 #include "platform/posix/file_save_storage.h"
 #include "platform/sdl/sdl_frame_shooter.h"
-#include "platform/sdl/sdl_save_location.h"
+#include "platform/posix/save_location.h"
 
 namespace velune {
 

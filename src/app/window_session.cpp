@@ -5,12 +5,12 @@
 
 #include "app/velune_session.h"
 #include "platform/posix/file_save_storage.h"
+#include "platform/posix/save_location.h"
 #include "platform/sdl/asset_failure.h"
 #include "platform/sdl/asset_file_check.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_desktop_services.h"
 #include "platform/sdl/sdl_game_window.h"
-#include "platform/sdl/sdl_save_location.h"
 #include "platform/sdl/sdl_window_loop.h"
 
 namespace velune {

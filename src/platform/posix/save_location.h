@@ -1,0 +1,25 @@
+// Where savegame.ini lives: in --save-dir DIR when given, else in the XDG data
+// folder ($XDG_DATA_HOME, or ~/.local/share when that is unset, empty or not
+// an absolute path) under the maker "Tolvary" and the game "Velune". The
+// place is always an absolute path, so starting the game from another folder
+// finds the same save. When no folder can be had or made, there is none: the
+// game is played without saving, and says so once.
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace velune {
+
+// The XDG data folder named by these two variables of the environment, if any.
+std::optional<std::filesystem::path> data_home(const char* xdg_data_home, const char* home);
+
+// The folder for the game's own files, made if it is not there yet; nothing
+// (after a message to `report`) when there is none that can be written.
+std::optional<std::filesystem::path> save_folder(const std::optional<std::string>& requested,
+                                                 std::ostream& report);
+std::optional<std::filesystem::path> save_location(const std::optional<std::string>& requested);
+
+}  // namespace velune
