@@ -136,6 +136,15 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& arguments) 
     if (parsed.ok() && line.command == CommandLine::Command::headless && !ticks_given) {
         parsed.error = "--headless needs --ticks N";
     }
+    for (const auto* requests : {&line.shots, &line.draw_traces}) {
+        for (const FrameRequest& request : *requests) {
+            if (parsed.ok() && request.tick > line.ticks) {
+                parsed.error = (requests == &line.shots ? "--shot " : "--draw-trace ") +
+                               std::to_string(request.tick) + ":" + request.file +
+                               " asks for a tick after the last, " + std::to_string(line.ticks);
+            }
+        }
+    }
     const bool headless_only = line.input_file || line.trace_file || ticks_given || !line.shots.empty() ||
                                !line.draw_traces.empty() || shot_scale_given;
     if (parsed.ok() && headless_only && line.command != CommandLine::Command::headless) {

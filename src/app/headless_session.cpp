@@ -1,8 +1,10 @@
 #include "app/headless_session.h"
 
+#include <signal.h>
+
+#include <csignal>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/input_script.h"
 #include "app/velune_session.h"
@@ -11,8 +13,8 @@
 #include "engine/outside_file.h"
 #include "engine/utf8.h"
 #include "platform/posix/file_save_storage.h"
-#include "platform/sdl/sdl_frame_shooter.h"
 #include "platform/posix/save_location.h"
+#include "platform/sdl/sdl_frame_shooter.h"
 
 namespace velune {
 
@@ -24,7 +26,9 @@ bool write_requested_frames(std::int64_t tick, const DisplayList& frame, const C
         if (request.tick == tick) {
             std::ofstream out(request.file);
             frame.write_json_lines(out);
-            if (!out) {
+            // A full disk shows only once the buffer is written out.
+            out.close();
+            if (out.fail()) {
                 std::cerr << "velune: cannot write " << request.file << '\n';
                 return false;
             }
@@ -46,9 +50,42 @@ bool write_requested_frames(std::int64_t tick, const DisplayList& frame, const C
     return true;
 }
 
+// A request to end (SIGTERM, SIGINT, SIGHUP) ends a headless run as the
+// window ends on one: after the tick under way, with the trace written out.
+volatile std::sig_atomic_t end_requested = 0;
+
+extern "C" void request_the_end(int) {
+    end_requested = 1;
+}
+
+void end_on_request() {
+    struct sigaction action {};
+    action.sa_handler = request_the_end;
+    sigemptyset(&action.sa_mask);
+    for (const int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
+        sigaction(signal_number, &action, nullptr);
+    }
+}
+
+// A frame asked for at a tick the run never reached is a request not met.
+bool every_frame_was_written(const CommandLine& command_line, std::int64_t last_tick) {
+    bool all = true;
+    for (const auto* requests : {&command_line.shots, &command_line.draw_traces}) {
+        for (const FrameRequest& request : *requests) {
+            if (request.tick > last_tick) {
+                std::cerr << "velune: cannot write " << request.file << ": the run ended at tick "
+                          << last_tick << ", before tick " << request.tick << '\n';
+                all = false;
+            }
+        }
+    }
+    return all;
+}
+
 }  // namespace
 
 int run_headless(const CommandLine& command_line) {
+    end_on_request();
     InputSchedule schedule;
     if (command_line.input_file) {
         const OutsideFile file = read_outside_file(*command_line.input_file, largest_input_file);
@@ -101,14 +138,26 @@ int run_headless(const CommandLine& command_line) {
         return 1;
     }
     static const std::vector<InputEvent> no_input;
-    for (std::int64_t tick = 1; tick <= command_line.ticks && !session.ended(); ++tick) {
+    std::int64_t tick = 0;
+    while (tick < command_line.ticks && !session.ended() && end_requested == 0) {
+        ++tick;
         const auto scheduled = schedule.find(tick);
         session.tick(scheduled == schedule.end() ? no_input : scheduled->second);
         if (!write_requested_frames(tick, session.frame(), command_line, shooter, data->catalogue)) {
             return 1;
         }
     }
-    return 0;
+    if (trace_out != nullptr) {
+        trace_out->flush();
+        if (trace_out->fail()) {
+            const bool standard_output = *command_line.trace_file == "-";
+            std::cerr << "velune: cannot write "
+                      << (standard_output ? "the trace to the standard output" : *command_line.trace_file)
+                      << '\n';
+            return 1;
+        }
+    }
+    return every_frame_was_written(command_line, tick) ? 0 : 1;
 }
 
 }  // namespace velune

@@ -40,11 +40,22 @@ class SdlFrameShooter final : public FrameShooter {
             return false;
         }
         SDL_RenderFlush(renderer_);
-        if (IMG_SavePNG(surface_, png_file.c_str()) != 0) {
-            error = IMG_GetError();
+        SDL_RWops* file = SDL_RWFromFile(png_file.c_str(), "wb");
+        if (file == nullptr) {
+            error = SDL_GetError();
             return false;
         }
-        return true;
+        // The file is closed here, not by the saver, because a full disk may
+        // show only when the last of it is written out on closing.
+        const bool saved = IMG_SavePNG_RW(surface_, file, 0) == 0;
+        if (!saved) {
+            error = IMG_GetError();
+        }
+        if (SDL_RWclose(file) != 0 && saved) {
+            error = SDL_GetError();
+            return false;
+        }
+        return saved;
     }
 
   private:
