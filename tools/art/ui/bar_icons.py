@@ -7,7 +7,7 @@ import math
 
 from .. import palette
 from .icons import sound_glyph
-from .lettering import set_text_centred
+from ..lettering import set_text_centred
 from .plate import draw_disc, draw_label, draw_plate
 from ..svg import Drawing, element
 
