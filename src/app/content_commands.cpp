@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/data_folder.h"
 #include "app/game_data.h"
 #include "engine/json_writer.h"
 #include "engine/utf8.h"

@@ -1,21 +1,8 @@
 #include "app/game_data.h"
 
-#include <cstdlib>
-
 #include "story/cast_table.h"
-#include "velune_build_settings.h"
 
 namespace velune {
-
-std::filesystem::path data_folder(const std::optional<std::string>& requested) {
-    if (requested) {
-        return *requested;
-    }
-    if (const char* from_environment = std::getenv("VELUNE_DATA"); from_environment && *from_environment) {
-        return from_environment;
-    }
-    return VELUNE_DEFAULT_DATA_DIR;
-}
 
 ScriptVocabulary script_vocabulary(const AssetCatalogue& catalogue) {
     ScriptVocabulary vocabulary;

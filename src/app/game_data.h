@@ -22,8 +22,6 @@ struct GameData {
     bool ok() const { return faults.empty(); }
 };
 
-// --data, else $VELUNE_DATA, else the folder this build was configured with.
-std::filesystem::path data_folder(const std::optional<std::string>& requested);
 GameData load_game_data(const std::filesystem::path& folder);
 // What a chapter script may name, from the cast table and the catalogue.
 ScriptVocabulary script_vocabulary(const AssetCatalogue& catalogue);

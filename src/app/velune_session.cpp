@@ -3,6 +3,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "app/data_folder.h"
 #include "core/room_names.h"
 #include "story/story_drawing.h"
 

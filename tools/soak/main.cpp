@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "app/data_folder.h"
 #include "app/game_data.h"
 #include "engine/parse_number.h"
 #include "soak_run.h"
