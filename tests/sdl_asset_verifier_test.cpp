@@ -25,6 +25,14 @@ class AssetVerifier : public ::testing::Test {
             << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><rect width=\"10\" "
                "height=\"10\" fill=\"#f0f\"/></svg>";
         std::ofstream(folder_ / "art" / "scrawl.svg") << "this is no picture";
+        // A picture whose own size is far past what can be rasterised.
+        std::ofstream(folder_ / "art" / "vast.svg")
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"23200\" height=\"23200\"><rect "
+               "width=\"23200\" height=\"23200\" fill=\"#f0f\"/></svg>";
+        const std::string skyline = read_text(source_path("assets/art/backgrounds/bg_61_office_day.svg"));
+        std::ofstream(folder_ / "art" / "cut.svg") << skyline.substr(0, skyline.size() / 2);
+        const std::string track = read_text(source_path("assets/music/bgm_calm.ogg"));
+        std::ofstream(folder_ / "cut.ogg", std::ios::binary) << track.substr(0, 30'000);
         std::ofstream(folder_ / "hiss.ogg") << "OggS and then nothing of any use";
         std::filesystem::copy_file(source_path("assets/sound/sfx_button.ogg"), folder_ / "click.ogg");
     }
@@ -44,6 +52,7 @@ class AssetVerifier : public ::testing::Test {
 
 TEST_F(AssetVerifier, WhatIsFineReportsNothing) {
     EXPECT_TRUE(verify("background 51 art/square.svg\n"
+                       "background 52 art/vast.svg\n"
                        "sprite spr_square 10 10 5 5 art/square.svg art/square.svg\n"
                        "effect sfx_click click.ogg\n"
                        "jingle bgm_click click.ogg\n"
@@ -76,7 +85,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "art/scrawl.svg"},
         FaultCase{"BrokenSubImage", "sprite spr_two 10 10 0 0 art/square.svg art/scrawl.svg", "spr_two",
                   "art/scrawl.svg"},
+        FaultCase{"PictureCutShort", "background 58 art/cut.svg", "background 58", "art/cut.svg"},
+        FaultCase{"SpriteTooLargeToRasterise", "sprite spr_vast 30000 30000 0 0 art/square.svg", "spr_vast",
+                  "catalogue.txt"},
         FaultCase{"MissingTrack", "music bgm_gone gone.ogg", "bgm_gone", "gone.ogg"},
+        FaultCase{"TrackCutShort", "music bgm_cut cut.ogg", "bgm_cut", "cut.ogg"},
+        FaultCase{"EffectCutShort", "effect sfx_cut cut.ogg", "sfx_cut", "cut.ogg"},
         FaultCase{"TrackThatDoesNotDecode", "music bgm_hiss hiss.ogg", "bgm_hiss", "hiss.ogg"},
         FaultCase{"EffectThatDoesNotDecode", "effect sfx_hiss hiss.ogg", "sfx_hiss", "hiss.ogg"},
         FaultCase{"FontFamilyNotInstalled", "font font_dialogue 20 No Such Family At All", "font_dialogue",

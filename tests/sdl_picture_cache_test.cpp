@@ -2,7 +2,9 @@
 // prepared one at the asked size, and a picture that fails while prepared
 // still stops the game with its asset and file named when it is drawn.
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include <cmath>
 
 #include <filesystem>
 #include <fstream>
@@ -81,6 +83,36 @@ TEST(UpcomingBackgrounds, AreTheNextCuesOfEveryBranch) {
     EXPECT_EQ(script.upcoming_backgrounds(5, 2), (std::vector<int>{end_picture}));
     EXPECT_TRUE(script.upcoming_backgrounds(7, 2).empty());
 }
+
+struct RasterSizeCase {
+    const char* name;
+    double width;
+    double height;
+    int expected_width;
+    int expected_height;
+};
+
+class RasterSize : public ::testing::TestWithParam<RasterSizeCase> {};
+
+// No picture is ever asked of the rasteriser beyond the largest side, and
+// none of no size at all.
+TEST_P(RasterSize, StaysWithinTheLargestPicture) {
+    const PictureSize size = raster_size(GetParam().width, GetParam().height, 16384);
+    EXPECT_EQ(size.width, GetParam().expected_width);
+    EXPECT_EQ(size.height, GetParam().expected_height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RasterSize,
+                         ::testing::Values(RasterSizeCase{"ordinary", 1600, 960, 1600, 960},
+                                           RasterSizeCase{"rounded", 99.5, 10.4, 100, 10},
+                                           RasterSizeCase{"vast_square", 30000, 30000, 16384, 16384},
+                                           RasterSizeCase{"vast_window", 32000, 19200, 16384, 9830},
+                                           RasterSizeCase{"far_too_tall", 10, 1e300, 1, 16384},
+                                           RasterSizeCase{"not_a_number", std::nan(""), 50, 1, 50},
+                                           RasterSizeCase{"infinite", INFINITY, INFINITY, 1, 1},
+                                           RasterSizeCase{"negative_and_zero", -2147483649.0, 0, 1, 1},
+                                           RasterSizeCase{"below_a_pixel", 0.2, 0.3, 1, 1}),
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace
 }  // namespace velune::testing

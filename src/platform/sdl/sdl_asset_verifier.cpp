@@ -6,12 +6,15 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include <cmath>
 #include <filesystem>
 #include <set>
 
+#include "engine/room.h"
 #include "platform/sdl/asset_failure.h"
 #include "platform/sdl/asset_file_check.h"
 #include "platform/sdl/font_locator.h"
+#include "platform/sdl/ogg_file_check.h"
 #include "platform/sdl/sdl_asset_verifier.h"
 #include "platform/sdl/sdl_libraries.h"
 #include "platform/sdl/sdl_picture_cache.h"
@@ -25,16 +28,39 @@ bool file_is_there(const std::filesystem::path& file) {
     return std::filesystem::is_regular_file(file, ignored);
 }
 
-void verify_picture(const std::string& asset, const std::filesystem::path& file,
+// The largest scale the room is drawn at in a window (6400 x 3840 pixels);
+// a window larger still gets its pictures stretched from the largest size.
+constexpr double largest_room_scale = 8;
+
+// Rasterised at its size in the room (never at the file's own size, which
+// may be any size at all).
+void verify_picture(const std::string& asset, const std::filesystem::path& file, PictureSize size,
                     std::vector<ScriptFault>& faults) {
     if (!file_is_there(file)) {
         return;
     }
     try {
-        SDL_FreeSurface(rasterise_svg(asset, file, 0, 0));
+        SDL_FreeSurface(rasterise_svg(asset, file, size.width, size.height));
     } catch (const AssetFailure& failure) {
         faults.push_back(ScriptFault{file.string(), 0, asset + ": " + failure.reason()});
     }
+}
+
+// A sprite's size in the room is a finite number above zero, and at the
+// largest scale it still fits in the largest picture.
+bool sprite_size_fits(const AssetBook& catalogue, const std::string& name, const SpriteAsset& sprite,
+                      std::vector<ScriptFault>& faults) {
+    constexpr double largest_side = largest_picture_side / largest_room_scale;
+    for (const double side : {sprite.shape.width, sprite.shape.height}) {
+        if (!std::isfinite(side) || side <= 0 || side > largest_side) {
+            faults.push_back(
+                ScriptFault{catalogue.file_name(), sprite.source_line,
+                            name + ": a sprite's width and height are numbers above 0 and at most " +
+                                std::to_string(static_cast<int>(largest_side))});
+            return false;
+        }
+    }
+    return true;
 }
 
 // Opens SDL_mixer on the silent driver for as long as the check runs.
@@ -74,16 +100,31 @@ void verify_sound(const std::string& name, const SoundAsset& sound, const std::f
     if (!file_is_there(file)) {
         return;
     }
-    if (sound.music) {
-        if (Mix_Music* music = Mix_LoadMUS(file.c_str())) {
-            Mix_FreeMusic(music);
+    const auto fault = [&](const std::string& what) {
+        faults.push_back(ScriptFault{file.string(), 0, name + ": " + what});
+    };
+    if (file.extension() == ".ogg") {
+        if (const auto ogg_fault = ogg_file_fault(file)) {
+            fault(*ogg_fault);
             return;
         }
-    } else if (Mix_Chunk* chunk = Mix_LoadWAV(file.c_str())) {
-        Mix_FreeChunk(chunk);
+    }
+    if (sound.music) {
+        Mix_Music* music = Mix_LoadMUS(file.c_str());
+        if (music == nullptr) {
+            fault(std::string("the sound does not decode: ") + Mix_GetError());
+            return;
+        }
+        Mix_FreeMusic(music);
+    }
+    // Decoded to its end, music as well: a track streamed as it plays would
+    // otherwise show a fault only when the player reaches it.
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (chunk == nullptr) {
+        fault(std::string("the sound does not decode: ") + Mix_GetError());
         return;
     }
-    faults.push_back(ScriptFault{file.string(), 0, name + ": the sound does not decode: " + Mix_GetError()});
+    Mix_FreeChunk(chunk);
 }
 
 void verify_font(const AssetBook& catalogue, const std::string& name, const FontAsset& font,
@@ -114,13 +155,18 @@ void verify_assets(const AssetBook& catalogue, std::vector<ScriptFault>& faults)
         return;
     }
     for (const auto& [id, file] : catalogue.backgrounds()) {
-        verify_picture("background " + std::to_string(id), catalogue.folder() / file, faults);
+        verify_picture("background " + std::to_string(id), catalogue.folder() / file,
+                       PictureSize{room_width, room_height}, faults);
     }
     std::set<std::string> pictures_checked;
     for (const auto& [name, sprite] : catalogue.sprites()) {
+        if (!sprite_size_fits(catalogue, name, sprite, faults)) {
+            continue;
+        }
         for (const std::string& file : sprite.files) {
             if (pictures_checked.insert(file).second) {
-                verify_picture(name, catalogue.folder() / file, faults);
+                verify_picture(name, catalogue.folder() / file,
+                               raster_size(sprite.shape.width, sprite.shape.height), faults);
             }
         }
     }

@@ -232,24 +232,23 @@ const HeldPicture* FrameRenderer::sprite_picture(const DrawCommand& command) {
     // A sprite drawn larger is rasterised near the size it is drawn at.
     const double drawn = std::max(std::abs(command.x_scale), std::abs(command.y_scale));
     const double step = raster_scale_for(drawn);
-    const auto width_at = [&](double at) {
-        return static_cast<int>(std::lround(shape.width * at * placement_.scale));
+    const auto size_at = [&](double at) {
+        return raster_size(shape.width * at * placement_.scale, shape.height * at * placement_.scale,
+                           pictures_.largest_side());
     };
-    const auto height_at = [&](double at) {
-        return static_cast<int>(std::lround(shape.height * at * placement_.scale));
-    };
+    const PictureSize size = size_at(step);
     if (alpha_of(command.opacity) == 0) {
         // Not seen yet: it is rasterised on the worker, ready for when it shows.
-        pictures_.prepare(command.name, file, width_at(step), height_at(step));
+        pictures_.prepare(command.name, file, size.width, size.height);
         return nullptr;
     }
     if (drawn != 1 && drawn > 0.9) {
         // A sprite drawn near or above its size may be growing or pulsing:
         // the next step is made ready on the worker before it is wanted.
-        const double next = next_raster_scale(step);
-        pictures_.prepare(command.name, file, width_at(next), height_at(next));
+        const PictureSize next = size_at(next_raster_scale(step));
+        pictures_.prepare(command.name, file, next.width, next.height);
     }
-    return &pictures_.picture(command.name, file, width_at(step), height_at(step));
+    return &pictures_.picture(command.name, file, size.width, size.height);
 }
 
 void FrameRenderer::draw_background(const DrawCommand& command) {
@@ -276,10 +275,10 @@ void FrameRenderer::prepare_sprite(std::string_view name) {
     if (asset == nullptr || placement_.width <= 0) {
         return;
     }
-    const int width = static_cast<int>(std::lround(asset->shape.width * placement_.scale));
-    const int height = static_cast<int>(std::lround(asset->shape.height * placement_.scale));
+    const PictureSize size = raster_size(asset->shape.width * placement_.scale,
+                                         asset->shape.height * placement_.scale, pictures_.largest_side());
     for (const std::string& file : asset->files) {
-        pictures_.prepare(std::string(name), file, width, height);
+        pictures_.prepare(std::string(name), file, size.width, size.height);
     }
 }
 

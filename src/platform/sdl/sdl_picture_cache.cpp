@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/sdl/asset_failure.h"
 
 namespace velune {
@@ -21,6 +24,14 @@ SDL_Surface* rasterise_svg(const std::string& asset, const std::filesystem::path
         throw AssetFailure(asset, file.string(),
                            "the picture does not decode: the file holds no <svg> element");
     }
+    // SDL_image draws what it can of a file cut short; the game would show
+    // half a picture. Every whole SVG ends by closing its <svg> element.
+    const std::size_t last = source.find_last_not_of(" \t\r\n");
+    if (last == std::string_view::npos || !source.substr(0, last + 1).ends_with("</svg>")) {
+        SDL_free(text);
+        throw AssetFailure(asset, file.string(),
+                           "the picture is cut short: the file does not end with </svg>");
+    }
     SDL_RWops* memory = SDL_RWFromConstMem(text, static_cast<int>(size));
     SDL_Surface* surface = memory != nullptr ? IMG_LoadSizedSVG_RW(memory, width, height) : nullptr;
     if (memory != nullptr) {
@@ -34,12 +45,38 @@ SDL_Surface* rasterise_svg(const std::string& asset, const std::filesystem::path
     return surface;
 }
 
+PictureSize raster_size(double width, double height, int largest) {
+    if (!std::isfinite(width) || width < 1) {
+        width = 1;
+    }
+    if (!std::isfinite(height) || height < 1) {
+        height = 1;
+    }
+    const double longest = std::max(width, height);
+    if (longest > largest) {
+        width *= largest / longest;
+        height *= largest / longest;
+    }
+    return PictureSize{std::clamp(static_cast<int>(std::lround(width)), 1, largest),
+                       std::clamp(static_cast<int>(std::lround(height)), 1, largest)};
+}
+
 std::string picture_key(const std::string& file, int width, int height) {
     return file + '@' + std::to_string(width) + 'x' + std::to_string(height);
 }
 
 PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path assets_folder)
-    : renderer_(renderer), folder_(std::move(assets_folder)) {}
+    : renderer_(renderer), folder_(std::move(assets_folder)) {
+    SDL_RendererInfo info{};
+    if (renderer_ != nullptr && SDL_GetRendererInfo(renderer_, &info) == 0) {
+        // 0 stands for no limit of the renderer's own.
+        for (const int limit : {info.max_texture_width, info.max_texture_height}) {
+            if (limit > 0) {
+                largest_side_ = std::min(largest_side_, limit);
+            }
+        }
+    }
+}
 
 PictureCache::~PictureCache() {
     if (worker_.joinable()) {
@@ -57,8 +94,9 @@ PictureCache::~PictureCache() {
 }
 
 void PictureCache::prepare(const std::string& asset, const std::string& file, int width, int height) {
-    width = std::max(width, 1);
-    height = std::max(height, 1);
+    const PictureSize size = raster_size(width, height, largest_side_);
+    width = size.width;
+    height = size.height;
     const std::string key = picture_key(file, width, height);
     if (entries_.contains(key)) {
         return;
@@ -129,8 +167,9 @@ void PictureCache::forget_all() {
 
 const HeldPicture& PictureCache::picture(const std::string& asset, const std::string& file, int width,
                                          int height) {
-    width = std::max(width, 1);
-    height = std::max(height, 1);
+    const PictureSize size = raster_size(width, height, largest_side_);
+    width = size.width;
+    height = size.height;
     const std::string key = picture_key(file, width, height);
     ++uses_;
     if (const auto found = entries_.find(key); found != entries_.end()) {

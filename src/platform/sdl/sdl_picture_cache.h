@@ -27,6 +27,22 @@
 
 namespace velune {
 
+// No picture is rasterised larger than this on a side, nor larger than the
+// renderer's largest texture: past 2^31 bytes of pixels SDL_image's SVG
+// rasteriser overflows. A picture wanted larger is rasterised at the largest
+// size of the same shape and drawn stretched.
+inline constexpr int largest_picture_side = 16384;
+
+struct PictureSize {
+    int width = 1;
+    int height = 1;
+};
+
+// The size a picture wanted at width x height pixels is rasterised at: the
+// same, rounded, but at least one pixel and at most `largest` on a side (both
+// sides shrunk alike); a size that is not a finite number counts as one pixel.
+PictureSize raster_size(double width, double height, int largest = largest_picture_side);
+
 // A picture as a texture of width x height pixels, with what its pixels are
 // like.
 struct HeldPicture {
@@ -63,6 +79,8 @@ class PictureCache {
     void forget_all();
 
     std::int64_t pixels_held() const { return pixels_held_; }
+    // The largest side of a picture here: the renderer's largest texture.
+    int largest_side() const { return largest_side_; }
     static constexpr std::int64_t pixel_budget = 32'000'000;
 
   private:
@@ -89,6 +107,7 @@ class PictureCache {
     SDL_Surface* take_prepared(const std::string& key, const std::string& asset, const std::string& file);
 
     SDL_Renderer* renderer_;
+    int largest_side_ = largest_picture_side;
     std::filesystem::path folder_;
     std::map<std::string, Entry> entries_;
     std::int64_t pixels_held_ = 0;

@@ -1,0 +1,16 @@
+// Whether an Ogg file is whole, which decoding alone cannot tell: a file cut
+// short between two pages decodes without an error, only shorter. Every page
+// must be intact (libogg checks each page's checksum) and the last one must
+// end the stream, exactly at the end of the file.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace velune {
+
+// What is wrong with the file, or nothing when it is whole.
+std::optional<std::string> ogg_file_fault(const std::filesystem::path& file);
+
+}  // namespace velune
