@@ -1,14 +1,18 @@
 // velune-floor: the least an SDL2 program does to show what the game shows,
 // the floor the game's window figures are measured against. It opens the
 // game's window (its size, its flags, its hints and its kind of renderer),
-// rasterises one of the game's backgrounds from its SVG at the window's pixel
-// size, finds the dialogue font through fontconfig and opens it, and presents
-// the picture with a line of text over it. Then it runs a loop of 60 passes a
-// second: take the events, and draw and present again either when a press
-// brings the next line (--static, like a line of the story) or on every pass
-// with the line drifting across (--animate, like the pulsing title).
-//   velune-floor [--static | --animate] --size WIDTH HEIGHT --picture SVG
-//                --font FAMILY PIXELS
+// loads one of the game's backgrounds (an SVG rasterised at the window's pixel
+// size, or a PNG already rasterised), finds the dialogue font through
+// fontconfig and opens it, and presents the picture with a line of text over
+// it. Then it either runs a loop of 60 passes a second: take the events, and
+// draw and present again either when a press brings the next line (--static,
+// like a line of the story) or on every pass with the line drifting across
+// (--animate, like the pulsing title); or it sleeps on the event queue and
+// draws only after an event (--on-demand), the least a static line can cost.
+//   velune-floor [--static | --animate | --on-demand] --size WIDTH HEIGHT
+//                --picture SVG|PNG --font FAMILY PIXELS
+//   velune-floor --size WIDTH HEIGHT --picture SVG --write-png PNG
+// The second form only rasterises the SVG into the PNG the first can load.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -24,8 +28,11 @@
 
 namespace {
 
+enum class Pacing { static_line, animate, on_demand };
+
 struct FloorOptions {
-    bool animate = false;
+    Pacing pacing = Pacing::static_line;
+    std::string write_png;
     int width = 0;
     int height = 0;
     std::string picture;
@@ -37,9 +44,13 @@ bool read_options(int argc, char** argv, FloorOptions& options) {
     for (int index = 1; index < argc; ++index) {
         const std::string option = argv[index];
         if (option == "--animate") {
-            options.animate = true;
+            options.pacing = Pacing::animate;
         } else if (option == "--static") {
-            options.animate = false;
+            options.pacing = Pacing::static_line;
+        } else if (option == "--on-demand") {
+            options.pacing = Pacing::on_demand;
+        } else if (option == "--write-png" && index + 1 < argc) {
+            options.write_png = argv[++index];
         } else if (option == "--size" && index + 2 < argc) {
             options.width = std::atoi(argv[++index]);
             options.height = std::atoi(argv[++index]);
@@ -53,7 +64,7 @@ bool read_options(int argc, char** argv, FloorOptions& options) {
         }
     }
     return options.width > 0 && options.height > 0 && !options.picture.empty() &&
-           !options.font_family.empty() && options.font_pixels > 0;
+           (!options.write_png.empty() || (!options.font_family.empty() && options.font_pixels > 0));
 }
 
 // The file fontconfig gives for the family's regular face, as the game asks.
@@ -141,15 +152,63 @@ int fail(const char* what, const char* why) {
     return 1;
 }
 
+bool is_svg(const std::string& path) {
+    return path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
+}
+
+// The picture as pixels: an SVG rasterised at the size, any other file as it is.
+SDL_Surface* load_picture(const std::string& path, int width, int height) {
+    if (!is_svg(path)) {
+        return IMG_Load(path.c_str());
+    }
+    SDL_Surface* surface = nullptr;
+    if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
+        surface = IMG_LoadSizedSVG_RW(file, width, height);
+        SDL_RWclose(file);
+    }
+    return surface;
+}
+
+int write_png(const FloorOptions& options) {
+    SDL_Surface* surface = load_picture(options.picture, options.width, options.height);
+    if (surface == nullptr) {
+        return fail(options.picture.c_str(), IMG_GetError());
+    }
+    const int status = IMG_SavePNG(surface, options.write_png.c_str());
+    SDL_FreeSurface(surface);
+    return status == 0 ? 0 : fail(options.write_png.c_str(), IMG_GetError());
+}
+
+// Sleeps on the event queue and draws only after an event that changes what
+// is shown: a press brings the next line, anything done to the window redraws.
+int run_on_demand(Floor& floor) {
+    SDL_Event event;
+    while (SDL_WaitEvent(&event) != 0) {
+        bool changed = false;
+        do {
+            if (event.type == SDL_QUIT) {
+                return 0;
+            }
+            if (event.type == SDL_MOUSEBUTTONDOWN) {
+                if (!floor.next_line()) {
+                    return fail("the line of text", TTF_GetError());
+                }
+                changed = true;
+            }
+            changed = changed || event.type == SDL_WINDOWEVENT;
+        } while (SDL_PollEvent(&event) != 0);
+        if (changed) {
+            floor.draw(0);
+        }
+    }
+    return fail("the event queue", SDL_GetError());
+}
+
 int run(const FloorOptions& options, SDL_Renderer* renderer) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
-    SDL_Surface* surface = nullptr;
-    if (SDL_RWops* file = SDL_RWFromFile(options.picture.c_str(), "rb")) {
-        surface = IMG_LoadSizedSVG_RW(file, width, height);
-        SDL_RWclose(file);
-    }
+    SDL_Surface* surface = load_picture(options.picture, width, height);
     if (surface == nullptr) {
         return fail(options.picture.c_str(), IMG_GetError());
     }
@@ -169,12 +228,15 @@ int run(const FloorOptions& options, SDL_Renderer* renderer) {
         Floor floor(renderer, picture, font);
         if (!floor.next_line()) {
             status = fail("the line of text", TTF_GetError());
+        } else if (options.pacing == Pacing::on_demand) {
+            floor.draw(0);
+            status = run_on_demand(floor);
         }
         using clock = std::chrono::steady_clock;
         const auto period = std::chrono::nanoseconds(1'000'000'000 / 60);
         const auto start = clock::now();
         bool changed = true;
-        for (int pass = 0; status == 0; ++pass) {
+        for (int pass = 0; status == 0 && options.pacing != Pacing::on_demand; ++pass) {
             std::this_thread::sleep_until(start + pass * period);
             SDL_Event event;
             bool closed = false;
@@ -188,7 +250,7 @@ int run(const FloorOptions& options, SDL_Renderer* renderer) {
             if (closed) {
                 break;
             }
-            if (changed || options.animate) {
+            if (changed || options.pacing == Pacing::animate) {
                 floor.draw(pass);
                 changed = false;
             }
@@ -204,9 +266,13 @@ int main(int argc, char** argv) {
     FloorOptions options;
     if (!read_options(argc, argv, options)) {
         std::fprintf(stderr,
-                     "usage: velune-floor [--static | --animate] --size WIDTH HEIGHT --picture SVG "
-                     "--font FAMILY PIXELS\n");
+                     "usage: velune-floor [--static | --animate | --on-demand] --size WIDTH HEIGHT "
+                     "--picture SVG|PNG --font FAMILY PIXELS\n"
+                     "       velune-floor --size WIDTH HEIGHT --picture SVG --write-png PNG\n");
         return 2;
+    }
+    if (!options.write_png.empty()) {
+        return write_png(options);
     }
     // The game's hints: a touch is a finger and never also a mouse click.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

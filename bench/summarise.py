@@ -131,6 +131,19 @@ def main():
     table.add("Press to present on a chapter line, velune", figures.get("press_velune_ms"), "ms",
               f"≤ 1 tick ({TICK_SECONDS * 1000:.1f} ms)", lambda ms: ms <= TICK_SECONDS * 1000)
     table.add("Press to present, floor", figures.get("press_floor_ms"), "ms")
+    table.add("At 800 × 480: start to first frame, velune ÷ floor drawing on demand",
+              figures.get("start_on_demand_ratio"), "x", "≤ 1.2 ×", lambda ratio: ratio <= 1.2)
+    table.add("At 800 × 480: start to first frame, velune", figures.get("start_small_velune_ms"), "ms")
+    table.add("At 800 × 480: start to first frame, floor drawing on demand", figures.get("start_on_demand_ms"),
+              "ms")
+    table.add("At 800 × 480: CPU over ten seconds on a static chapter line, velune",
+              figures.get("line_cpu_small_velune_percent"), "%", "< 0.3 % of a core", lambda share: share < 0.3)
+    table.add("At 800 × 480: CPU over ten seconds, floor drawing on demand",
+              figures.get("line_cpu_on_demand_percent"), "%")
+    table.add("At 800 × 480: press to present, velune ÷ floor drawing on demand",
+              figures.get("press_on_demand_ratio"), "x", "≤ 1.2 ×", lambda ratio: ratio <= 1.2)
+    table.add("At 800 × 480: press to present, velune", figures.get("press_small_velune_ms"), "ms")
+    table.add("At 800 × 480: press to present, floor drawing on demand", figures.get("press_on_demand_ms"), "ms")
 
     soak_ok = soak_status == "0"
     with open(soak_text) as soak:
@@ -150,7 +163,11 @@ def main():
           "floor made one after the other, and its median, minimum and maximum are over those pairs. Start "
           "to first frame runs from the program's start, the game in its first room. The CPU shares are of "
           "one core over ten seconds. Presses are real X input made at moments falling anywhere in a tick, "
-          "timed to the next present. Each verdict judges the median.")
+          "timed to the next present. The rows at 800 × 480 run on a second, smaller "
+          "screen, where the game opens its window at the room's own size, against a second floor: the same "
+          "background already rasterised into a PNG, presented with a line of text, then drawn again only "
+          "after an event while the program sleeps on its event queue; their press ratio is of the medians of "
+          "each pair's presses. Each verdict judges the median.")
     for name, note in sorted(window.get("notes", {}).items()):
         print(f"\n- {name}: {note}")
     print(f"\n## Soak\n\nA million ticks of random play: {'passed' if soak_ok else 'FAILED'} in "

@@ -2,7 +2,7 @@
 """The window figures: the game against the bare SDL2 floor program, both with
 the present probe preloaded, on an X display (bench/run starts Xvfb).
 
-  window_figures.py VELUNE FLOOR PROBE OUT.json [--runs N]
+  window_figures.py VELUNE FLOOR PROBE OUT.json [--runs N] [--small-display :N]
 
 Every figure that is compared with the floor is measured side by side: each
 run starts the game and then the floor (or the other way round, turn about),
@@ -18,6 +18,14 @@ and the ratio of that pair is one sample. The figures:
 - press to present: from a real X press, made by the probe at moments that
   fall anywhere in the game's tick, to the next presented frame.
 
+With --small-display, a display small enough that the game opens its window
+at the room's own size (800 x 480), the game is also measured there against
+the floor drawing on demand: the floor loads the same background already
+rasterised into a PNG, presents it with a line of text and then sleeps on its
+event queue, drawing only after an event. Side by side, pair by pair: start
+to first frame, the share of a core on a static line, and press to present
+(the ratio of the medians of each pair's presses).
+
 Writes the samples of every figure as JSON; a figure that cannot be measured
 (the game opens no window) gets no samples and a note saying why.
 """
@@ -25,6 +33,7 @@ import json
 import os
 import shlex
 import signal
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -32,6 +41,7 @@ import time
 
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 IDLE_SECONDS = 10.0
+BACKGROUND = "assets/art/backgrounds/bg_61_office_day.svg"
 
 # A line of the story: the card, a press at half a second to the chapter's
 # first line, ten seconds of idling from 2.5 s, then ten presses 310 ms apart
@@ -47,7 +57,7 @@ TITLE_END = TITLE_IDLE_FROM + IDLE_SECONDS + 0.2
 class Run:
     """One program, started with the probe, and what the probe wrote."""
 
-    def __init__(self, command, probe, presses=(), counts=()):
+    def __init__(self, command, probe, presses=(), counts=(), display=None):
         self.notes_file = tempfile.NamedTemporaryFile(prefix="velune-probe-", suffix=".txt", delete=False)
         self.notes_file.close()
         environment = dict(os.environ)
@@ -58,6 +68,8 @@ class Run:
             "VELUNE_PROBE_COUNTS": ",".join(str(at) for at in counts),
             "SDL_AUDIODRIVER": "dummy",
         })
+        if display:
+            environment["DISPLAY"] = display
         self.command = command
         environment["VELUNE_PROBE_START_NS"] = str(time.time_ns())
         self.started = time.monotonic()
@@ -119,9 +131,9 @@ def failure(run, errors):
     return f"{shlex.join(run.command)} showed no frame: {lines[-1]}"
 
 
-def first_frame(command, probe):
+def first_frame(command, probe, display=None):
     """(milliseconds to the first frame, window size, a failure or None)."""
-    run = Run(command, probe)
+    run = Run(command, probe, display=display)
     shown = run.wait_for_first_frame()
     size = run.note("window")
     errors = run.stop()
@@ -138,12 +150,12 @@ def renderer_of(command, probe):
     return " ".join(seen[0]) if seen else "unknown"
 
 
-def idle(command, probe, idle_from, end, presses=()):
+def idle(command, probe, idle_from, end, presses=(), display=None):
     """Over IDLE_SECONDS from idle_from after the first frame: the share of
     one core and the frames presented a second; then the peak memory at the
     end and the press-to-present times of the presses after the first."""
     counts = [int(1000 * idle_from), int(1000 * (idle_from + IDLE_SECONDS))]
-    run = Run(command, probe, presses, counts)
+    run = Run(command, probe, presses, counts, display)
     if run.wait_for_first_frame() is None:
         return None, failure(run, run.stop())
     run.sleep_until_after_first_frame(idle_from)
@@ -173,9 +185,71 @@ def dialogue_font(catalogue):
     raise SystemExit("window_figures.py: the catalogue names no font_dialogue")
 
 
+def pair(measure_game, measure_floor, turn):
+    """Both measurements of one side-by-side pair, in turn order."""
+    if turn % 2 == 0:
+        return measure_game(), measure_floor()
+    floor_result = measure_floor()
+    return measure_game(), floor_result
+
+
+def on_demand(game, floor, probe, runs, display, add, notes):
+    """The game at the room's own size against the floor drawing on demand."""
+    _, size, failed = first_frame(game, probe, display)
+    if failed:
+        notes["on demand"] = failed
+        return
+    width, height = size
+    family, room_pixels = dialogue_font("assets/catalogue.txt")
+    room_scale = min(width // 800, height // 480) or 1
+    with tempfile.TemporaryDirectory(prefix="velune-bench-floor-") as folder:
+        picture = os.path.join(folder, "background.png")
+        subprocess.run([floor, "--size", str(width), str(height), "--picture", BACKGROUND, "--write-png", picture],
+                       check=True)
+        floor_command = [floor, "--on-demand", "--size", str(width), str(height), "--picture", picture, "--font",
+                         family, str(room_pixels * room_scale)]
+        shown_command = [os.path.basename(floor)] + floor_command[1:]
+        shown_command[shown_command.index(picture)] = "background.png"
+        notes["on demand"] = (f"{width} x {height} pixels, background.png being {BACKGROUND} rasterised at that "
+                              f"size: {shlex.join(shown_command)}")
+        measure_on_demand(game, floor_command, probe, runs, display, add, notes)
+
+
+def measure_on_demand(game, floor_command, probe, runs, display, add, notes):
+    """The side-by-side pairs of the game and the floor drawing on demand."""
+    for turn in range(runs):
+        (game_ms, _, game_failed), (floor_ms, _, floor_failed) = pair(
+            lambda: first_frame(game, probe, display), lambda: first_frame(floor_command, probe, display), turn)
+        if game_failed or floor_failed:
+            notes["on demand start"] = game_failed or floor_failed
+            continue
+        add("start_small_velune_ms", game_ms)
+        add("start_on_demand_ms", floor_ms)
+        add("start_on_demand_ratio", game_ms / floor_ms)
+
+    line_command = game + ["--start", "rm_chapter", "--chapter", "2"]
+    for turn in range(runs):
+        (on_line, game_failed), (floor_line, floor_failed) = pair(
+            lambda: idle(line_command, probe, LINE_IDLE_FROM, LINE_END, LINE_PRESSES, display),
+            lambda: idle(floor_command, probe, LINE_IDLE_FROM, LINE_END, LINE_PRESSES, display), turn)
+        if game_failed or floor_failed:
+            notes["on demand line"] = game_failed or floor_failed
+            continue
+        add("line_cpu_small_velune_percent", on_line["cpu_percent"])
+        add("line_cpu_on_demand_percent", floor_line["cpu_percent"])
+        for seen in on_line["press_ms"]:
+            add("press_small_velune_ms", seen)
+        for seen in floor_line["press_ms"]:
+            add("press_on_demand_ms", seen)
+        if on_line["press_ms"] and floor_line["press_ms"]:
+            add("press_on_demand_ratio",
+                statistics.median(on_line["press_ms"]) / statistics.median(floor_line["press_ms"]))
+
+
 def main():
     velune, floor, probe, out = sys.argv[1:5]
     runs = int(sys.argv[sys.argv.index("--runs") + 1]) if "--runs" in sys.argv else 10
+    small_display = sys.argv[sys.argv.index("--small-display") + 1] if "--small-display" in sys.argv else None
     save_folder = tempfile.mkdtemp(prefix="velune-bench-save-")
     game = [velune, "--save-dir", save_folder]
     figures = {}
@@ -197,17 +271,10 @@ def main():
     width, height = size
     family, room_pixels = dialogue_font("assets/catalogue.txt")
     room_scale = min(width // 800, height // 480) or 1
-    floor_command = [floor, "--size", str(width), str(height), "--picture",
-                     "assets/art/backgrounds/bg_61_office_day.svg", "--font", family, str(room_pixels * room_scale)]
+    floor_command = [floor, "--size", str(width), str(height), "--picture", BACKGROUND, "--font", family,
+                     str(room_pixels * room_scale)]
     notes["window"] = f"{width} x {height} pixels, room scale {room_scale}, renderer {renderer_of(game, probe)}"
     notes["floor"] = shlex.join([os.path.basename(floor)] + floor_command[1:])
-
-    def pair(measure_game, measure_floor, turn):
-        """Both measurements of one side-by-side pair, in turn order."""
-        if turn % 2 == 0:
-            return measure_game(), measure_floor()
-        floor_result = measure_floor()
-        return measure_game(), floor_result
 
     for turn in range(runs):
         (game_ms, _, game_failed), (floor_ms, _, floor_failed) = pair(
@@ -251,6 +318,9 @@ def main():
         add("title_peak_velune_mb", on_title["peak_mb"])
         add("title_peak_floor_mb", animated["peak_mb"])
         add("title_peak_ratio", on_title["peak_mb"] / animated["peak_mb"])
+
+    if small_display:
+        on_demand(game, floor, probe, runs, small_display, add, notes)
     write()
 
 
