@@ -3,6 +3,11 @@
 // save, the restart and the next chapter.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/save_file.h"
 #include "headless_game.h"
 #include "story/answer_button.h"
@@ -28,6 +33,27 @@ TEST(ChapterMachine, CreationShowsTheCardWithItsMusic) {
     ASSERT_EQ(game.audio.calls().size(), 2u);
     EXPECT_EQ(game.audio.calls()[0], "stop_all");
     EXPECT_EQ(game.audio.calls()[1], "play bgm_possible loop 1");
+}
+
+// What the chapter will show soon, for the window to prepare while the
+// player reads: its next two backgrounds, and the portraits of the speakers
+// of this frame and the next two, in every branch that may follow.
+TEST(ChapterMachine, NamesThePicturesItWillShowSoon) {
+    HeadlessGame game({script_from_file("tests/data/scripts/branching.txt")});
+    game.start("rm_chapter", 2);
+    const auto upcoming = [&] {
+        UpcomingPictures pictures;
+        chapter_of(game)->add_upcoming_pictures(pictures);
+        return std::pair(pictures.backgrounds,
+                         std::set<std::string>(pictures.sprites.begin(), pictures.sprites.end()));
+    };
+    EXPECT_EQ(upcoming().first, (std::vector<int>{61, 67}));
+    EXPECT_EQ(upcoming().second, (std::set<std::string>{"spr_npc_chris"}));
+    game.tap();
+    game.tap();
+    ASSERT_EQ(game.store().frame, 2);  // Chris, before the choice
+    EXPECT_EQ(upcoming().first, (std::vector<int>{67, end_picture}));
+    EXPECT_EQ(upcoming().second, (std::set<std::string>{"spr_npc_chris", "spr_npc_marelle"}));
 }
 
 TEST(ChapterMachine, EachPressRunsOneFrameWithItsCues) {
