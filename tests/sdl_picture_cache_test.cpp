@@ -6,8 +6,11 @@
 #include <unistd.h>
 #include <cmath>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <thread>
 
 #include "headless_game.h"
 #include "platform/sdl/asset_failure.h"
@@ -82,6 +85,26 @@ TEST(UpcomingBackgrounds, AreTheNextCuesOfEveryBranch) {
     EXPECT_EQ(script.upcoming_backgrounds(1, 2), (std::vector<int>{67, end_picture}));
     EXPECT_EQ(script.upcoming_backgrounds(5, 2), (std::vector<int>{end_picture}));
     EXPECT_TRUE(script.upcoming_backgrounds(7, 2).empty());
+}
+
+// The game ends while a large picture is still being prepared (a vast SVG
+// can take minutes): the cache goes at once, and the worker finishes alone.
+TEST_F(PreparedPictures, GoingAwayNeverWaitsOnAPictureUnderWay) {
+    using Clock = std::chrono::steady_clock;
+    const std::filesystem::path backgrounds = source_path("assets/art/backgrounds");
+    const Clock::time_point rasterising = Clock::now();
+    SDL_FreeSurface(rasterise_svg("background 61", backgrounds / "bg_61_office_day.svg", 6400, 3840));
+    const Clock::duration one_picture = Clock::now() - rasterising;
+
+    auto cache = std::make_unique<PictureCache>(renderer_, backgrounds);
+    cache->prepare("background 61", "bg_61_office_day.svg", 6400, 3840);
+    std::this_thread::sleep_for(one_picture / 10);
+    const Clock::time_point ending = Clock::now();
+    cache.reset();
+    const Clock::duration going = Clock::now() - ending;
+    EXPECT_LT(going * 4, one_picture)
+        << "the cache waited " << std::chrono::duration<double>(going).count()
+        << " s for a picture that takes " << std::chrono::duration<double>(one_picture).count() << " s";
 }
 
 struct RasterSizeCase {

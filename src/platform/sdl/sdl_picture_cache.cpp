@@ -79,16 +79,25 @@ PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path assets_
 }
 
 PictureCache::~PictureCache() {
-    if (worker_.joinable()) {
-        {
-            const std::lock_guard lock(mutex_);
-            stopping_ = true;
+    bool busy = false;
+    {
+        const std::lock_guard lock(shared_->mutex);
+        shared_->stopping = true;
+        busy = !shared_->under_way.empty();
+        for (auto& [key, prepared] : shared_->prepared) {
+            SDL_FreeSurface(prepared.surface);
         }
-        work_changed_.notify_all();
-        worker_.join();
+        shared_->prepared.clear();
     }
-    for (auto& [key, prepared] : prepared_) {
-        SDL_FreeSurface(prepared.surface);
+    shared_->work_changed.notify_all();
+    if (worker_.joinable()) {
+        // Ending never waits on a picture under way: a large one can take
+        // minutes to rasterise.
+        if (busy) {
+            worker_.detach();
+        } else {
+            worker_.join();
+        }
     }
     forget_all();
 }
@@ -102,31 +111,31 @@ void PictureCache::prepare(const std::string& asset, const std::string& file, in
         return;
     }
     {
-        const std::lock_guard lock(mutex_);
-        if (under_way_.contains(key) || prepared_.contains(key)) {
+        const std::lock_guard lock(shared_->mutex);
+        if (shared_->under_way.contains(key) || shared_->prepared.contains(key)) {
             return;
         }
-        under_way_.insert(key);
-        jobs_.push_back(Job{key, asset, folder_ / file, width, height});
+        shared_->under_way.insert(key);
+        shared_->jobs.push_back(Job{key, asset, folder_ / file, width, height});
     }
     if (!worker_.joinable()) {
-        worker_ = std::thread([this] { prepare_in_the_background(); });
+        worker_ = std::thread([shared = shared_] { prepare_in_the_background(shared); });
     }
-    work_changed_.notify_all();
+    shared_->work_changed.notify_all();
 }
 
-void PictureCache::prepare_in_the_background() {
-    std::unique_lock lock(mutex_);
+void PictureCache::prepare_in_the_background(const std::shared_ptr<WorkerShared>& shared) {
+    std::unique_lock lock(shared->mutex);
     while (true) {
-        work_changed_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-        if (stopping_) {
+        shared->work_changed.wait(lock, [&] { return shared->stopping || !shared->jobs.empty(); });
+        if (shared->stopping) {
             // SDL keeps its error text per thread; this thread is not SDL's
             // own, so it lets go of it itself.
             SDL_TLSCleanup();
             return;
         }
-        const Job job = jobs_.front();
-        jobs_.pop_front();
+        const Job job = shared->jobs.front();
+        shared->jobs.pop_front();
         lock.unlock();
         Prepared prepared;
         try {
@@ -135,22 +144,27 @@ void PictureCache::prepare_in_the_background() {
             prepared.failure = failure.reason();
         }
         lock.lock();
-        under_way_.erase(job.key);
-        prepared_[job.key] = std::move(prepared);
-        work_changed_.notify_all();
+        shared->under_way.erase(job.key);
+        if (shared->stopping) {
+            // The cache has gone: nobody wants the picture any more.
+            SDL_FreeSurface(prepared.surface);
+        } else {
+            shared->prepared[job.key] = std::move(prepared);
+        }
+        shared->work_changed.notify_all();
     }
 }
 
 SDL_Surface* PictureCache::take_prepared(const std::string& key, const std::string& asset,
                                          const std::string& file) {
-    std::unique_lock lock(mutex_);
-    work_changed_.wait(lock, [&] { return !under_way_.contains(key); });
-    const auto found = prepared_.find(key);
-    if (found == prepared_.end()) {
+    std::unique_lock lock(shared_->mutex);
+    shared_->work_changed.wait(lock, [&] { return !shared_->under_way.contains(key); });
+    const auto found = shared_->prepared.find(key);
+    if (found == shared_->prepared.end()) {
         return nullptr;
     }
     const Prepared prepared = found->second;
-    prepared_.erase(found);
+    shared_->prepared.erase(found);
     if (prepared.failure) {
         throw AssetFailure(asset, (folder_ / file).string(), *prepared.failure);
     }

@@ -17,6 +17,7 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -100,8 +101,19 @@ class PictureCache {
         SDL_Surface* surface = nullptr;
         std::optional<std::string> failure;  // what the rasterising threw
     };
+    // What the game's thread and the worker share. The worker holds it too,
+    // so that when the game ends in the middle of a long picture the cache
+    // can go without waiting: the worker finishes alone and lets go of it.
+    struct WorkerShared {
+        std::mutex mutex;
+        std::condition_variable work_changed;
+        std::deque<Job> jobs;
+        std::set<std::string> under_way;
+        std::map<std::string, Prepared> prepared;
+        bool stopping = false;
+    };
     void let_go_of_the_oldest();
-    void prepare_in_the_background();
+    static void prepare_in_the_background(const std::shared_ptr<WorkerShared>& shared);
     // The surface prepared for `key`, waiting for it if it is under way;
     // nullptr when it was never asked for. Throws what rasterising threw.
     SDL_Surface* take_prepared(const std::string& key, const std::string& asset, const std::string& file);
@@ -113,12 +125,7 @@ class PictureCache {
     std::int64_t pixels_held_ = 0;
     std::uint64_t uses_ = 0;
 
-    std::mutex mutex_;
-    std::condition_variable work_changed_;
-    std::deque<Job> jobs_;
-    std::set<std::string> under_way_;
-    std::map<std::string, Prepared> prepared_;
-    bool stopping_ = false;
+    std::shared_ptr<WorkerShared> shared_ = std::make_shared<WorkerShared>();
     std::thread worker_;
 };
 
