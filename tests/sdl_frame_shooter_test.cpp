@@ -12,8 +12,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "comforts/help_panel.h"
+#include "comforts/history_panel.h"
 #include "headless_game.h"
 #include "platform/sdl/font_locator.h"
+#include "platform/sdl/room_placement.h"
 #include "platform/sdl/sdl_font_book.h"
 #include "platform/sdl/sdl_frame_renderer.h"
 #include "platform/sdl/sdl_frame_shooter.h"
@@ -289,6 +292,134 @@ TEST(FrameRendererScale, TextOnADoubleOutputIsRasterisedAtTwiceTheSizeNotScaledU
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
 }
+
+// ---- the reading comforts' panels and the control bar, on wide screens ----------------
+
+struct Screen {
+    int width;
+    int height;
+};
+
+class ComfortShots : public FrameShooterTest, public ::testing::WithParamInterface<Screen> {
+  protected:
+    std::string shoot_screen(HeadlessGame& game, const std::string& name) {
+        DisplayList letterbox;
+        game.comforts().draw_bar(letterbox);
+        std::string error;
+        auto shooter = make_screen_shooter(real_catalogue(), error, GetParam().width, GetParam().height);
+        EXPECT_TRUE(shooter) << error;
+        const std::string file = (folder_ / name).string();
+        if (shooter) {
+            EXPECT_TRUE(shooter->shoot(game.frame(), letterbox, file, error)) << error;
+        }
+        return file;
+    }
+    RoomPlacement placement() const { return plain_screen_placement(GetParam().width, GetParam().height); }
+};
+
+bool is_teal_neon(Rgb pixel) {
+    return pixel.red < 150 && pixel.green > 190 && pixel.blue > 180;
+}
+
+// Whether some pixel of the output box (in room pixels) is the lit teal of an "on" control.
+bool lit_in(const Picture& shot, const RoomPlacement& placement, const RoomArea& area) {
+    for (int y = static_cast<int>(placement.output_y(area.y)); y < placement.output_y(area.y + area.height);
+         ++y) {
+        for (int x = static_cast<int>(placement.output_x(area.x));
+             x < placement.output_x(area.x + area.width); ++x) {
+            if (x >= 0 && y >= 0 && x < shot.width() && y < shot.height() && is_teal_neon(shot.at(x, y))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_P(ComfortShots, TheBarStandsBesideTheRoomWithFingerSizedIconsThatShowWhatIsOn) {
+    HeadlessGame game({script_from_file("tests/data/scripts/branching.txt")});
+    game.comforts().set_letterbox(plain_screen_letterbox(GetParam().width, GetParam().height));
+    game.start("rm_chapter", 2);
+    game.tap();
+    game.key(keys::a);  // auto-forward on: its icon lit, and the badge below the icons
+    const Picture shot(shoot_screen(game, "bar.png"));
+    ASSERT_TRUE(shot.ok());
+    const RoomPlacement room = placement();
+    const std::vector<BarButton>& buttons = game.comforts().bar().buttons();
+    ASSERT_EQ(buttons.size(), 6u);
+    for (const BarButton& button : buttons) {
+        EXPECT_GE(button.area.width * room.scale, 47.5) << "an icon smaller than a finger";
+        EXPECT_GE(button.area.x, 800) << "an icon over the room";
+        const Rgb centre = shot.at(static_cast<int>(room.output_x(button.area.x + button.area.width / 2)),
+                                   static_cast<int>(room.output_y(button.area.y + button.area.height / 2)));
+        EXPECT_GT(centre.red + centre.green + centre.blue, 60) << "nothing drawn where an icon stands";
+        EXPECT_EQ(lit_in(shot, room, button.area),
+                  button.control == BarControl::auto_forward || button.control == BarControl::sound)
+            << "icon " << static_cast<int>(button.control);
+    }
+    const RoomArea below{buttons.back().area.x, buttons.back().area.y + buttons.back().area.height,
+                         buttons.back().area.width, 3 * buttons.back().area.height};
+    EXPECT_TRUE(lit_in(shot, room, below)) << "no Auto badge under the icons";
+    // The left bar stays black, the room is drawn.
+    const Rgb bar = shot.at(room.left / 2, GetParam().height / 2);
+    EXPECT_EQ(bar.red + bar.green + bar.blue, 0);
+    const Rgb inside = shot.at(room.left + 4, GetParam().height / 2);
+    EXPECT_GT(inside.red + inside.green + inside.blue, 60);
+}
+
+TEST_P(ComfortShots, TheHistoryPanelShowsItsPlateAndTheNamesInTheirColours) {
+    HeadlessGame game({script_from_file("tests/data/scripts/branching.txt")});
+    game.comforts().set_letterbox(plain_screen_letterbox(GetParam().width, GetParam().height));
+    game.start("rm_chapter", 2);
+    game.tap();
+    game.tap();  // Chris speaks
+    game.key(keys::h);
+    const Picture shot(shoot_screen(game, "history.png"));
+    ASSERT_TRUE(shot.ok());
+    const RoomPlacement room = placement();
+    // The plate, well below the list's text.
+    const Rgb plate = shot.at(static_cast<int>(room.output_x(400)), static_cast<int>(room.output_y(462)));
+    EXPECT_NEAR(plate.red, 0x1B, 16);
+    EXPECT_NEAR(plate.green, 0x1F, 16);
+    EXPECT_NEAR(plate.blue, 0x55, 20);
+    // Chris's name in its lime green, in the column of names.
+    bool lime = false;
+    for (int y = static_cast<int>(room.output_y(HistoryPanel::list_top));
+         y < room.output_y(HistoryPanel::list_bottom) && !lime; ++y) {
+        for (int x = static_cast<int>(room.output_x(HistoryPanel::name_x));
+             x < room.output_x(HistoryPanel::text_x) && !lime; ++x) {
+            const Rgb pixel = shot.at(x, y);
+            lime = pixel.green > 200 && pixel.red < 120 && pixel.blue < 120;
+        }
+    }
+    EXPECT_TRUE(lime);
+}
+
+TEST_P(ComfortShots, TheHelpPanelListsTheKeysInTheLampColour) {
+    HeadlessGame game({script_from_file("tests/data/scripts/branching.txt")});
+    game.comforts().set_letterbox(plain_screen_letterbox(GetParam().width, GetParam().height));
+    game.start("rm_chapter", 2);
+    game.tap();
+    game.key(keys::f1);
+    const Picture shot(shoot_screen(game, "help.png"));
+    ASSERT_TRUE(shot.ok());
+    const RoomPlacement room = placement();
+    int lamp = 0;
+    for (int y = static_cast<int>(room.output_y(HelpPanel::first_row_y));
+         y < room.output_y(HelpPanel::first_row_y + 12 * HelpPanel::row_spacing); ++y) {
+        for (int x = static_cast<int>(room.output_x(HelpPanel::keys_x));
+             x < room.output_x(HelpPanel::action_x); ++x) {
+            const Rgb pixel = shot.at(x, y);
+            lamp += pixel.red > 220 && pixel.green > 160 && pixel.green < 215 && pixel.blue < 150 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(lamp, 500) << "the keys' column shows no lamp-coloured letters";
+}
+
+INSTANTIATE_TEST_SUITE_P(WideScreens, ComfortShots, ::testing::Values(Screen{1366, 768}, Screen{1920, 1080}),
+                         [](const auto& screen) {
+                             return std::to_string(screen.param.width) + "x" +
+                                    std::to_string(screen.param.height);
+                         });
 
 }  // namespace
 }  // namespace velune::testing

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "engine/parse_number.h"
+#include "engine/room.h"
 
 #include <charconv>
 #include <cmath>
@@ -29,7 +30,7 @@ std::string usage_text() {
            "       velune --headless --ticks N [--input FILE] [--trace FILE|-] [--save-dir DIR]\n"
            "              [--seed S] [--start ROOM] [--chapter K] [--shot TICK:FILE.png]... [--shot-scale "
            "S]\n"
-           "              [--draw-trace TICK:FILE]... [--data DIR]\n"
+           "              [--draw-trace TICK:FILE]... [--screen WxH] [--data DIR]\n"
            "       velune --help | --version\n";
 }
 
@@ -121,6 +122,23 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& arguments) 
                 line.shot_scale = *scale;
                 shot_scale_given = true;
             }
+        } else if (argument == "--screen") {
+            const auto value = value_of(argument);
+            const std::size_t by = value ? value->find('x') : std::string::npos;
+            const auto width =
+                by != std::string::npos ? parse_number<int>(value->substr(0, by)) : std::nullopt;
+            const auto height =
+                by != std::string::npos ? parse_number<int>(value->substr(by + 1)) : std::nullopt;
+            if (!width || !height || *width < room_width / 2 || *height < room_height / 2 ||
+                *width > largest_screen_side || *height > largest_screen_side) {
+                parsed.error = parsed.error.empty()
+                                   ? "--screen takes WIDTHxHEIGHT in pixels, from 400x240 to "
+                                     "3840x3840"
+                                   : parsed.error;
+            } else {
+                line.screen_width = width;
+                line.screen_height = height;
+            }
         } else if (argument == "--shot" || argument == "--draw-trace") {
             const auto value = value_of(argument);
             const auto request = value ? parse_frame_request(*value) : std::nullopt;
@@ -146,7 +164,7 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& arguments) 
         }
     }
     const bool headless_only = line.input_file || line.trace_file || ticks_given || !line.shots.empty() ||
-                               !line.draw_traces.empty() || shot_scale_given;
+                               !line.draw_traces.empty() || shot_scale_given || line.screen_width;
     if (parsed.ok() && headless_only && line.command != CommandLine::Command::headless) {
         parsed.error = "--ticks, --input, --trace, --shot, --shot-scale and --draw-trace go with --headless";
     }

@@ -15,6 +15,8 @@ struct FrameRequest {
     std::string file;
 };
 
+// The largest side of a headless run's screen, in pixels.
+inline constexpr int largest_screen_side = 3840;
 // The largest scale a shot may be written at: 3200 x 1920.
 inline constexpr double largest_shot_scale = 4;
 
@@ -33,6 +35,10 @@ struct CommandLine {
     std::int64_t ticks = 0;
     std::vector<FrameRequest> shots;
     double shot_scale = 1;  // shots are 800 x 480 times this
+    // A headless run on a screen of this size in pixels: the room letterboxed
+    // in it, its bars given to the game, and shots of the whole screen.
+    std::optional<int> screen_width;
+    std::optional<int> screen_height;
     std::vector<FrameRequest> draw_traces;
     int inspect_chapter = 0;
     bool json = false;

@@ -14,14 +14,17 @@
 #include "engine/utf8.h"
 #include "platform/posix/file_save_storage.h"
 #include "platform/posix/save_location.h"
+#include "platform/sdl/room_placement.h"
 #include "platform/sdl/sdl_frame_shooter.h"
+#include "platform/sdl/sdl_text_metrics.h"
 
 namespace velune {
 
 namespace {
 
-bool write_requested_frames(std::int64_t tick, const DisplayList& frame, const CommandLine& command_line,
+bool write_requested_frames(std::int64_t tick, const GameSession& session, const CommandLine& command_line,
                             std::unique_ptr<FrameShooter>& shooter, const AssetBook& catalogue) {
+    const DisplayList& frame = session.frame();
     for (const FrameRequest& request : command_line.draw_traces) {
         if (request.tick == tick) {
             std::ofstream out(request.file);
@@ -40,9 +43,12 @@ bool write_requested_frames(std::int64_t tick, const DisplayList& frame, const C
         }
         std::string error;
         if (!shooter) {
-            shooter = make_frame_shooter(catalogue, error, command_line.shot_scale);
+            shooter = command_line.screen_width && command_line.screen_height
+                          ? make_screen_shooter(catalogue, error, *command_line.screen_width,
+                                                *command_line.screen_height)
+                          : make_frame_shooter(catalogue, error, command_line.shot_scale);
         }
-        if (!shooter || !shooter->shoot(frame, request.file, error)) {
+        if (!shooter || !shooter->shoot(frame, session.letterbox_frame(), request.file, error)) {
             std::cerr << "velune: cannot write " << request.file << ": " << error << '\n';
             return false;
         }
@@ -127,14 +133,24 @@ int run_headless(const CommandLine& command_line) {
     HeadlessLinks links;
     HeadlessAds ads;
     FileSaveStorage save_storage(save_location(command_line.save_folder));
-    VeluneSession session(command_line, *data, {audio, links, ads, save_storage}, command_line.seed,
-                          trace_out);
+    FileSaveStorage preferences_storage(preferences_location(save_storage.file()));
+    SdlTextMetrics text_metrics(data->catalogue);
+    // Self-voicing is recorded into the trace, never spoken.
+    VeluneSession session(command_line, *data,
+                          {audio, links, ads, save_storage,
+                           ComfortServices{nullptr, &text_metrics, &preferences_storage,
+                                           preferences_name(preferences_storage.file())}},
+                          command_line.seed, trace_out);
+    if (command_line.screen_width && command_line.screen_height) {
+        session.set_letterbox(
+            plain_screen_letterbox(*command_line.screen_width, *command_line.screen_height));
+    }
     if (!session.start()) {
         return 2;
     }
 
     std::unique_ptr<FrameShooter> shooter;
-    if (!write_requested_frames(0, session.frame(), command_line, shooter, data->catalogue)) {
+    if (!write_requested_frames(0, session, command_line, shooter, data->catalogue)) {
         return 1;
     }
     static const std::vector<InputEvent> no_input;
@@ -143,7 +159,7 @@ int run_headless(const CommandLine& command_line) {
         ++tick;
         const auto scheduled = schedule.find(tick);
         session.tick(scheduled == schedule.end() ? no_input : scheduled->second);
-        if (!write_requested_frames(tick, session.frame(), command_line, shooter, data->catalogue)) {
+        if (!write_requested_frames(tick, session, command_line, shooter, data->catalogue)) {
             return 1;
         }
     }

@@ -9,6 +9,18 @@
 
 namespace velune {
 
+std::optional<std::filesystem::path> preferences_location(
+    const std::optional<std::filesystem::path>& save_file) {
+    if (!save_file) {
+        return std::nullopt;
+    }
+    return save_file->parent_path() / preferences_file_name;
+}
+
+std::string preferences_name(const std::optional<std::filesystem::path>& file) {
+    return file ? file->string() : std::string(preferences_file_name);
+}
+
 std::optional<GameData> game_data_to_play(const CommandLine& command_line) {
     GameData data = load_game_data(data_folder(command_line.data_folder));
     if (!data.ok()) {
@@ -25,25 +37,45 @@ VeluneSession::VeluneSession(const CommandLine& command_line, const GameData& da
       trace_(trace_out),
       game_(Services{backends.audio, backends.links, backends.ads, backends.save_storage, trace_,
                      data.catalogue},
-            data.scripts, GameSettings::of_this_build(), seed),
+            data.scripts, GameSettings::of_this_build(), seed, backends.comforts),
       // Until a chapter selects its fonts, text is drawn in the dialogue face.
       frame_(std::string(font_dialogue)) {}
 
 bool VeluneSession::start() {
+    print_faults(std::cerr, game_.comforts().load_preferences());
     try {
         game_.start(command_line_.start_room.value_or(std::string(splash_room_name)), command_line_.chapter);
     } catch (const std::invalid_argument& unknown_room) {
         std::cerr << "velune: " << unknown_room.what() << '\n';
         return false;
     }
-    game_.runtime().draw(frame_);
+    draw();
     return true;
 }
 
 void VeluneSession::tick(const std::vector<InputEvent>& input) {
     game_.runtime().tick(input);
     frame_.begin_tick();
+    draw();
+}
+
+void VeluneSession::draw() {
     game_.runtime().draw(frame_);
+    letterbox_frame_.begin_tick();
+    game_.comforts().draw_bar(letterbox_frame_);
+}
+
+void VeluneSession::set_letterbox(const Letterbox& letterbox) {
+    if (letterbox != letterbox_) {
+        letterbox_ = letterbox;
+        game_.comforts().set_letterbox(letterbox);
+        letterbox_frame_.begin_tick();
+        game_.comforts().draw_bar(letterbox_frame_);
+    }
+}
+
+void VeluneSession::window_changed(bool full_screen, int width, int height) {
+    game_.comforts().keep_window(full_screen, width, height);
 }
 
 bool VeluneSession::ended() const {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 
@@ -20,6 +21,12 @@
 
 namespace velune {
 
+// preferences.ini, in the folder of the save file; nowhere without one.
+std::optional<std::filesystem::path> preferences_location(
+    const std::optional<std::filesystem::path>& save_file);
+// How faults in it name it.
+std::string preferences_name(const std::optional<std::filesystem::path>& file);
+
 // The game's data read from --data (or its default), or nothing, with every
 // fault printed, when it has any: a game with faults in its data never starts.
 std::optional<GameData> game_data_to_play(const CommandLine& command_line);
@@ -31,6 +38,7 @@ class VeluneSession final : public GameSession {
         Links& links;
         Ads& ads;
         SaveStorage& save_storage;
+        ComfortServices comforts = {};
     };
 
     // `trace_out`, when given, receives the trace line by line.
@@ -45,12 +53,21 @@ class VeluneSession final : public GameSession {
     const DisplayList& frame() const override { return frame_; }
     bool ended() const override;
     UpcomingPictures upcoming_pictures() const override { return game_.upcoming_pictures(); }
+    void set_letterbox(const Letterbox& letterbox) override;
+    const DisplayList& letterbox_frame() const override { return letterbox_frame_; }
+    void window_changed(bool full_screen, int width, int height) override;
+
+    ReadingComforts& comforts() { return game_.comforts(); }
 
   private:
+    void draw();
+
     const CommandLine& command_line_;
     Trace trace_;
     VeluneGame game_;
     DisplayList frame_;
+    DisplayList letterbox_frame_;
+    Letterbox letterbox_;
 };
 
 }  // namespace velune

@@ -11,15 +11,30 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_desktop_services.h"
 #include "platform/sdl/sdl_game_window.h"
+#include "platform/sdl/sdl_text_metrics.h"
 #include "platform/sdl/sdl_window_loop.h"
+#include "platform/speechd/speech_dispatcher.h"
 
 namespace velune {
 
 namespace {
 
+// How the window stood when the game last ended; the session reads the
+// file again for the rest, and says what is wrong in it.
+Preferences kept_preferences(SaveStorage& storage) {
+    const StoredText stored = storage.read();
+    return stored.is_present() ? read_preferences(stored.text, preferences_file_name).preferences
+                               : Preferences{};
+}
+
 int play(const CommandLine& command_line, const GameData& data) {
+    FileSaveStorage save_storage(save_location(command_line.save_folder));
+    FileSaveStorage preferences_storage(preferences_location(save_storage.file()));
+    const Preferences kept = kept_preferences(preferences_storage);
     std::string error;
-    std::unique_ptr<GameWindow> window = GameWindow::open(data.catalogue, command_line.fullscreen, error);
+    std::unique_ptr<GameWindow> window =
+        GameWindow::open(data.catalogue, command_line.fullscreen || kept.full_screen, error,
+                         kept.window_width, kept.window_height);
     if (!window) {
         std::cerr << "velune: " << error << '\n';
         return 1;
@@ -27,9 +42,14 @@ int play(const CommandLine& command_line, const GameData& data) {
     SdlAudio audio(data.catalogue);
     SdlLinks links;
     DesktopAds ads;
-    FileSaveStorage save_storage(save_location(command_line.save_folder));
+    SpeechDispatcherSpeech speech;
+    SdlTextMetrics text_metrics(data.catalogue);
     const std::uint64_t seed = command_line.seed_given ? command_line.seed : std::random_device{}();
-    VeluneSession session(command_line, data, {audio, links, ads, save_storage}, seed);
+    VeluneSession session(command_line, data,
+                          {audio, links, ads, save_storage,
+                           ComfortServices{&speech, &text_metrics, &preferences_storage,
+                                           preferences_name(preferences_storage.file())}},
+                          seed);
     if (!session.start()) {
         return 2;
     }

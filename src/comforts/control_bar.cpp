@@ -69,7 +69,8 @@ void ControlBar::set_letterbox(const Letterbox& letterbox) {
         return;
     }
     const double count = static_cast<double>(order.size());
-    const double badge_length = badge_art_height * (size / badge_art_width) * 2 + size * badge_gap_share;
+    const double badge_length =
+        badge_art_height * (size * 1.4 / badge_art_width) * 2 + size * badge_gap_share;
     double gap = size * usual_gap_share;
     const double room_for_gaps = length - 2 * size * edge_share - count * size - badge_length;
     if (room_for_gaps < gap * (count - 1)) {
@@ -89,6 +90,9 @@ void ControlBar::set_letterbox(const Letterbox& letterbox) {
         along += size + gap;
     }
     size_ = size;
+    // The badges take the bar's whole thickness, less its edges: their word
+    // stays readable beside finger-sized icons.
+    badge_width_ = std::min(thickness - 2 * size * edge_share, size * 1.4);
     along += size * badge_gap_share - gap;
     badge_ =
         column ? RoomArea{across, along, size, badge_length} : RoomArea{along, across, badge_length, size};
@@ -139,14 +143,14 @@ void ControlBar::draw(Canvas& canvas, const BarState& state) const {
         sprite.y_scale = scale;
         canvas.sprite(sprite);
     }
-    const double badge_scale = size_ / badge_art_width;
+    const double badge_scale = badge_width_ / badge_art_width;
     const double badge_step = badge_art_height * badge_scale + size_ * 0.1;
     if (badge_.width >= badge_.height) {
         // A row of icons below the room: the badges stand after the last icon.
-        draw_badges(canvas, state, badge_.x + size_ / 2, badge_.y + (size_ - 2 * badge_step) / 2, badge_scale,
-                    badge_step);
+        draw_badges(canvas, state, badge_.x + badge_width_ / 2, badge_.y + (size_ - 2 * badge_step) / 2,
+                    badge_scale, badge_step);
     } else {
-        draw_badges(canvas, state, badge_.x + badge_.width / 2, badge_.y, badge_scale, badge_step);
+        draw_badges(canvas, state, badge_.x + size_ / 2, badge_.y, badge_scale, badge_step);
     }
 }
 

@@ -57,6 +57,7 @@ class ControlBar {
   private:
     std::vector<BarButton> buttons_;
     double size_ = 0;
+    double badge_width_ = 0;
     RoomArea badge_;
 };
 

@@ -5,7 +5,7 @@ namespace velune {
 namespace {
 
 constexpr KeyGuideRow rows[] = {
-    {"Tap, click, Space, Return, Right, Page Down", "the next line"},
+    {"Tap, Space, Return, Right, Page Down", "the next line"},
     {"1, 2, 3", "the first, second or third answer"},
     {"Wheel up, Page Up, H", "the history of what was read"},
     {"A", "auto-forward on or off"},

@@ -100,9 +100,18 @@ void ReadingComforts::save_preferences() {
 }
 
 void ReadingComforts::keep_window(bool full_screen, std::optional<int> width, std::optional<int> height) {
+    const bool sized = width && height && *width >= smallest_window_side && *height >= smallest_window_side &&
+                       *width <= largest_window_side && *height <= largest_window_side;
+    if (preferences_.full_screen == full_screen &&
+        (!sized || (preferences_.window_width == width && preferences_.window_height == height))) {
+        return;
+    }
     preferences_.full_screen = full_screen;
-    preferences_.window_width = width;
-    preferences_.window_height = height;
+    if (sized) {
+        // A size that is not known (a window that opened full screen) leaves the last one kept.
+        preferences_.window_width = width;
+        preferences_.window_height = height;
+    }
     save_preferences();
 }
 

@@ -53,7 +53,8 @@ class ReadingComforts final : public Overlay, public StoryListener {
     // The preferences kept for the next run; faults name the file and line.
     std::vector<ScriptFault> load_preferences();
     const Preferences& preferences() const { return preferences_; }
-    // The platform's own preferences (full screen, window size), written at once.
+    // The platform's own preferences (full screen, window size in screen
+    // points), written at once when they changed.
     void keep_window(bool full_screen, std::optional<int> width, std::optional<int> height);
 
     void set_letterbox(const Letterbox& letterbox) { bar_.set_letterbox(letterbox); }

@@ -8,6 +8,7 @@
 
 #include "engine/display_list.h"
 #include "engine/input_event.h"
+#include "engine/letterbox.h"
 
 namespace velune {
 
@@ -27,6 +28,16 @@ class GameSession {
     // True once the game has ended itself.
     virtual bool ended() const = 0;
     virtual UpcomingPictures upcoming_pictures() const = 0;
+
+    // The platform tells where the bars around the room are, whenever they
+    // may have changed; until then there are none.
+    virtual void set_letterbox(const Letterbox& letterbox) = 0;
+    // What the game draws in those bars in the last tick, in room pixels
+    // outside the room.
+    virtual const DisplayList& letterbox_frame() const = 0;
+    // The platform tells how its window stands (its size in screen points),
+    // for the game to keep for the next run.
+    virtual void window_changed(bool full_screen, int width, int height) = 0;
 };
 
 }  // namespace velune

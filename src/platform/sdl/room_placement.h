@@ -1,8 +1,11 @@
 // Where the room stands in the window's output: as large as fits,
 // at the room's own aspect ratio, centred, with black bars on the two sides
 // that are left over. Pointer positions go back through the same placement.
+// Where the bars could hold the game's control bar, the room gives up a
+// little of its size so that each bar is thick enough for a finger.
 #pragma once
 
+#include "engine/letterbox.h"
 #include "engine/room.h"
 
 namespace velune {
@@ -14,7 +17,10 @@ struct RoomPlacement {
     int width = room_width;
     int height = room_height;
 
-    static RoomPlacement letterboxed(int output_width, int output_height);
+    // `bar_thickness`, in output pixels, is what a bar needs to hold the
+    // control bar: when the room's spare width (or height) reaches it, the
+    // room shrinks, if it must, until each of its two bars is that thick.
+    static RoomPlacement letterboxed(int output_width, int output_height, int bar_thickness = 0);
 
     // A point of the output in room pixels (outside 0..800 x 0..480 in the bars).
     double room_x(double output_x) const { return (output_x - left) / scale; }
@@ -23,6 +29,23 @@ struct RoomPlacement {
     double output_x(double room_x) const { return left + room_x * scale; }
     double output_y(double room_y) const { return top + room_y * scale; }
 };
+
+// The side of a control large enough for a finger, in output pixels: at
+// least 9 mm at the display's dots per inch, and 48 pixels at a density of 1.
+double finger_pixels(double density, double dots_per_inch);
+// The thickness of a bar that holds such controls with a margin.
+int control_bar_thickness(double finger_pixels);
+
+// The bars around a placed room, in room pixels, for the game.
+Letterbox letterbox_around(const RoomPlacement& placement, int output_width, int output_height,
+                           double finger_pixels);
+
+// A screen of plain density (1) at a desktop monitor's 96 dots per inch, as
+// headless pictures of other sizes are taken: where the room stands, and
+// its letterbox.
+inline constexpr double plain_screen_dots_per_inch = 96;
+RoomPlacement plain_screen_placement(int output_width, int output_height);
+Letterbox plain_screen_letterbox(int output_width, int output_height);
 
 // The largest whole multiple of the room that sits comfortably on a desktop
 // of this usable size, leaving a margin for the window's frame; at least 1.

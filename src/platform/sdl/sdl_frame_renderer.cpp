@@ -129,7 +129,8 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const AssetBook& catalogue,
     draws_parts_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
 }
 
-void FrameRenderer::render(const std::vector<DrawCommand>& commands, const RoomPlacement& placement) {
+void FrameRenderer::render(const std::vector<DrawCommand>& commands, const RoomPlacement& placement,
+                           const std::vector<DrawCommand>& letterbox) {
     if (placement.scale != placement_.scale) {
         // Every picture is wanted at its new size now; the old ones would only take room.
         pictures_.forget_all();
@@ -152,25 +153,44 @@ void FrameRenderer::render(const std::vector<DrawCommand>& commands, const RoomP
     SDL_RenderSetClipRect(renderer_, &inside);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (const DrawCommand& command : commands) {
-        switch (command.kind) {
-            case DrawCommand::Kind::background:
-                draw_background(command);
-                break;
-            case DrawCommand::Kind::sprite:
-                draw_sprite(command);
-                break;
-            case DrawCommand::Kind::rectangle:
-                draw_rectangle(command);
-                break;
-            case DrawCommand::Kind::round_rectangle:
-                draw_round_rectangle(command);
-                break;
-            case DrawCommand::Kind::text:
-                draw_text(command);
-                break;
+        draw(command);
+    }
+    if (!letterbox.empty()) {
+        // Over the whole output, each command moved by the room's offset in
+        // room pixels, so that it lands where it would beside the room.
+        SDL_RenderSetViewport(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        for (DrawCommand command : letterbox) {
+            const double across = placement.left / placement.scale;
+            const double down = placement.top / placement.scale;
+            command.x1 += across;
+            command.x2 += across;
+            command.y1 += down;
+            command.y2 += down;
+            draw(command);
         }
     }
     texts_.end_frame();
+}
+
+void FrameRenderer::draw(const DrawCommand& command) {
+    switch (command.kind) {
+        case DrawCommand::Kind::background:
+            draw_background(command);
+            break;
+        case DrawCommand::Kind::sprite:
+            draw_sprite(command);
+            break;
+        case DrawCommand::Kind::rectangle:
+            draw_rectangle(command);
+            break;
+        case DrawCommand::Kind::round_rectangle:
+            draw_round_rectangle(command);
+            break;
+        case DrawCommand::Kind::text:
+            draw_text(command);
+            break;
+    }
 }
 
 bool FrameRenderer::hides_the_room(const DrawCommand& command) {

@@ -24,8 +24,11 @@ class FrameRenderer {
     FrameRenderer(SDL_Renderer* renderer, const AssetBook& catalogue, FontBook& fonts);
 
     // Draws the commands over a black output; the caller presents the result.
-    // Throws an AssetFailure when a picture or font cannot be used.
-    void render(const std::vector<DrawCommand>& commands, const RoomPlacement& placement);
+    // The letterbox's commands, in room pixels too, are drawn after them and
+    // outside the room, in its bars. Throws an AssetFailure when a picture or
+    // font cannot be used.
+    void render(const std::vector<DrawCommand>& commands, const RoomPlacement& placement,
+                const std::vector<DrawCommand>& letterbox = {});
 
     // Starts rasterising a background, or every sub-image of a sprite, that
     // will be shown soon, at the size the last frame was drawn at.
@@ -50,6 +53,7 @@ class FrameRenderer {
     void draw_rectangle(const DrawCommand& command);
     void draw_round_rectangle(const DrawCommand& command);
     void draw_text(const DrawCommand& command);
+    void draw(const DrawCommand& command);
 
     SDL_Renderer* renderer_;
     const AssetBook& catalogue_;

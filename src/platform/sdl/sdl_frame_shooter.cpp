@@ -33,8 +33,15 @@ class SdlFrameShooter final : public FrameShooter {
     }
 
     bool shoot(const DisplayList& frame, const std::string& png_file, std::string& error) override {
+        static const DisplayList nothing;
+        return shoot(frame, nothing, png_file, error);
+    }
+
+    bool shoot(const DisplayList& frame, const DisplayList& letterbox, const std::string& png_file,
+               std::string& error) override {
         try {
-            frames_->render(frame.commands(), RoomPlacement::letterboxed(surface_->w, surface_->h));
+            frames_->render(frame.commands(), plain_screen_placement(surface_->w, surface_->h),
+                            letterbox.commands());
         } catch (const AssetFailure& failure) {
             error = failure.what();
             return false;
@@ -70,12 +77,16 @@ class SdlFrameShooter final : public FrameShooter {
 
 std::unique_ptr<FrameShooter> make_frame_shooter(const AssetBook& catalogue, std::string& error,
                                                  double scale) {
+    return make_screen_shooter(catalogue, error, static_cast<int>(std::lround(room_width * scale)),
+                               static_cast<int>(std::lround(room_height * scale)));
+}
+
+std::unique_ptr<FrameShooter> make_screen_shooter(const AssetBook& catalogue, std::string& error, int width,
+                                                  int height) {
     auto libraries = SdlLibraries::start(0, error);
     if (!libraries) {
         return nullptr;
     }
-    const int width = static_cast<int>(std::lround(room_width * scale));
-    const int height = static_cast<int>(std::lround(room_height * scale));
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {
         error = std::string("no surface for the picture: ") + SDL_GetError();

@@ -17,9 +17,16 @@ class FrameShooter {
     virtual ~FrameShooter() = default;
     // False, with the reason in `error`, when the picture cannot be written.
     virtual bool shoot(const DisplayList& frame, const std::string& png_file, std::string& error) = 0;
+    // The same with what the game draws in the letterbox, in its bars.
+    virtual bool shoot(const DisplayList& frame, const DisplayList& letterbox, const std::string& png_file,
+                       std::string& error) = 0;
 };
 
 std::unique_ptr<FrameShooter> make_frame_shooter(const AssetBook& catalogue, std::string& error,
                                                  double scale = 1);
+// A screen of `width` x `height` pixels with the room letterboxed in it, as
+// a window of that size at a plain density would place it.
+std::unique_ptr<FrameShooter> make_screen_shooter(const AssetBook& catalogue, std::string& error, int width,
+                                                  int height);
 
 }  // namespace velune

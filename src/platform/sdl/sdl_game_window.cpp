@@ -1,20 +1,29 @@
 #include "platform/sdl/sdl_game_window.h"
 
+#include <algorithm>
+
 #include "platform/sdl/sdl_picture_cache.h"
 
 namespace velune {
 
-std::unique_ptr<GameWindow> GameWindow::open(const AssetBook& catalogue, bool full_screen,
-                                             std::string& error) {
+std::unique_ptr<GameWindow> GameWindow::open(const AssetBook& catalogue, bool full_screen, std::string& error,
+                                             std::optional<int> width, std::optional<int> height) {
     SDL_Rect desktop{0, 0, room_width, room_height};
     SDL_GetDisplayUsableBounds(0, &desktop);
     const int multiple = comfortable_room_multiple(desktop.w, desktop.h);
+    int window_width = room_width * multiple;
+    int window_height = room_height * multiple;
+    if (width && height) {
+        // The size it had, as far as it fits the desktop now.
+        window_width = std::clamp(*width, room_width / 2, std::max(room_width / 2, desktop.w));
+        window_height = std::clamp(*height, room_height / 2, std::max(room_height / 2, desktop.h));
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (full_screen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          room_width * multiple, room_height * multiple, flags);
+    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, window_width,
+                                          window_height, flags);
     if (window == nullptr) {
         error = std::string("no window: ") + SDL_GetError();
         return nullptr;
@@ -55,12 +64,40 @@ WindowMetrics GameWindow::metrics() const {
     WindowMetrics metrics;
     SDL_GetWindowSize(window_, &metrics.window_width, &metrics.window_height);
     SDL_GetRendererOutputSize(renderer_, &metrics.output_width, &metrics.output_height);
+    metrics.bar_thickness = control_bar_thickness(finger());
     return metrics;
+}
+
+double GameWindow::finger() const {
+    int window_width = 0;
+    int output_width = 0;
+    SDL_GetWindowSize(window_, &window_width, nullptr);
+    SDL_GetRendererOutputSize(renderer_, &output_width, nullptr);
+    const double density = window_width > 0 ? static_cast<double>(output_width) / window_width : 1.0;
+    float dots_per_inch = 0;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayDPI(display, &dots_per_inch, nullptr, nullptr) != 0) {
+        dots_per_inch = 0;  // unknown: the density alone decides
+    }
+    return finger_pixels(density, dots_per_inch);
 }
 
 RoomPlacement GameWindow::placement() const {
     const WindowMetrics sizes = metrics();
-    return RoomPlacement::letterboxed(sizes.output_width, sizes.output_height);
+    return RoomPlacement::letterboxed(sizes.output_width, sizes.output_height, sizes.bar_thickness);
+}
+
+Letterbox GameWindow::letterbox() const {
+    const WindowMetrics sizes = metrics();
+    return letterbox_around(placement(), sizes.output_width, sizes.output_height, finger());
+}
+
+bool GameWindow::full_screen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void GameWindow::size(int& width, int& height) const {
+    SDL_GetWindowSize(window_, &width, &height);
 }
 
 void GameWindow::toggle_full_screen() {

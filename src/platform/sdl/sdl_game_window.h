@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/asset_book.h"
@@ -20,7 +21,10 @@ class GameWindow {
   public:
     // Nothing, with the reason in `error`, when no window or renderer can be
     // made. Throws an AssetFailure when the icon does not decode.
-    static std::unique_ptr<GameWindow> open(const AssetBook& catalogue, bool full_screen, std::string& error);
+    // `width` and `height` in screen points: the size it had last time, if known.
+    static std::unique_ptr<GameWindow> open(const AssetBook& catalogue, bool full_screen, std::string& error,
+                                            std::optional<int> width = std::nullopt,
+                                            std::optional<int> height = std::nullopt);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
@@ -28,7 +32,12 @@ class GameWindow {
     SDL_Renderer* renderer() const { return renderer_; }
     WindowMetrics metrics() const;
     RoomPlacement placement() const;
+    // The bars around the room and the size of a finger, for the game.
+    Letterbox letterbox() const;
     void toggle_full_screen();
+    bool full_screen() const;
+    // The window's size in screen points (not the full screen's).
+    void size(int& width, int& height) const;
 
     static constexpr const char* title = "Velune";
     static constexpr const char* icon_sprite = "spr_app_icon";
@@ -37,6 +46,8 @@ class GameWindow {
 
   private:
     GameWindow(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+    // The side of a finger-sized control on this display, in output pixels.
+    double finger() const;
     void set_icon(const AssetBook& catalogue);
 
     SDL_Window* window_;

@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_input_translation.h"
 
+#include "engine/key_names.h"
 #include "platform/sdl/room_placement.h"
 
 namespace velune {
@@ -16,7 +17,8 @@ RoomPoint room_point(double window_x, double window_y, const WindowMetrics& metr
         metrics.window_width > 0 ? static_cast<double>(metrics.output_width) / metrics.window_width : 1.0;
     const double down =
         metrics.window_height > 0 ? static_cast<double>(metrics.output_height) / metrics.window_height : 1.0;
-    const RoomPlacement placement = RoomPlacement::letterboxed(metrics.output_width, metrics.output_height);
+    const RoomPlacement placement =
+        RoomPlacement::letterboxed(metrics.output_width, metrics.output_height, metrics.bar_thickness);
     return {placement.room_x(window_x * across), placement.room_y(window_y * down)};
 }
 
@@ -30,50 +32,8 @@ std::optional<InputEvent> pointer_event(InputEvent::Kind kind, double window_x, 
 }  // namespace
 
 std::optional<int> virtual_key_code(SDL_Keycode key) {
-    if (key >= SDLK_a && key <= SDLK_z) {
-        return 'A' + (key - SDLK_a);
-    }
-    if (key >= SDLK_0 && key <= SDLK_9) {
-        return '0' + (key - SDLK_0);
-    }
-    if (key >= SDLK_F1 && key <= SDLK_F12) {
-        return 112 + (key - SDLK_F1);
-    }
-    switch (key) {
-        case SDLK_BACKSPACE:
-            return keys::backspace;
-        case SDLK_TAB:
-            return 9;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            return keys::return_key;
-        case SDLK_ESCAPE:
-            return keys::escape;
-        case SDLK_SPACE:
-            return keys::space;
-        case SDLK_PAGEUP:
-            return 33;
-        case SDLK_PAGEDOWN:
-            return keys::page_down;
-        case SDLK_END:
-            return 35;
-        case SDLK_HOME:
-            return 36;
-        case SDLK_LEFT:
-            return 37;
-        case SDLK_UP:
-            return 38;
-        case SDLK_RIGHT:
-            return keys::right_arrow;
-        case SDLK_DOWN:
-            return 40;
-        case SDLK_INSERT:
-            return 45;
-        case SDLK_DELETE:
-            return 46;
-        default:
-            return std::nullopt;
-    }
+    // SDL's own name of the key, looked up in the game's one table of names.
+    return key_code_named(SDL_GetKeyName(key));
 }
 
 bool is_full_screen_toggle(const SDL_KeyboardEvent& key) {
@@ -103,7 +63,8 @@ std::optional<InputEvent> translate_event(const SDL_Event& event, const WindowMe
             return pointer_event(
                 event.type == SDL_FINGERDOWN ? InputEvent::Kind::press : InputEvent::Kind::release,
                 event.tfinger.x * metrics.window_width, event.tfinger.y * metrics.window_height, metrics);
-        case SDL_KEYDOWN: {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
             if (is_full_screen_toggle(event.key)) {
                 return std::nullopt;
             }
@@ -111,7 +72,31 @@ std::optional<InputEvent> translate_event(const SDL_Event& event, const WindowMe
             if (!code) {
                 return std::nullopt;
             }
-            return InputEvent::key_down(*code, event.key.repeat != 0);
+            return event.type == SDL_KEYDOWN ? InputEvent::key_down(*code, event.key.repeat != 0)
+                                             : InputEvent::key_up(*code);
+        }
+        case SDL_MOUSEWHEEL: {
+            const double notches =
+                event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+            if (notches == 0) {
+                return std::nullopt;
+            }
+            return InputEvent::wheel(notches);
+        }
+        case SDL_MOUSEMOTION: {
+            if (event.motion.which == SDL_TOUCH_MOUSEID) {
+                return std::nullopt;
+            }
+            const RoomPoint point = room_point(event.motion.x, event.motion.y, metrics);
+            return InputEvent::motion(point.x, point.y);
+        }
+        case SDL_FINGERMOTION: {
+            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) {
+                return std::nullopt;
+            }
+            const RoomPoint point = room_point(event.tfinger.x * metrics.window_width,
+                                               event.tfinger.y * metrics.window_height, metrics);
+            return InputEvent::motion(point.x, point.y);
         }
         default:
             return std::nullopt;

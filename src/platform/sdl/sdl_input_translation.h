@@ -21,11 +21,14 @@ struct WindowMetrics {
     int window_height = 0;
     int output_width = 0;
     int output_height = 0;
+    int bar_thickness = 0;  // of the control bar, in output pixels (room_placement.h)
 };
 
-// Letters as upper-case ASCII, the digits of the main row as '0'..'9', and
-// the usual codes of Escape, Backspace, Return, Space, the arrows, the page
-// keys and the function keys; nothing for a key the game has no code for.
+// The code of the key's SDL name in the game's table of key names
+// (engine/key_names.h): letters as upper-case ASCII, the digits of the main
+// row as '0'..'9', and the usual codes of Escape, Backspace, Return, Space,
+// the arrows, the page keys, the function keys, Ctrl and the keys of '+',
+// '-' and '?'; nothing for a key the game has no code for.
 std::optional<int> virtual_key_code(SDL_Keycode key);
 
 // F11, or Alt with Return: the window's own keys, never passed to the game.

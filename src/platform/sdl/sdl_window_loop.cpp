@@ -83,12 +83,31 @@ void play_in_window(GameWindow& window, const AssetBook& catalogue, GameSession&
     std::vector<InputEvent> input;
     bool faces_found = false;
     bool closed = false;
+    // The letterbox's drawing on the screen, which the frame's comparison does not see.
+    std::vector<DrawCommand> letterbox_presented;
+    // The size the window has when it is not full screen, for the next run.
+    int window_width = 0;
+    int window_height = 0;
+    const auto note_window = [&] {
+        if (!window.full_screen()) {
+            window.size(window_width, window_height);
+        }
+        session.window_changed(window.full_screen(), window_width, window_height);
+    };
+    note_window();
     const auto handle = [&](const SDL_Event& event) {
         if (event.type == SDL_RENDER_DEVICE_RESET) {
             // Every texture went with the device: start the caches afresh.
             renderer = std::make_unique<FrameRenderer>(window.renderer(), catalogue, fonts);
         }
         closed = handle_window_event(event, window, presented) || closed;
+        if (event.type == SDL_KEYDOWN && is_full_screen_toggle(event.key) && event.key.repeat == 0) {
+            note_window();
+        }
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+            !window.full_screen()) {
+            window.size(window_width, window_height);
+        }
         if (const auto translated = translate_event(event, window.metrics())) {
             input.push_back(*translated);
         }
@@ -107,15 +126,18 @@ void play_in_window(GameWindow& window, const AssetBook& catalogue, GameSession&
         if (closed) {
             break;
         }
+        session.set_letterbox(window.letterbox());
         for (int tick = 0; tick < ticks && !session.ended(); ++tick) {
             session.tick(tick == 0 ? input : no_input);
         }
         audio.on_tick();
         const std::vector<DrawCommand>& commands = session.frame().commands();
-        if (!session.ended() && presented.needs_presenting(commands)) {
-            renderer->render(commands, window.placement());
+        const std::vector<DrawCommand>& letterbox = session.letterbox_frame().commands();
+        if (!session.ended() && (presented.needs_presenting(commands) || letterbox != letterbox_presented)) {
+            renderer->render(commands, window.placement(), letterbox);
             SDL_RenderPresent(window.renderer());
             presented.presented(commands);
+            letterbox_presented = letterbox;
             prepare_upcoming_pictures(session, *renderer);
             if (!faces_found) {
                 // The fonts the first frame does not draw (the splash draws
@@ -125,6 +147,7 @@ void play_in_window(GameWindow& window, const AssetBook& catalogue, GameSession&
             }
         }
     }
+    note_window();
 }
 
 }  // namespace velune

@@ -1,0 +1,101 @@
+// The control bar in the letterbox: where its icons stand, that a press on
+// one is no press on the room, and the badge that stands in the room's corner
+// when there is no bar.
+#include <gtest/gtest.h>
+
+#include "comforts/control_bar.h"
+#include "core/store.h"
+#include "headless_game.h"
+
+namespace velune::testing {
+namespace {
+
+// The letterbox of a 1366 x 768 screen at a plain density, as the window
+// works it out: bars 38.5 room pixels wide, a finger 30.8 room pixels.
+Letterbox wide_screen() {
+    const double scale = 1246.0 / 800;
+    const double top = 10 / scale;
+    return Letterbox{
+        {RoomArea{-60 / scale, -top, 60 / scale, 768 / scale}, RoomArea{800, -top, 60 / scale, 768 / scale}},
+        48 / scale};
+}
+
+TEST(ControlBar, StandsInTheRightBarWithSixFingerSizedIconsApart) {
+    ControlBar bar;
+    bar.set_letterbox(wide_screen());
+    ASSERT_TRUE(bar.shown());
+    const auto& buttons = bar.buttons();
+    ASSERT_EQ(buttons.size(), 6u);
+    const Letterbox screen = wide_screen();
+    const RoomArea& right = screen.bars[1];
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const RoomArea& area = buttons[i].area;
+        EXPECT_GE(area.width, wide_screen().finger_size - 1e-9);
+        EXPECT_GE(area.x, right.x);
+        EXPECT_LE(area.x + area.width, right.x + right.width);
+        EXPECT_GE(area.y, right.y);
+        EXPECT_LE(area.y + area.height, right.y + right.height);
+        if (i > 0) {
+            EXPECT_GT(area.y, buttons[i - 1].area.y + buttons[i - 1].area.height) << "icons overlap";
+        }
+    }
+    EXPECT_EQ(bar.control_at(buttons[2].area.x + 1, buttons[2].area.y + 1), BarControl::skip);
+    EXPECT_FALSE(bar.control_at(400, 240));
+}
+
+TEST(ControlBar, IsHiddenWithoutBarsOrWithBarsTooThinForAFinger) {
+    ControlBar bar;
+    bar.set_letterbox(Letterbox{});
+    EXPECT_FALSE(bar.shown());
+    Letterbox thin = wide_screen();
+    thin.finger_size = thin.bars[1].width;
+    bar.set_letterbox(thin);
+    EXPECT_FALSE(bar.shown());
+}
+
+TEST(ControlBar, APressOnAnIconIsNoPressOnTheRoomAndAPressBesideItStillIs) {
+    HeadlessGame game({script_from_file("tests/data/scripts/branching.txt")});
+    game.comforts().set_letterbox(wide_screen());
+    game.start("rm_chapter", 2);
+    game.tap();
+    const std::size_t steps = game.records("step").size();
+    const RoomArea voice = game.comforts().bar().buttons()[3].area;
+    game.tap(voice.x + voice.width / 2, voice.y + voice.height / 2);
+    EXPECT_TRUE(game.comforts().voice_on());
+    EXPECT_EQ(game.records("step").size(), steps);
+    const RoomArea help = game.comforts().bar().buttons()[5].area;
+    game.tap(help.x + help.width / 2, help.y + help.height / 2);
+    EXPECT_TRUE(game.comforts().help_open());
+    game.tap(help.x + help.width / 2, help.y + help.height / 2);  // any press closes the help, and only that
+    EXPECT_FALSE(game.comforts().help_open());
+    EXPECT_EQ(game.records("step").size(), steps);
+    game.tap(820, 470);  // in the bar, on no icon: a press as before
+    EXPECT_EQ(game.records("step").size(), steps + 1);
+    // The bar's skip control runs to the choice and lets go there.
+    const RoomArea skip = game.comforts().bar().buttons()[2].area;
+    game.tap(skip.x + 1, skip.y + 1);
+    game.ticks(40);
+    EXPECT_EQ(answers_standing(game).size(), 3u);
+    EXPECT_FALSE(game.comforts().skip().on());
+}
+
+TEST(ControlBar, WithoutABarTheBadgeStandsInTheCornerClearOfTheDialogueBox) {
+    HeadlessGame game({script_from_file("tests/data/scripts/branching.txt")});
+    game.start("rm_chapter", 2);
+    game.tap();
+    game.key(keys::a);
+    game.tick({InputEvent::key_down(keys::left_ctrl)});
+    int badges = 0;
+    for (const DrawCommand& command : game.frame().commands()) {
+        if (command.kind == DrawCommand::Kind::sprite && command.name == ControlBar::badge_sprite) {
+            ++badges;
+            EXPECT_GT(command.y1 - ControlBar::badge_art_height / 2, 124) << "over the dialogue box";
+            EXPECT_LE(command.x1 + ControlBar::badge_art_width / 2, 800);
+            EXPECT_LE(command.y1 + ControlBar::badge_art_height / 2, 480);
+        }
+    }
+    EXPECT_EQ(badges, 2);
+}
+
+}  // namespace
+}  // namespace velune::testing
