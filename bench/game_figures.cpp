@@ -39,7 +39,7 @@ void tick_and_draw_a_chapter_line(benchmark::State& state) {
 BENCHMARK(tick_and_draw_a_chapter_line)->Unit(benchmark::kMicrosecond);
 
 void read_all_sixteen_scripts(benchmark::State& state) {
-    const ScriptVocabulary vocabulary = script_vocabulary(game_data().catalogue);
+    const ScriptVocabulary vocabulary = script_vocabulary(game_data().cast, game_data().catalogue);
     const std::filesystem::path folder = std::filesystem::path(VELUNE_SOURCE_DIR) / "content" / "chapters";
     for (auto _ : state) {
         std::vector<ScriptFault> faults;

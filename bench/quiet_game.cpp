@@ -23,7 +23,7 @@ const GameData& game_data() {
 QuietGame::QuietGame(SaveStorage& save_storage, std::uint64_t seed) {
     const GameData& data = game_data();
     game_ = std::make_unique<VeluneGame>(Services{audio_, links_, ads_, save_storage, trace_, data.catalogue},
-                                         data.scripts, GameSettings::of_this_build(), seed);
+                                         data, GameSettings::of_this_build(), seed);
 }
 
 void QuietGame::start(std::string_view room, std::optional<double> chapter) {

@@ -142,6 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& instance) { return std::string(instance.param.name); });
 
 struct TitleCase {
+    const char* name;
     std::string title;
     bool fits;
 };
@@ -155,14 +156,20 @@ TEST_P(Titles, KeepTheirLengthAndBlanks) {
     EXPECT_EQ(result.ok(), GetParam().fits) << (result.ok() ? "" : result.faults[0].to_string());
 }
 
+// A title fills 10 to 13 characters; one of 11 or more visible characters
+// carries no leading blank, a shorter one 1 to 8.
 INSTANTIATE_TEST_SUITE_P(Forms, Titles,
-                         ::testing::Values(TitleCase{"Working Late", true}, TitleCase{"   Fair Test", true},
-                                           TitleCase{"  Fair Test", true}, TitleCase{" Fair Test", false},
-                                           TitleCase{"       Night", true}, TitleCase{"Night", false},
-                                           TitleCase{"Working Late ", false},
-                                           TitleCase{" Working Late", false}, TitleCase{"        Moon", true},
-                                           TitleCase{"A Longer Title!", false}),
-                         [](const auto& instance) { return "title_" + std::to_string(instance.index); });
+                         ::testing::Values(TitleCase{"long_without_blanks", "Working Late", true},
+                                           TitleCase{"short_with_three_blanks", "   Fair Test", true},
+                                           TitleCase{"short_with_one_blank", " Fair Test", true},
+                                           TitleCase{"short_with_eight_blanks", "        Moon", true},
+                                           TitleCase{"short_without_a_blank", "Fair Test!", false},
+                                           TitleCase{"short_with_nine_blanks", "         Moo", false},
+                                           TitleCase{"long_with_a_blank", " Working Late", false},
+                                           TitleCase{"trailing_blank", "Working Late ", false},
+                                           TitleCase{"too_short", "Night", false},
+                                           TitleCase{"too_long", "A Longer Title!", false}),
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace
 }  // namespace velune::testing

@@ -195,9 +195,10 @@ TEST(SelfVoicing, PhrasesTheCardAndAnswersAsTheyRead) {
     EXPECT_EQ(spoken_card("Chapter 02", "   A Fair Test"), "Chapter 02. A Fair Test.");
     EXPECT_EQ(spoken_card("Chapter 11", "Who#Knew?"), "Chapter 11. Who Knew?");
     EXPECT_EQ(spoken_question("Go?", {"Yes#please", "No"}), "Go? 1: Yes please, 2: No");
-    EXPECT_EQ(spoken_line("Langley", "Sit."), "Professor Langley: Sit.");
-    EXPECT_EQ(spoken_line("story", "Rain."), "Rain.");
-    EXPECT_EQ(spoken_line("Nobody", "Who?"), "Who?") << "a key without a label reads as narration";
+    EXPECT_EQ(spoken_line(&real_cast(), "Langley", "Sit."), "Professor Langley: Sit.");
+    EXPECT_EQ(spoken_line(&real_cast(), "story", "Rain."), "Rain.");
+    EXPECT_EQ(spoken_line(&real_cast(), "Nobody", "Who?"), "Who?")
+        << "a key without a label reads as narration";
 }
 
 TEST(Comforts, KeysOfTheComfortsNeverReachTheRooms) {

@@ -66,6 +66,24 @@ TEST(CommandLine, CheckNamesAnAnswerTooWideForItsPlate) {
     EXPECT_NE(run.output.find("its plate has room for 210"), std::string::npos) << run.output;
 }
 
+TEST(CommandLine, CheckReadsTheCastAndTheCreditsAsData) {
+    const fs::path data = copy_of_the_data("cast_and_credits");
+    const fs::path cast = data / "content/cast.txt";
+    std::string text = read_text(cast.string());
+    text.replace(text.find("Lily     spr_npc_lily"), 21, "Lilly    spr_npc_lily");
+    text.replace(text.find("spr_npc_amy "), 12, "spr_npc_ami ");
+    std::ofstream(cast, std::ios::trunc) << text;
+    std::ofstream(data / "content/credits.txt", std::ios::app) << "One line too many\n";
+    const ProcessResult run = run_velune("check --data " + data.string());
+    EXPECT_EQ(run.exit_code, 1);
+    // The scripts are read against the cast of the file, which has lost Lily.
+    EXPECT_NE(run.output.find("unknown speaker 'Lily'"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("cast.txt:31: the portrait 'spr_npc_ami' is no sprite of"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("credits.txt:13: the credits panel holds 9 lines"), std::string::npos)
+        << run.output;
+}
+
 TEST(CommandLine, ABrokenScriptKeepsTheGameFromStarting) {
     const fs::path data = copy_of_the_data("broken_script");
     const fs::path chapter = data / "content/chapters/chapter_05.txt";

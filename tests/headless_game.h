@@ -1,6 +1,7 @@
 // A whole game running headless for tests: the headless backends, a trace
-// that keeps its records, the real asset catalogue, and any chapter scripts
-// the test gives, from files under tests/data or from inline text.
+// that keeps its records, the real asset catalogue, cast and credits, and any
+// chapter scripts the test gives, from files under tests/data or from inline
+// text.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "app/velune_game.h"
 #include "content/asset_catalogue.h"
 #include "content/chapter_reader.h"
+#include "content/credits_reader.h"
 #include "content/script_library.h"
 #include "engine/display_list.h"
 #include "engine/headless/headless_audio.h"
@@ -44,6 +46,19 @@ inline const AssetCatalogue& real_catalogue() {
     return catalogue;
 }
 
+inline const CastTable& real_cast() {
+    static const CastTable cast = [] {
+        std::vector<ScriptFault> faults;
+        return CastTable::load(source_path("content/cast.txt"), faults);
+    }();
+    return cast;
+}
+
+// What the real cast lets a script name, with the catalogue's pictures and tracks.
+inline ScriptVocabulary script_vocabulary(const AssetCatalogue& catalogue) {
+    return velune::script_vocabulary(real_cast(), catalogue);
+}
+
 // Reads a script through the game's own reader; the test fails on any fault.
 inline ChapterScript script_from_text(const std::string& text, const std::string& name = "inline.txt") {
     ReadResult result = read_chapter_script(text, name, script_vocabulary(real_catalogue()));
@@ -60,11 +75,15 @@ inline ChapterScript script_from_file(const std::string& relative) {
 class HeadlessGame {
   public:
     explicit HeadlessGame(std::vector<ChapterScript> scripts = {}, std::uint64_t seed = 1) {
+        data_.catalogue = real_catalogue();
+        data_.cast = real_cast();
+        std::vector<ScriptFault> faults;
+        data_.credits = load_credits(source_path("content/credits.txt"), faults);
         for (ChapterScript& script : scripts) {
-            library_.add(std::move(script));
+            data_.scripts.add(std::move(script));
         }
         game_ = std::make_unique<VeluneGame>(
-            Services{audio, links, ads, save, trace, real_catalogue()}, library_,
+            Services{audio, links, ads, save, trace, data_.catalogue}, data_,
             GameSettings{"0123456789abcdef0123456789abcdef", "https://example.test/microblog",
                          "https://example.test/social", "https://example.test/store"},
             seed);
@@ -118,7 +137,7 @@ class HeadlessGame {
         game_->runtime().draw(frame_);
     }
 
-    ScriptLibrary library_;
+    GameData data_;
     std::unique_ptr<VeluneGame> game_;
     DisplayList frame_;
 };

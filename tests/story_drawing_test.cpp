@@ -28,7 +28,7 @@ class LooseChapter {
               "chapter: 2\nlabel: Chapter 02\ntitle: \"   Fair Test\"\nmusic: bgm_possible\n\n"
               "story bg=61: A line.\nend\nrestart\n")),
           store_("0123456789abcdef0123456789abcdef"),
-          chapter_(script_, store_) {}
+          chapter_(script_, real_cast(), store_) {}
 
     ChapterObject& operator*() { return chapter_; }
     ChapterObject* operator->() { return &chapter_; }

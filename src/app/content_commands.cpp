@@ -66,9 +66,10 @@ int run_check(const CommandLine& command_line) {
                   << (data.faults.size() == 1 ? " fault" : " faults") << '\n';
         return 1;
     }
-    std::cout << "velune check: 16 chapters and " << data.catalogue.sprites().size() << " sprites, "
-              << data.catalogue.backgrounds().size() << " backgrounds, " << data.catalogue.sounds().size()
-              << " sounds and " << data.catalogue.fonts().size() << " fonts are in order\n";
+    std::cout << "velune check: 16 chapters, " << data.cast.rows().size() << " speakers, the credits and "
+              << data.catalogue.sprites().size() << " sprites, " << data.catalogue.backgrounds().size()
+              << " backgrounds, " << data.catalogue.sounds().size() << " sounds and "
+              << data.catalogue.fonts().size() << " fonts are in order\n";
     return 0;
 }
 

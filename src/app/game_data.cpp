@@ -1,12 +1,12 @@
 #include "app/game_data.h"
 
-#include "story/cast_table.h"
+#include "content/credits_reader.h"
 
 namespace velune {
 
-ScriptVocabulary script_vocabulary(const AssetCatalogue& catalogue) {
+ScriptVocabulary script_vocabulary(const CastTable& cast, const AssetCatalogue& catalogue) {
     ScriptVocabulary vocabulary;
-    for (const CastRow& row : cast_table()) {
+    for (const CastRow& row : cast.rows()) {
         vocabulary.speakers.emplace(row.key);
     }
     vocabulary.backgrounds = catalogue.background_ids();
@@ -18,8 +18,17 @@ GameData load_game_data(const std::filesystem::path& folder) {
     GameData data;
     data.folder = folder;
     data.catalogue = AssetCatalogue::load(folder / "assets", data.faults);
-    data.scripts =
-        ScriptLibrary::load(folder / "content" / "chapters", script_vocabulary(data.catalogue), data.faults);
+    data.cast = CastTable::load(folder / "content" / "cast.txt", data.faults);
+    for (const CastRow& row : data.cast.rows()) {
+        if (data.catalogue.sprite(row.portrait) == nullptr) {
+            data.faults.push_back(ScriptFault{
+                data.cast.file_name(), row.source_line,
+                "the portrait '" + row.portrait + "' is no sprite of " + data.catalogue.file_name()});
+        }
+    }
+    data.scripts = ScriptLibrary::load(folder / "content" / "chapters",
+                                       script_vocabulary(data.cast, data.catalogue), data.faults);
+    data.credits = load_credits(folder / "content" / "credits.txt", data.faults);
     return data;
 }
 

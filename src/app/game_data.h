@@ -1,6 +1,6 @@
-// Everything the game reads before it starts: the asset catalogue and the
-// sixteen chapter scripts, from the data folder (which holds content/ and
-// assets/), with every fault found on the way.
+// Everything the game reads before it starts: the asset catalogue, the cast,
+// the sixteen chapter scripts and the credits, from the data folder (which
+// holds content/ and assets/), with every fault found on the way.
 #pragma once
 
 #include <filesystem>
@@ -10,13 +10,16 @@
 
 #include "content/asset_catalogue.h"
 #include "content/script_library.h"
+#include "story/cast_table.h"
 
 namespace velune {
 
 struct GameData {
     std::filesystem::path folder;
     AssetCatalogue catalogue;
+    CastTable cast;
     ScriptLibrary scripts;
+    std::string credits;
     std::vector<ScriptFault> faults;
 
     bool ok() const { return faults.empty(); }
@@ -24,6 +27,6 @@ struct GameData {
 
 GameData load_game_data(const std::filesystem::path& folder);
 // What a chapter script may name, from the cast table and the catalogue.
-ScriptVocabulary script_vocabulary(const AssetCatalogue& catalogue);
+ScriptVocabulary script_vocabulary(const CastTable& cast, const AssetCatalogue& catalogue);
 
 }  // namespace velune

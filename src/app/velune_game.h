@@ -1,6 +1,7 @@
 // The whole game assembled: the runtime with every room, the controller
-// `store` created at game start, over the chapter scripts and the settings of
-// the build. The same assembly runs headless in tests and in the window.
+// `store` created at game start, over the game's data (scripts, cast and
+// credits) and the settings of the build. The same assembly runs headless in
+// tests and in the window.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "app/game_data.h"
 #include "comforts/reading_comforts.h"
-#include "content/script_library.h"
 #include "core/game_settings.h"
 #include "core/store.h"
 #include "engine/game_session.h"
@@ -19,7 +20,8 @@ namespace velune {
 
 class VeluneGame {
   public:
-    VeluneGame(Services services, const ScriptLibrary& scripts, GameSettings settings, std::uint64_t seed,
+    // `data` must outlive the game.
+    VeluneGame(Services services, const GameData& data, GameSettings settings, std::uint64_t seed,
                ComfortServices comfort_services = {});
 
     // Game start at tick 0. `chapter`, if given, is set as `current_chapter`

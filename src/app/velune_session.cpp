@@ -37,7 +37,7 @@ VeluneSession::VeluneSession(const CommandLine& command_line, const GameData& da
       trace_(trace_out),
       game_(Services{backends.audio, backends.links, backends.ads, backends.save_storage, trace_,
                      data.catalogue},
-            data.scripts, GameSettings::of_this_build(), seed, backends.comforts),
+            data, GameSettings::of_this_build(), seed, backends.comforts),
       // Until a chapter selects its fonts, text is drawn in the dialogue face.
       frame_(std::string(font_dialogue)) {}
 

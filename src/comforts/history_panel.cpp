@@ -25,8 +25,8 @@ constexpr double scroll_bar_width = 4;
 
 }  // namespace
 
-HistoryPanel::HistoryPanel(const ReadingHistory& history, TextMetrics& metrics)
-    : history_(history), metrics_(metrics) {}
+HistoryPanel::HistoryPanel(const ReadingHistory& history, TextMetrics& metrics, const CastTable* cast)
+    : history_(history), metrics_(metrics), cast_(cast) {}
 
 void HistoryPanel::open() {
     open_ = true;
@@ -127,7 +127,7 @@ void HistoryPanel::lay_out_entry(const HistoryEntry& entry, double& y) {
             return;
         }
         case HistoryEntry::Kind::line: {
-            if (const CastRow* row = find_cast_row(entry.speaker)) {
+            if (const CastRow* row = cast_ != nullptr ? cast_->find(entry.speaker) : nullptr) {
                 lines_.push_back(Line{y, name_x, std::string(row->label),
                                       CornerColours::diagonal(row->colour_a, row->colour_b)});
                 if (measure(row->label) > name_width) {

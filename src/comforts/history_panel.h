@@ -14,12 +14,14 @@
 #include "comforts/reading_history.h"
 #include "engine/canvas.h"
 #include "engine/text_metrics.h"
+#include "story/cast_table.h"
 
 namespace velune {
 
 class HistoryPanel {
   public:
-    HistoryPanel(const ReadingHistory& history, TextMetrics& metrics);
+    // The cast, if given, names the speakers of the lines in their label colours.
+    HistoryPanel(const ReadingHistory& history, TextMetrics& metrics, const CastTable* cast = nullptr);
 
     bool is_open() const { return open_; }
     void open();  // scrolled to the newest entry
@@ -68,6 +70,7 @@ class HistoryPanel {
 
     const ReadingHistory& history_;
     TextMetrics& metrics_;
+    const CastTable* cast_;
     bool open_ = false;
     double offset_ = 0;
     std::optional<double> drag_from_;

@@ -60,7 +60,8 @@ ReadingComforts::ReadingComforts(Runtime& runtime, ComfortServices services)
       metrics_(services.text_metrics != nullptr ? *services.text_metrics : *own_metrics_),
       preferences_storage_(services.preferences),
       preferences_file_(std::move(services.preferences_file)),
-      history_panel_(history_, metrics_),
+      cast_(services.cast),
+      history_panel_(history_, metrics_, services.cast),
       help_panel_(metrics_) {}
 
 ReadingComforts::~ReadingComforts() = default;
@@ -471,7 +472,7 @@ void ReadingComforts::card_shown(int, std::string_view number_label, std::string
 void ReadingComforts::line_shown(std::string_view speaker, std::string_view line) {
     history_.add_line(speaker, line);
     auto_.shown(now(), character_count(line));
-    speak(spoken_line(speaker, line));
+    speak(spoken_line(cast_, speaker, line));
 }
 
 void ReadingComforts::question_shown(std::string_view question, const std::vector<std::string>& answers) {

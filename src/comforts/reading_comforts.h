@@ -40,6 +40,7 @@ struct ComfortServices {
     TextMetrics* text_metrics = nullptr;                  // left out: an estimate
     SaveStorage* preferences = nullptr;                   // left out: preferences live only in memory
     std::string preferences_file{preferences_file_name};  // how faults name the file
+    const CastTable* cast = nullptr;                      // left out: the history names no speaker
 };
 
 class ReadingComforts final : public Overlay, public StoryListener {
@@ -123,6 +124,7 @@ class ReadingComforts final : public Overlay, public StoryListener {
     TextMetrics& metrics_;
     SaveStorage* preferences_storage_;
     std::string preferences_file_;
+    const CastTable* cast_;
     Preferences preferences_;
 
     ReadingHistory history_;

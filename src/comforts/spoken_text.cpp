@@ -27,8 +27,8 @@ std::string plain_text(std::string_view text) {
     return plain;
 }
 
-std::string spoken_line(std::string_view speaker, std::string_view line) {
-    if (const CastRow* row = find_cast_row(speaker)) {
+std::string spoken_line(const CastTable* cast, std::string_view speaker, std::string_view line) {
+    if (const CastRow* row = cast != nullptr ? cast->find(speaker) : nullptr) {
         return std::string(row->label) + ": " + std::string(line);
     }
     return std::string(line);

@@ -9,12 +9,15 @@
 
 namespace velune {
 
+class CastTable;
+
 // A card, title or answer text as it reads: each '#' break a blank, without
 // the blanks that place a title on the card or run together.
 std::string plain_text(std::string_view text);
 
-// `speaker` is the speaker key; a key with no name label is read as narration.
-std::string spoken_line(std::string_view speaker, std::string_view line);
+// `speaker` is the speaker key; a key with no row in the cast (or no cast) is
+// read as narration.
+std::string spoken_line(const CastTable* cast, std::string_view speaker, std::string_view line);
 std::string spoken_question(std::string_view question, const std::vector<std::string>& answers);
 std::string spoken_card(std::string_view number_label, std::string_view title);
 std::string spoken_end();

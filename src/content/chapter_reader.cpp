@@ -36,29 +36,14 @@ std::optional<int> answer_value_of_letter(std::string_view letter) {
     return std::nullopt;
 }
 
-// How many leading blanks a title of this many visible characters may carry.
+// The card draws a title left-aligned at a fixed point, so a short title
+// carries leading blanks to move it towards the middle: one that is long
+// enough to fill its line carries none, a shorter one at least one.
 bool leading_blanks_fit(std::size_t visible, std::size_t blanks) {
-    if (visible >= 11) {
+    if (visible >= title_filling_its_line) {
         return blanks == 0;
     }
-    switch (visible) {
-        case 10:
-            return blanks == 1;
-        case 9:
-            return blanks == 2 || blanks == 3;
-        case 8:
-            return blanks == 3;
-        case 7:
-            return blanks == 5;
-        case 6:
-            return blanks == 4 || blanks == 5;
-        case 5:
-            return blanks == 7;
-        case 4:
-            return blanks == 7 || blanks == 8;
-        default:
-            return false;
-    }
+    return blanks >= 1 && blanks <= most_title_blanks;
 }
 
 // The reader's state while it walks through the file.
@@ -169,15 +154,19 @@ void Reader::read_header(int line_number, std::string_view line) {
             script.title = quoted.substr(1, quoted.size() - 2);
             const std::size_t length = character_count(script.title);
             const std::size_t blanks = script.title.find_first_not_of(' ');
-            if (length < 10 || length > 13) {
-                fault(line_number,
-                      "the title has " + std::to_string(length) + " characters; it needs 10 to 13");
+            if (length < shortest_title || length > longest_title) {
+                fault(line_number, "the title has " + std::to_string(length) + " characters; it needs " +
+                                       std::to_string(shortest_title) + " to " +
+                                       std::to_string(longest_title));
             } else if (script.title.back() == ' ') {
                 fault(line_number, "the title must not end in a blank");
             } else if (!leading_blanks_fit(length - blanks, blanks)) {
-                fault(line_number, "a title of " + std::to_string(length - blanks) +
-                                       " visible characters cannot " + "carry " + std::to_string(blanks) +
-                                       " leading blanks");
+                fault(line_number,
+                      "a title of " + std::to_string(length - blanks) + " visible characters carries " +
+                          (length - blanks >= title_filling_its_line
+                               ? std::string("no leading blanks")
+                               : "1 to " + std::to_string(most_title_blanks) + " leading blanks") +
+                          ", not " + std::to_string(blanks));
             }
         }
     } else if (key == "music") {

@@ -33,6 +33,11 @@ struct ReadResult {
 ReadResult read_chapter_script(std::string_view text, std::string_view file_name,
                                const ScriptVocabulary& vocabulary, int expected_number = 0);
 
+// A title, leading blanks included, and the blanks that place a short one.
+inline constexpr std::size_t shortest_title = 10;
+inline constexpr std::size_t longest_title = 13;
+inline constexpr std::size_t title_filling_its_line = 11;  // visible characters that need no blank
+inline constexpr std::size_t most_title_blanks = 8;
 inline constexpr std::size_t shortest_line = 4;
 inline constexpr std::size_t longest_script_line = 178;
 inline constexpr std::size_t shortest_answer = 3;

@@ -62,21 +62,7 @@ void LinkButton::on_press(double, double) {
 
 // ---- credits_text --------------------------------------------------------------
 
-CreditsText::CreditsText() : Object("credits_text") {}
-
-const std::string& CreditsText::text() {
-    static const std::string credits =
-        "Story, art and music by the Velune team\n"
-        "\n"
-        "Fonts: Lato, Comfortaa and Dancing Script,\n"
-        "under the SIL Open Font License\n"
-        "Built with SDL2, SDL2_image, SDL2_ttf and SDL2_mixer\n"
-        "Music played by FluidSynth with the FluidR3 GM sound font\n"
-        "Voices by espeak-ng, sounds shaped with sox\n"
-        "\n"
-        "Thank you for playing!";
-    return credits;
-}
+CreditsText::CreditsText(const std::string& text) : Object("credits_text"), text_(text) {}
 
 void CreditsText::on_draw(Canvas& canvas) {
     canvas.set_draw_opacity(panel_opacity);
@@ -90,11 +76,11 @@ void CreditsText::on_draw(Canvas& canvas) {
 
 // ---- the room ------------------------------------------------------------------
 
-RoomDefinition credits_room(const GameSettings& settings) {
-    return RoomDefinition{std::string(credits_room_name), {}, [&settings](Runtime& runtime) {
+RoomDefinition credits_room(const GameSettings& settings, const std::string& credits) {
+    return RoomDefinition{std::string(credits_room_name), {}, [&settings, &credits](Runtime& runtime) {
                               runtime.create<Backdrop>(0, 0, Backdrop::depth, "spr_backdrop_credits");
                               runtime.create<CreditsTitle>(400, heading_y, 0);
-                              runtime.create<CreditsText>(0, 0, 0);
+                              runtime.create<CreditsText>(0, 0, 0, credits);
                               runtime.create<LinkButton>(
                                   400 - link_spacing, links_y, 0, "button_credits_twitter",
                                   "spr_button_credits_twitter", settings.microblog_link);

@@ -40,12 +40,16 @@ class LinkButton final : public Object {
 // `credits_text`: the credits themselves, in the current font.
 class CreditsText final : public Object {
   public:
-    CreditsText();
+    explicit CreditsText(const std::string& text);
     void on_draw(Canvas& canvas) override;
 
-    static const std::string& text();
+    const std::string& text() const { return text_; }
+
+  private:
+    const std::string& text_;
 };
 
-RoomDefinition credits_room(const GameSettings& settings);
+// `credits` is the text of the panel, lines split by '\n'.
+RoomDefinition credits_room(const GameSettings& settings, const std::string& credits);
 
 }  // namespace velune

@@ -2,6 +2,7 @@
 // menu, the credits and the closing screen.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/room_names.h"
@@ -12,6 +13,8 @@ namespace velune {
 class Store;
 struct GameSettings;
 
-std::vector<RoomDefinition> front_end_rooms(Store& store, const GameSettings& settings);
+// `credits` is the text of the credits panel.
+std::vector<RoomDefinition> front_end_rooms(Store& store, const GameSettings& settings,
+                                            const std::string& credits);
 
 }  // namespace velune

@@ -1,59 +1,167 @@
 #include "story/cast_table.h"
 
-#include <array>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "engine/text_lines.h"
 
 namespace velune {
 
 namespace {
 
-constexpr double left = 136;
-constexpr double right = 664;
-constexpr double feet = 336;
+bool is_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
 
-constexpr Colour magenta = Colour::from_hex(0xFF00FF);
-constexpr Colour silver = Colour::from_hex(0xC0C0C0);
-constexpr Colour lime = Colour::from_hex(0x00FF00);
-constexpr Colour aqua = Colour::from_hex(0x00FFFF);
-constexpr Colour red = Colour::from_hex(0xFF0000);
-constexpr Colour dark_grey = Colour::from_hex(0x404040);
-constexpr Colour yellow = Colour::from_hex(0xFFFF00);
-constexpr Colour orange = Colour::from_hex(0xFFA040);
+// Takes the next word off the front of `text`.
+std::string_view take_word(std::string_view& text) {
+    std::size_t start = 0;
+    while (start < text.size() && is_blank(text[start])) {
+        ++start;
+    }
+    std::size_t end = start;
+    while (end < text.size() && !is_blank(text[end])) {
+        ++end;
+    }
+    const std::string_view word = text.substr(start, end - start);
+    text.remove_prefix(end);
+    return word;
+}
 
-constexpr std::array<CastRow, 24> rows{{
-    {"Marelle", "spr_npc_marelle", left, feet, "Marelle", magenta, silver},
-    {"Chris", "spr_npc_chris", right, feet, "Chris", lime, silver},
-    {"Alyssa", "spr_npc_alyssa", right, feet, "Alyssa", aqua, silver},
-    {"Peter", "spr_npc_peter", right, feet, "Peter", red, silver},
-    {"Jacob", "spr_npc_jacob", right, feet, "Jacob", dark_grey, silver},
-    {"Chandra", "spr_npc_chandra", right, feet, "Chandra", magenta, silver},
-    {"Anna", "spr_npc_anna", right, feet, "Anna", yellow, silver},
-    {"Isaac", "spr_npc_isaac", right, feet, "Isaac", aqua, silver},
-    {"Lily", "spr_npc_lily", right, feet, "Lily", magenta, silver},
-    {"Cory", "spr_npc_cory", right, feet, "Cory", magenta, silver},
-    {"Adam", "spr_npc_adam", right, feet, "Adam", lime, silver},
-    {"William", "spr_npc_william", right, feet, "William", red, silver},
-    {"Beth", "spr_npc_beth", right, feet, "Beth", red, silver},
-    {"Langley", "spr_npc_professor_langley", right, feet, "Professor Langley", red, silver},
-    {"Sid", "spr_npc_sid", right, feet, "Sid", red, orange},
-    {"Mom", "spr_npc_mom", right, feet, "Mom", red, magenta},
-    {"Amy", "spr_npc_amy", right, feet, "Amy", red, silver},
-    {"Chloe", "spr_npc_chloe", right, feet, "Chloe", magenta, silver},
-    {"Faith", "spr_npc_faith", right, feet, "Faith", yellow, silver},
-    {"Malik", "spr_npc_malik", right, feet, "Malik", lime, silver},
-    {"Roxy", "spr_npc_roxy", right, feet, "Roxy", magenta, silver},
-    {"Vicki", "spr_npc_vicki", right, feet, "Professor Vicki", yellow, silver},
-    {"Emily", "spr_npc_emily", right, feet, "Emily", magenta, silver},
-    {"Robbie", "spr_npc_robbie", right, feet, "Robbie", red, orange},
-}};
+std::string_view trim(std::string_view text) {
+    while (!text.empty() && is_blank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && is_blank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+bool is_ascii_letter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// A key is one word that a script can write before its ':' and that no
+// other form of a script line can take for its own: it starts with a
+// capital letter ("story", "choice", "branch", "end" and the answer letters
+// are all lower case) and holds only ASCII letters and digits.
+bool is_speaker_key(std::string_view key) {
+    if (key.empty() || key.front() < 'A' || key.front() > 'Z') {
+        return false;
+    }
+    for (const char c : key) {
+        if (!is_ascii_letter(c) && (c < '0' || c > '9')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<Colour> parse_colour(std::string_view text) {
+    if (text.size() != 7 || text.front() != '#') {
+        return std::nullopt;
+    }
+    std::uint32_t rgb = 0;
+    for (const char c : text.substr(1)) {
+        int digit = 0;
+        if (c >= '0' && c <= '9') {
+            digit = c - '0';
+        } else if (c >= 'A' && c <= 'F') {
+            digit = c - 'A' + 10;
+        } else if (c >= 'a' && c <= 'f') {
+            digit = c - 'a' + 10;
+        } else {
+            return std::nullopt;
+        }
+        rgb = rgb * 16 + static_cast<std::uint32_t>(digit);
+    }
+    return Colour::from_hex(rgb);
+}
 
 }  // namespace
 
-std::span<const CastRow> cast_table() {
-    return rows;
+CastTable CastTable::read(std::string_view text, std::string_view file_name,
+                          std::vector<ScriptFault>& faults) {
+    CastTable table;
+    table.file_name_ = file_name;
+    const auto fault = [&](int line, std::string message) {
+        faults.push_back(ScriptFault{table.file_name_, line, std::move(message)});
+    };
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    }
+    for_each_line(text, [&](int line_number, std::string_view line) {
+        std::string_view rest = line;
+        const std::string_view key = take_word(rest);
+        if (key.empty() || key.front() == '#') {
+            return;
+        }
+        const std::string_view portrait = take_word(rest);
+        const std::string_view side = take_word(rest);
+        const std::string_view colour_a_text = take_word(rest);
+        const std::string_view colour_b_text = take_word(rest);
+        const std::string_view label = trim(rest);
+        if (label.empty()) {
+            fault(line_number, "a cast row reads KEY PORTRAIT SIDE COLOUR_A COLOUR_B LABEL");
+            return;
+        }
+        CastRow row;
+        row.key = key;
+        row.portrait = portrait;
+        row.label = label;
+        row.source_line = line_number;
+        row.portrait_y = portrait_y;
+        bool sound = true;
+        if (!is_speaker_key(key)) {
+            fault(line_number, "the key '" + row.key +
+                                   "' must start with a capital letter and hold only letters and digits");
+            sound = false;
+        } else if (table.find(key) != nullptr) {
+            fault(line_number, "the key '" + row.key + "' is already on line " +
+                                   std::to_string(table.find(key)->source_line));
+            sound = false;
+        }
+        if (side == "left") {
+            row.portrait_x = portrait_left_x;
+        } else if (side == "right") {
+            row.portrait_x = portrait_right_x;
+        } else {
+            fault(line_number, "the side is 'left' or 'right', not '" + std::string(side) + "'");
+            sound = false;
+        }
+        const auto colour_a = parse_colour(colour_a_text);
+        const auto colour_b = parse_colour(colour_b_text);
+        if (!colour_a || !colour_b) {
+            fault(line_number, "the label's colours are written #RRGGBB, as in #C0C0C0");
+            sound = false;
+        } else {
+            row.colour_a = *colour_a;
+            row.colour_b = *colour_b;
+        }
+        if (sound) {
+            table.rows_.push_back(std::move(row));
+        }
+    });
+    return table;
 }
 
-const CastRow* find_cast_row(std::string_view key) {
-    for (const CastRow& row : rows) {
+CastTable CastTable::load(const std::filesystem::path& file, std::vector<ScriptFault>& faults) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        faults.push_back(ScriptFault{file.string(), 0, "the cast table is missing"});
+        CastTable empty;
+        empty.file_name_ = file.string();
+        return empty;
+    }
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return read(text.str(), file.string(), faults);
+}
+
+const CastRow* CastTable::find(std::string_view key) const {
+    for (const CastRow& row : rows_) {
         if (row.key == key) {
             return &row;
         }

@@ -28,8 +28,9 @@ constexpr int frames_of_portraits_prepared_ahead = 3;
 
 }  // namespace
 
-ChapterObject::ChapterObject(const ChapterScript& script, Store& store, StoryListener* listener)
-    : Object(object_name(script.number)), script_(script), store_(store), listener_(listener) {}
+ChapterObject::ChapterObject(const ChapterScript& script, const CastTable& cast, Store& store,
+                             StoryListener* listener)
+    : Object(object_name(script.number)), script_(script), cast_(cast), store_(store), listener_(listener) {}
 
 void ChapterObject::on_create() {
     runtime().stop_all_sounds();
@@ -187,7 +188,7 @@ void ChapterObject::add_upcoming_pictures(UpcomingPictures& upcoming) const {
         if (entry.frame < frame || entry.frame >= frame + frames_of_portraits_prepared_ahead) {
             continue;
         }
-        if (const CastRow* speaker = find_cast_row(entry.speaker)) {
+        if (const CastRow* speaker = cast_.find(entry.speaker)) {
             upcoming.sprites.emplace_back(speaker->portrait);
         }
     }

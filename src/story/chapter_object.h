@@ -16,6 +16,7 @@
 
 namespace velune {
 
+class CastTable;
 class Store;
 class StoryListener;
 
@@ -23,7 +24,8 @@ class ChapterObject final : public Object, public ActionTaker {
   public:
     // The listener, if any, hears the card, every line, question, answer and
     // the end picture as they appear.
-    ChapterObject(const ChapterScript& script, Store& store, StoryListener* listener = nullptr);
+    ChapterObject(const ChapterScript& script, const CastTable& cast, Store& store,
+                  StoryListener* listener = nullptr);
 
     void on_create() override;
     void on_press_anywhere(double x, double y) override;
@@ -38,6 +40,8 @@ class ChapterObject final : public Object, public ActionTaker {
     // The next backgrounds of the script and the portraits of its next
     // speakers, which are worth having ready before the press that shows them.
     void add_upcoming_pictures(UpcomingPictures& upcoming) const;
+    // Who may speak in this chapter, with their portraits and labels.
+    const CastTable& cast() const { return cast_; }
     std::optional<int> background_picture() const;
 
     // The chapter object's own fields.
@@ -58,6 +62,7 @@ class ChapterObject final : public Object, public ActionTaker {
     void trace_step();
 
     const ChapterScript& script_;
+    const CastTable& cast_;
     Store& store_;
     StoryListener* listener_;
 };

@@ -10,14 +10,17 @@
 
 namespace velune {
 
-RoomDefinition chapter_room(Store& store, const ScriptLibrary& scripts, StoryListener* listener) {
-    return RoomDefinition{
-        std::string(chapter_room_name),
-        {std::string(background_layer_name)},
-        [&store, &scripts, listener](Runtime& runtime) { set_chapter(runtime, store, scripts, listener); }};
+RoomDefinition chapter_room(Store& store, const ScriptLibrary& scripts, const CastTable& cast,
+                            StoryListener* listener) {
+    return RoomDefinition{std::string(chapter_room_name),
+                          {std::string(background_layer_name)},
+                          [&store, &scripts, &cast, listener](Runtime& runtime) {
+                              set_chapter(runtime, store, scripts, cast, listener);
+                          }};
 }
 
-void set_chapter(Runtime& runtime, Store& store, const ScriptLibrary& scripts, StoryListener* listener) {
+void set_chapter(Runtime& runtime, Store& store, const ScriptLibrary& scripts, const CastTable& cast,
+                 StoryListener* listener) {
     const double chapter = store.current_chapter;
     if (chapter > ScriptLibrary::chapter_count) {
         runtime.goto_room(staytuned_room_name);
@@ -30,7 +33,7 @@ void set_chapter(Runtime& runtime, Store& store, const ScriptLibrary& scripts, S
         return;
     }
     if (const ChapterScript* script = scripts.chapter(static_cast<int>(chapter))) {
-        runtime.create<ChapterObject>(0, 0, 0, *script, store, listener);
+        runtime.create<ChapterObject>(0, 0, 0, *script, cast, store, listener);
     }
 }
 

@@ -12,6 +12,7 @@
 namespace velune {
 
 class Runtime;
+class CastTable;
 class Store;
 class ScriptLibrary;
 class StoryListener;
@@ -19,8 +20,9 @@ class StoryListener;
 inline constexpr std::string_view background_layer_name = "layer_background";
 
 // The listener, if any, is handed to every chapter the room creates.
-RoomDefinition chapter_room(Store& store, const ScriptLibrary& scripts, StoryListener* listener = nullptr);
-void set_chapter(Runtime& runtime, Store& store, const ScriptLibrary& scripts,
+RoomDefinition chapter_room(Store& store, const ScriptLibrary& scripts, const CastTable& cast,
+                            StoryListener* listener = nullptr);
+void set_chapter(Runtime& runtime, Store& store, const ScriptLibrary& scripts, const CastTable& cast,
                  StoryListener* listener = nullptr);
 void end_chapter(Store& store);
 

@@ -28,12 +28,11 @@ void draw_dialogue(Canvas& canvas, const ChapterObject& chapter) {
 }
 
 void draw_character(Canvas& canvas, const ChapterObject& chapter) {
-    const CastRow* row = find_cast_row(chapter.char_key);
+    const CastRow* row = chapter.cast().find(chapter.char_key);
     if (row == nullptr) {
         return;
     }
-    canvas.sprite(
-        SpriteDraw{std::string(row->portrait), chapter.npc_state, row->portrait_x, row->portrait_y});
+    canvas.sprite(SpriteDraw{row->portrait, chapter.npc_state, row->portrait_x, row->portrait_y});
     canvas.text(name_label_x, name_label_y, row->label,
                 TextStyle{CornerColours::diagonal(row->colour_a, row->colour_b), 1, -1, -1});
 }

@@ -10,7 +10,6 @@
 
 #include "content/chapter_reader.h"
 #include "engine/text_layout.h"
-#include "story/cast_table.h"
 
 namespace {
 
@@ -21,9 +20,8 @@ using velune::ScriptEntry;
 const velune::ScriptVocabulary& vocabulary() {
     static const velune::ScriptVocabulary words = [] {
         velune::ScriptVocabulary made;
-        for (const velune::CastRow& row : velune::cast_table()) {
-            made.speakers.emplace(row.key);
-        }
+        made.speakers = {"Marelle", "Chris", "Chandra", "Sid",  "Lily",  "Isaac",
+                         "Cory",    "Anna",  "Peter",   "Beth", "Malik", "William"};
         made.backgrounds = {51, 52, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68};
         made.tracks = {"bgm_calm",     "bgm_calm_beauty", "bgm_drama",
                        "bgm_possible", "bgm_rapbeat",     "bgm_romance"};

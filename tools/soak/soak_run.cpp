@@ -170,7 +170,7 @@ std::vector<std::string> Soak::rooms_there_are() {
     HeadlessAds ads;
     MemorySaveStorage save;
     Trace trace;
-    VeluneGame probe(Services{audio, links, ads, save, trace, data_.catalogue}, data_.scripts,
+    VeluneGame probe(Services{audio, links, ads, save, trace, data_.catalogue}, data_,
                      GameSettings::of_this_build(), options_.seed);
     probe.start("rm_chapter");
     std::vector<std::string> rooms;
@@ -217,7 +217,7 @@ void Soak::play_one_game(std::string_view room, std::int64_t ticks) {
     HeadlessLinks links;
     HeadlessAds ads;
     Trace trace;
-    VeluneGame game(Services{audio, links, ads, storage_, trace, data_.catalogue}, data_.scripts,
+    VeluneGame game(Services{audio, links, ads, storage_, trace, data_.catalogue}, data_,
                     GameSettings::of_this_build(), options_.seed + static_cast<std::uint64_t>(report_.games));
     ++report_.games;
     std::optional<double> chapter;
