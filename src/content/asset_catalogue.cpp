@@ -1,14 +1,30 @@
 #include "content/asset_catalogue.h"
 
+#include <optional>
+
 #include "engine/parse_number.h"
-
-#include <charconv>
-#include <fstream>
-#include <sstream>
-
+#include "engine/text_file.h"
 #include "engine/text_lines.h"
 
 namespace velune {
+
+namespace {
+
+// The bounds of the sizes and origins that a sprite or a font may give, in
+// room pixels: far beyond any picture of an 800 x 480 room, and small enough
+// that every size scaled to a real window stays an int.
+constexpr int largest_size = 4096;
+
+// A whole number from `low` to `high`, or nothing.
+std::optional<int> whole_number(std::string_view text, int low, int high) {
+    const auto value = parse_number<int>(text);
+    if (!value || *value < low || *value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
 
 AssetCatalogue AssetCatalogue::read(std::string_view text, std::string_view file_name,
                                     std::vector<ScriptFault>& faults) {
@@ -25,20 +41,23 @@ AssetCatalogue AssetCatalogue::read(std::string_view text, std::string_view file
         }
         const std::string& kind = words[0];
         if (kind == "background" && words.size() == 3) {
-            const auto id = parse_number<double>(words[1]);
-            if (!id || *id != static_cast<int>(*id)) {
-                fault(line_number, "a background id is a whole number");
-            } else if (!catalogue.backgrounds_.emplace(static_cast<int>(*id), words[2]).second) {
+            const auto id = parse_number<int>(words[1]);
+            if (!id || *id < 0) {
+                fault(line_number, "a background id is a whole number, 0 or more");
+            } else if (!catalogue.backgrounds_.emplace(*id, words[2]).second) {
                 fault(line_number, "background " + words[1] + " is listed twice");
             }
         } else if (kind == "sprite" && words.size() >= 7) {
             SpriteAsset sprite;
-            const auto width = parse_number<double>(words[2]);
-            const auto height = parse_number<double>(words[3]);
-            const auto origin_x = parse_number<double>(words[4]);
-            const auto origin_y = parse_number<double>(words[5]);
-            if (!width || !height || !origin_x || !origin_y || *width <= 0 || *height <= 0) {
-                fault(line_number, "sprite " + words[1] + " needs WIDTH HEIGHT ORIGIN_X ORIGIN_Y as numbers");
+            const auto width = whole_number(words[2], 1, largest_size);
+            const auto height = whole_number(words[3], 1, largest_size);
+            const auto origin_x = whole_number(words[4], -largest_size, largest_size);
+            const auto origin_y = whole_number(words[5], -largest_size, largest_size);
+            if (!width || !height || !origin_x || !origin_y) {
+                fault(line_number,
+                      "sprite " + words[1] + " needs WIDTH HEIGHT ORIGIN_X ORIGIN_Y as whole numbers: " +
+                          "sizes from 1 to " + std::to_string(largest_size) + ", origins from -" +
+                          std::to_string(largest_size) + " to " + std::to_string(largest_size));
                 return;
             }
             sprite.files.assign(words.begin() + 6, words.end());
@@ -54,16 +73,21 @@ AssetCatalogue AssetCatalogue::read(std::string_view text, std::string_view file
                 fault(line_number, "sound " + words[1] + " is listed twice");
             }
         } else if (kind == "font" && words.size() >= 4) {
-            const auto size = parse_number<double>(words[2]);
-            if (!size || *size <= 0) {
-                fault(line_number, "font " + words[1] + " needs a size in pixels");
+            const auto size = whole_number(words[2], 1, largest_size);
+            if (!size) {
+                fault(line_number, "font " + words[1] + " needs a size in pixels, a whole number from 1 to " +
+                                       std::to_string(largest_size));
                 return;
             }
             std::string family = words[3];
             for (std::size_t i = 4; i < words.size(); ++i) {
                 family += " " + words[i];
             }
-            catalogue.fonts_.emplace(words[1], FontAsset{*size, family, line_number});
+            if (!catalogue.fonts_
+                     .emplace(words[1], FontAsset{static_cast<double>(*size), family, line_number})
+                     .second) {
+                fault(line_number, "font " + words[1] + " is listed twice");
+            }
         } else {
             fault(line_number, "cannot read this line; see the forms at the top of the catalogue");
         }
@@ -74,16 +98,14 @@ AssetCatalogue AssetCatalogue::read(std::string_view text, std::string_view file
 AssetCatalogue AssetCatalogue::load(const std::filesystem::path& assets_folder,
                                     std::vector<ScriptFault>& faults) {
     const std::filesystem::path file = assets_folder / "catalogue.txt";
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
+    const std::optional<std::string> text = read_text_file(file);
+    if (!text) {
         faults.push_back(ScriptFault{file.string(), 0, "the asset catalogue is missing"});
         AssetCatalogue empty;
         empty.folder_ = assets_folder;
         return empty;
     }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    AssetCatalogue catalogue = read(text.str(), file.string(), faults);
+    AssetCatalogue catalogue = read(*text, file.string(), faults);
     catalogue.folder_ = assets_folder;
     return catalogue;
 }

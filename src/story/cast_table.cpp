@@ -1,9 +1,8 @@
 #include "story/cast_table.h"
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 
+#include "engine/text_file.h"
 #include "engine/text_lines.h"
 
 namespace velune {
@@ -148,16 +147,14 @@ CastTable CastTable::read(std::string_view text, std::string_view file_name,
 }
 
 CastTable CastTable::load(const std::filesystem::path& file, std::vector<ScriptFault>& faults) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
+    const std::optional<std::string> text = read_text_file(file);
+    if (!text) {
         faults.push_back(ScriptFault{file.string(), 0, "the cast table is missing"});
         CastTable empty;
         empty.file_name_ = file.string();
         return empty;
     }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return read(text.str(), file.string(), faults);
+    return read(*text, file.string(), faults);
 }
 
 const CastRow* CastTable::find(std::string_view key) const {
