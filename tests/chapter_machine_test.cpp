@@ -3,10 +3,13 @@
 // save, the restart and the next chapter.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "case_names.h"
 
 #include "core/save_file.h"
 #include "headless_game.h"
@@ -104,6 +107,11 @@ struct AnswerCase {
     std::string first_branch_line;
     int picture_after_second_line;
 };
+
+// Names the case, not its bytes, when a case fails.
+void PrintTo(const AnswerCase& c, std::ostream* out) {
+    *out << "answer " << c.answer;
+}
 
 class EachAnswer : public ::testing::TestWithParam<AnswerCase> {};
 
@@ -227,6 +235,11 @@ struct DispatchCase {
     bool chapter_created;
 };
 
+// Names the case, not its bytes, when a case fails.
+void PrintTo(const DispatchCase& c, std::ostream* out) {
+    *out << "current_chapter " << c.current_chapter;
+}
+
 class Dispatch : public ::testing::TestWithParam<DispatchCase> {};
 
 TEST_P(Dispatch, CurrentChapterDecidesWhatTheRoomHolds) {
@@ -251,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DispatchCase{1.5, "rm_chapter", false}, DispatchCase{1, "rm_chapter", true},
                       DispatchCase{16, "rm_chapter", true}, DispatchCase{17, "myroom_staytuned", false},
                       DispatchCase{40, "myroom_staytuned", false}),
-    [](const auto& instance) { return "case_" + std::to_string(instance.index); });
+    NamedAsPrinted{});
 
 // A stray Z in the menu saves chapter 0; Continue then must not show a bare
 // black room, but say what is saved and how to move it.

@@ -2,6 +2,10 @@
 // carrying their answers, and every fault reported with its file and line.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "case_names.h"
+
 #include <algorithm>
 
 #include "headless_game.h"
@@ -69,6 +73,11 @@ struct StructureCase {
     std::string body;
     std::string fault;
 };
+
+// Names the case, not its bytes, when a case fails.
+void PrintTo(const StructureCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class StructureFaults : public ::testing::TestWithParam<StructureCase> {};
 
@@ -146,6 +155,11 @@ struct TitleCase {
     std::string title;
     bool fits;
 };
+
+// Names the case, not its bytes, when a case fails.
+void PrintTo(const TitleCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class Titles : public ::testing::TestWithParam<TitleCase> {};
 

@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <tuple>
 #include <utility>
 
+#include "case_names.h"
 #include "headless_game.h"
 #include "velune_process.h"
 
@@ -113,6 +115,11 @@ struct UsageCase {
     int exit_code;
     const char* says;
 };
+
+// Names the case, not its bytes, when a case fails.
+void PrintTo(const UsageCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class Usage : public ::testing::TestWithParam<UsageCase> {};
 

@@ -3,6 +3,10 @@
 // with its file and line.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "case_names.h"
+
 #include "content/credits_reader.h"
 #include "headless_game.h"
 #include "story/cast_table.h"
@@ -51,6 +55,11 @@ struct CastFaultCase {
     std::string line;
     std::string fault;
 };
+
+// Names the case, not its bytes, when a case fails.
+void PrintTo(const CastFaultCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class CastFaults : public ::testing::TestWithParam<CastFaultCase> {};
 

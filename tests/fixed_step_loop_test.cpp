@@ -3,6 +3,10 @@
 // ticks and carries on from there at the normal pace.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "case_names.h"
+
 #include <vector>
 
 #include "engine/fixed_step_loop.h"
@@ -70,6 +74,11 @@ struct StallCase {
     nanoseconds stall;
     int ticks_run_at_once;
 };
+
+// Names the case, not its bytes, when a case fails.
+void PrintTo(const StallCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class AfterAStall : public ::testing::TestWithParam<StallCase> {};
 

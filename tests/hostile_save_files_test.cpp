@@ -103,6 +103,8 @@ const HostileFile hostile_files[] = {
      SavedValues{7, 20, 1, 8}},
     {"quoted_numbers", in_save1("cash=\"7\"\nfollowers='20'\nsexpref=\"\"\ncurrent_chapter=\"8\n"),
      with_cash(7)},
+    {"words_for_numbers", in_save1("cash=lots\nfollowers=many\nsexpref=none\ncurrent_chapter=third\n"),
+     before_loading},
     {"trailing_junk", in_save1("cash=7abc\nfollowers=20 20\nsexpref=1;note\ncurrent_chapter=3rd\n"),
      before_loading},
     {"signs", in_save1("cash=+9\nfollowers=++9\nsexpref=+-9\ncurrent_chapter=-+9\n"), with_cash(9)},

@@ -2,6 +2,10 @@
 // should, however long it runs.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "case_names.h"
+
 #include "headless_game.h"
 
 namespace velune::testing {
@@ -21,6 +25,11 @@ struct AnimationCase {
     int sub_image;
 };
 
+// Names the case, not its bytes, when a case fails.
+void PrintTo(const AnimationCase& c, std::ostream* out) {
+    *out << "speed " << c.speed << " after " << c.ticks << " ticks";
+}
+
 class Animation : public ::testing::TestWithParam<AnimationCase> {};
 
 TEST_P(Animation, ShowsTheSubImageOfItsTick) {
@@ -37,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Speeds, Animation,
                                            AnimationCase{0.2, 40, 0}, AnimationCase{0.2, 4005, 1},
                                            AnimationCase{0.1, 10, 1}, AnimationCase{0.1, 30, 3},
                                            AnimationCase{0.1, 70, 7}, AnimationCase{0, 100, 0}),
-                         [](const auto& instance) { return "case_" + std::to_string(instance.index); });
+                         NamedAsPrinted{});
 
 TEST(Animation, SettingTheSubImageStartsCountingFromThere) {
     HeadlessGame game;

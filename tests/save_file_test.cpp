@@ -2,6 +2,10 @@
 // survive a save, and a failed write changes nothing.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "case_names.h"
+
 #include <unistd.h>
 #include <cmath>
 
@@ -28,7 +32,7 @@ TEST_P(RoundTrip, EveryKeyReadsBackExactly) {
 INSTANTIATE_TEST_SUITE_P(Values, RoundTrip,
                          ::testing::Values(148, 12, 13, 14, 15, 16, 17, 1e-7, 1e300, -0.5, 0.1, -0.0,
                                            2.0 / 3.0),
-                         [](const auto& instance) { return "value_" + std::to_string(instance.index); });
+                         NamedAsPrinted{});
 
 TEST(SaveFile, WritesOneSectionWithTheKeysInOrder) {
     EXPECT_EQ(write_saved_values(std::nullopt, SavedValues{148, 30, 2, 3}),
@@ -48,31 +52,6 @@ TEST(SaveFile, AFileWithOnlyTheChapterSetsOnlyTheChapter) {
     read_saved_values("[save1]\ncurrent_chapter=9\n", values);
     EXPECT_EQ(values, (SavedValues{148, 15, 2, 9}));
 }
-
-struct GarbageCase {
-    const char* name;
-    std::string text;
-};
-
-class Garbage : public ::testing::TestWithParam<GarbageCase> {};
-
-TEST_P(Garbage, LeavesTheValuesAsTheyWere) {
-    SavedValues values{148, 15, 2, 5};
-    read_saved_values(GetParam().text, values);
-    EXPECT_EQ(values, (SavedValues{148, 15, 2, 5}));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Files, Garbage,
-    ::testing::Values(GarbageCase{"empty", ""},
-                      GarbageCase{"binary", std::string("\0\xff\xfe\x01[save1]\0", 11)},
-                      GarbageCase{"no_section", "cash=1\ncurrent_chapter=3\n"},
-                      GarbageCase{"other_section", "[save2]\ncurrent_chapter=3\n"},
-                      GarbageCase{"not_numbers", "[save1]\ncash=lots\ncurrent_chapter=3rd\nfollowers=\n"},
-                      GarbageCase{"not_finite", "[save1]\ncash=nan\nfollowers=inf\nsexpref=1e400\n"},
-                      GarbageCase{"over_long_line",
-                                  "[save1]\ncurrent_chapter=" + std::string(10000, '7') + "\n"}),
-    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(SaveFileOnDisk, WriteReplacesTheFileAndLeavesNoTemporary) {
     const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "velune_save_on_disk";

@@ -2,6 +2,10 @@
 // closing screen after the last chapter, which leads to the title.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "case_names.h"
+
 #include "screens/credits_room.h"
 #include "screens_test_support.h"
 
@@ -19,6 +23,11 @@ struct Link {
     const char* button;
     const char* address;
 };
+
+// Names the case, not its bytes, when a case fails.
+void PrintTo(const Link& c, std::ostream* out) {
+    *out << c.button;
+}
 
 class CreditsLink : public ::testing::TestWithParam<Link> {};
 
@@ -98,7 +107,8 @@ TEST_P(CreditsWording, IsDrawnInTheFontInForce) {
 INSTANTIATE_TEST_SUITE_P(Names, CreditsWording,
                          ::testing::Values("Velune team", "Lato", "Comfortaa", "Dancing Script",
                                            "SIL Open Font License", "SDL2", "FluidSynth", "FluidR3 GM",
-                                           "espeak-ng", "sox"));
+                                           "espeak-ng", "sox"),
+                         NamedAsPrinted{});
 
 TEST(Credits, TheHeadingAndControlsStandOverTheBackdrop) {
     HeadlessGame game(tiny_library());

@@ -3,6 +3,10 @@
 // five controls does.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "case_names.h"
+
 #include "screens/main_menu_room.h"
 #include "screens_test_support.h"
 
@@ -38,6 +42,11 @@ struct FadeRow {
     int ticks_after_creation;
     double opacity;
 };
+
+// Names the case, not its bytes, when a case fails.
+void PrintTo(const FadeRow& c, std::ostream* out) {
+    *out << c.ticks_after_creation << " ticks after creation";
+}
 
 class MenuFadeIn : public ::testing::TestWithParam<FadeRow> {};
 

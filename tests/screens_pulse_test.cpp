@@ -2,6 +2,10 @@
 // the extremes of both scales and the length of a full pulse, in exact steps.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "case_names.h"
+
 #include <algorithm>
 
 #include "screens/pulse.h"
@@ -19,6 +23,11 @@ struct PulseCase {
     double largest_y;
     int period;
 };
+
+// Names the case, not its bytes, when a case fails.
+void PrintTo(const PulseCase& c, std::ostream* out) {
+    *out << c.object;
+}
 
 class TitlePulse : public ::testing::TestWithParam<PulseCase> {};
 
@@ -81,6 +90,11 @@ struct PulseStep {
     int grow_after;
 };
 
+// Names the case, not its bytes, when a case fails.
+void PrintTo(const PulseStep& c, std::ostream* out) {
+    *out << "grow " << c.grow_before << " at " << c.x_before;
+}
+
 class PulseTurns : public ::testing::TestWithParam<PulseStep> {};
 
 // The menu's pulse: it turns only once the horizontal scale has passed a bound.
@@ -100,7 +114,8 @@ TEST_P(PulseTurns, AtTheBoundsOfTheMenuTitle) {
 INSTANTIATE_TEST_SUITE_P(Steps, PulseTurns,
                          ::testing::Values(PulseStep{0, 0.749, 0.75, 0}, PulseStep{0, 0.75, 0.751, 1},
                                            PulseStep{1, 0.751, 0.75, 1}, PulseStep{1, 0.651, 0.65, 1},
-                                           PulseStep{1, 0.65, 0.649, 0}, PulseStep{0, 0.649, 0.65, 0}));
+                                           PulseStep{1, 0.65, 0.649, 0}, PulseStep{0, 0.649, 0.65, 0}),
+                         NamedAsPrinted{});
 
 }  // namespace
 }  // namespace velune::testing

@@ -2,6 +2,10 @@
 // it and the fading blocks.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "case_names.h"
+
 #include "screens/splash_room.h"
 #include "screens_test_support.h"
 
@@ -20,6 +24,11 @@ struct TimelineRow {
     double picture_opacity;
     double show_black;
 };
+
+// Names the case, not its bytes, when a case fails.
+void PrintTo(const TimelineRow& c, std::ostream* out) {
+    *out << "tick " << c.tick;
+}
 
 class SplashTimeline : public ::testing::TestWithParam<TimelineRow> {};
 
@@ -75,6 +84,11 @@ struct Skip {
     int tick;
     bool logo_sound_plays;
 };
+
+// Names the case, not its bytes, when a case fails.
+void PrintTo(const Skip& c, std::ostream* out) {
+    *out << c.how << " at tick " << c.tick;
+}
 
 class SplashSkip : public ::testing::TestWithParam<Skip> {};
 
@@ -167,6 +181,11 @@ struct BlockFade {
     bool standing;
     double opacity;
 };
+
+// Names the case, not its bytes, when a case fails.
+void PrintTo(const BlockFade& c, std::ostream* out) {
+    *out << "tick " << c.tick;
+}
 
 class SplashBlocks : public ::testing::TestWithParam<BlockFade> {};
 

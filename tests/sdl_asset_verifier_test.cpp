@@ -3,7 +3,9 @@
 // picture, sound and font that are fine report nothing, and the game's own
 // catalogue is clean.
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include <ostream>
 
 #include <filesystem>
 #include <fstream>
@@ -66,6 +68,11 @@ struct FaultCase {
     const char* asset;
     const char* file;
 };
+
+// Names the case, not its bytes, when a case fails.
+void PrintTo(const FaultCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class AssetFault : public AssetVerifier, public ::testing::WithParamInterface<FaultCase> {};
 

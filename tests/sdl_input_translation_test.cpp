@@ -3,6 +3,9 @@
 // held keys marked as repeats. The window's own keys never reach the game.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "case_names.h"
 #include "platform/sdl/room_placement.h"
 #include "platform/sdl/sdl_input_translation.h"
 
@@ -13,6 +16,11 @@ struct KeyCase {
     SDL_Keycode key;
     int code;
 };
+
+// Names the case, not its bytes, when a case fails.
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << "code " << c.code;
+}
 
 class VirtualKeyCode : public ::testing::TestWithParam<KeyCase> {};
 
@@ -26,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, VirtualKeyCode,
                                            KeyCase{SDLK_9, 57}, KeyCase{SDLK_ESCAPE, 27},
                                            KeyCase{SDLK_BACKSPACE, 8}, KeyCase{SDLK_RETURN, 13},
                                            KeyCase{SDLK_SPACE, 32}, KeyCase{SDLK_RIGHT, 39},
-                                           KeyCase{SDLK_PAGEDOWN, 34}));
+                                           KeyCase{SDLK_PAGEDOWN, 34}),
+                         testing::NamedAsPrinted{});
 
 TEST(VirtualKeyCode, KeysWithoutACodeGiveNothing) {
     EXPECT_FALSE(virtual_key_code(SDLK_LSHIFT));
@@ -90,6 +99,11 @@ struct PointerCase {
     double room_x;
     double room_y;
 };
+
+// Names the case, not its bytes, when a case fails.
+void PrintTo(const PointerCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class PointerThroughTheLetterbox : public ::testing::TestWithParam<PointerCase> {};
 
@@ -184,6 +198,11 @@ struct PlacementCase {
     int height;
 };
 
+// Names the case, not its bytes, when a case fails.
+void PrintTo(const PlacementCase& c, std::ostream* out) {
+    *out << c.output_width << " x " << c.output_height;
+}
+
 class Letterbox : public ::testing::TestWithParam<PlacementCase> {};
 
 TEST_P(Letterbox, KeepsTheRoomsShapeCentred) {
@@ -201,13 +220,19 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Letterbox,
                                            PlacementCase{1600, 960, 2, 0, 0, 1600, 960},
                                            PlacementCase{1920, 1080, 2.25, 60, 0, 1800, 1080},
                                            PlacementCase{1000, 480, 1, 100, 0, 800, 480},
-                                           PlacementCase{400, 400, 0.5, 0, 80, 400, 240}));
+                                           PlacementCase{400, 400, 0.5, 0, 80, 400, 240}),
+                         testing::NamedAsPrinted{});
 
 struct DesktopCase {
     int width;
     int height;
     int multiple;
 };
+
+// Names the case, not its bytes, when a case fails.
+void PrintTo(const DesktopCase& c, std::ostream* out) {
+    *out << c.width << " x " << c.height;
+}
 
 class OpeningSize : public ::testing::TestWithParam<DesktopCase> {};
 
@@ -218,7 +243,8 @@ TEST_P(OpeningSize, IsTheLargestWholeMultipleThatFitsComfortably) {
 INSTANTIATE_TEST_SUITE_P(Desktops, OpeningSize,
                          ::testing::Values(DesktopCase{1920, 1080, 2}, DesktopCase{1366, 768, 1},
                                            DesktopCase{2560, 1440, 2}, DesktopCase{3840, 2160, 4},
-                                           DesktopCase{1600, 960, 1}, DesktopCase{640, 400, 1}));
+                                           DesktopCase{1600, 960, 1}, DesktopCase{640, 400, 1}),
+                         testing::NamedAsPrinted{});
 
 }  // namespace
 }  // namespace velune

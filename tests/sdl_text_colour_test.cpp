@@ -5,6 +5,10 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "case_names.h"
+
 #include <cmath>
 
 #include "platform/sdl/font_locator.h"
@@ -27,6 +31,11 @@ struct BlendCase {
     BlendedColour expected;
 };
 
+// Names the case, not its bytes, when a case fails.
+void PrintTo(const BlendCase& c, std::ostream* out) {
+    *out << "u " << c.u << " v " << c.v;
+}
+
 class BlendCorners : public ::testing::TestWithParam<BlendCase> {};
 
 TEST_P(BlendCorners, MixesTheFourCornersByPlace) {
@@ -44,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Places, BlendCorners,
                                            BlendCase{0.5f, 0, {127.5f, 127.5f, 0}},
                                            BlendCase{0, 0.5f, {255, 127.5f, 127.5f}},
                                            // Outside the box the nearest edge's colour.
-                                           BlendCase{-1, 2, {255, 255, 255}}));
+                                           BlendCase{-1, 2, {255, 255, 255}}),
+                         testing::NamedAsPrinted{});
 
 class ColouredLine : public ::testing::Test {
   protected:

@@ -2,6 +2,10 @@
 // four keys that act in every room, once per key press.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "case_names.h"
+
 #include <set>
 
 #include "core/player_actions.h"
@@ -51,6 +55,11 @@ struct KeyCase {
     int key;
     double chapter_after;
 };
+
+// Names the case, not its bytes, when a case fails.
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << "key " << c.key;
+}
 
 class ChapterKeys : public ::testing::TestWithParam<KeyCase> {};
 

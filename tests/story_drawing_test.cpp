@@ -4,6 +4,10 @@
 // carry from one object's drawing to the next and from tick to tick.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "case_names.h"
+
 #include "core/store.h"
 #include "engine/display_list.h"
 #include "headless_game.h"
@@ -102,6 +106,11 @@ struct CastCase {
     std::uint32_t colour_b;
 };
 
+// Names the case, not its bytes, when a case fails.
+void PrintTo(const CastCase& c, std::ostream* out) {
+    *out << c.key;
+}
+
 class CastRowDrawing : public ::testing::TestWithParam<CastCase> {};
 
 TEST_P(CastRowDrawing, PortraitStandsOnItsPointAndTheLabelCarriesItsColours) {
@@ -168,7 +177,8 @@ TEST_P(NoCastRow, DrawsNeitherPortraitNorLabel) {
     EXPECT_TRUE(list.commands().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, NoCastRow, ::testing::Values("story", "", "Nobody", "chris", "MARELLE"));
+INSTANTIATE_TEST_SUITE_P(Keys, NoCastRow, ::testing::Values("story", "", "Nobody", "chris", "MARELLE"),
+                         NamedAsPrinted{});
 
 TEST(PortraitAndLabel, ThePortraitShowsTheSubImageOfNpcState) {
     LooseChapter chapter;
@@ -187,6 +197,11 @@ struct CardCase {
     const char* number_drawn;
     const char* title_drawn;
 };
+
+// Names the case, not its bytes, when a case fails.
+void PrintTo(const CardCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ChapterCard : public ::testing::TestWithParam<CardCase> {};
 
@@ -220,6 +235,11 @@ struct ButtonCase {
     double y;
 };
 
+// Names the case, not its bytes, when a case fails.
+void PrintTo(const ButtonCase& c, std::ostream* out) {
+    *out << "answer " << c.answer;
+}
+
 class AnswerButtonDrawing : public ::testing::TestWithParam<ButtonCase> {};
 
 TEST_P(AnswerButtonDrawing, ShowsItsSpriteThenTheBlackPassThenTheTextPass) {
@@ -251,7 +271,8 @@ TEST_P(AnswerButtonDrawing, ShowsItsSpriteThenTheBlackPassThenTheTextPass) {
 
 INSTANTIATE_TEST_SUITE_P(Buttons, AnswerButtonDrawing,
                          ::testing::Values(ButtonCase{0, 370, 200}, ButtonCase{1, 370, 280},
-                                           ButtonCase{2, 370, 360}, ButtonCase{3, 370, 440}));
+                                           ButtonCase{2, 370, 360}, ButtonCase{3, 370, 440}),
+                         NamedAsPrinted{});
 
 TEST(AnswerPlate, TheDrawnPlateAndThePressAreaFollowTheAnswersLines) {
     const SpriteShape shape = real_catalogue().sprite(AnswerPlate::sprite)->shape;

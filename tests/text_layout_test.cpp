@@ -5,6 +5,9 @@
 // font itself).
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "case_names.h"
 #include "engine/text_layout.h"
 
 namespace velune {
@@ -21,6 +24,11 @@ struct WrapCase {
     double width;
     std::vector<std::string> lines;
 };
+
+// Names the case, not its bytes, when a case fails.
+void PrintTo(const WrapCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class WrapText : public ::testing::TestWithParam<WrapCase> {};
 
