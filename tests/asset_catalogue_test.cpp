@@ -5,7 +5,6 @@
 #include <ostream>
 
 #include "case_names.h"
-
 #include "content/asset_catalogue.h"
 
 namespace velune::testing {

@@ -2,12 +2,10 @@
 // carrying their answers, and every fault reported with its file and line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 #include "case_names.h"
-
-#include <algorithm>
-
 #include "headless_game.h"
 
 namespace velune::testing {

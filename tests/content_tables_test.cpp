@@ -6,7 +6,6 @@
 #include <ostream>
 
 #include "case_names.h"
-
 #include "content/credits_reader.h"
 #include "headless_game.h"
 #include "story/cast_table.h"

@@ -5,7 +5,6 @@
 #include <ostream>
 
 #include "case_names.h"
-
 #include "headless_game.h"
 
 namespace velune::testing {

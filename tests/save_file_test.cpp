@@ -2,15 +2,13 @@
 // survive a save, and a failed write changes nothing.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-#include "case_names.h"
-
 #include <unistd.h>
 #include <cmath>
+#include <ostream>
 
 #include <filesystem>
 
+#include "case_names.h"
 #include "core/save_file.h"
 #include "headless_game.h"
 #include "platform/posix/file_save_storage.h"

@@ -5,7 +5,6 @@
 #include <ostream>
 
 #include "case_names.h"
-
 #include "screens/credits_room.h"
 #include "screens_test_support.h"
 

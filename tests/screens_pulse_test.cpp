@@ -2,12 +2,10 @@
 // the extremes of both scales and the length of a full pulse, in exact steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 #include "case_names.h"
-
-#include <algorithm>
-
 #include "screens/pulse.h"
 #include "screens_test_support.h"
 

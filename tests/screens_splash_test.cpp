@@ -5,7 +5,6 @@
 #include <ostream>
 
 #include "case_names.h"
-
 #include "screens/splash_room.h"
 #include "screens_test_support.h"
 

@@ -4,13 +4,11 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
-
 #include <ostream>
-
-#include "case_names.h"
 
 #include <cmath>
 
+#include "case_names.h"
 #include "platform/sdl/font_locator.h"
 #include "platform/sdl/sdl_libraries.h"
 #include "platform/sdl/sdl_text_cache.h"

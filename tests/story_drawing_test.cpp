@@ -7,7 +7,6 @@
 #include <ostream>
 
 #include "case_names.h"
-
 #include "core/store.h"
 #include "engine/display_list.h"
 #include "headless_game.h"

@@ -15,13 +15,13 @@ namespace {
 // that every size scaled to a real window stays an int.
 constexpr int largest_size = 4096;
 
-// A whole number from `low` to `high`, or nothing.
-std::optional<int> whole_number(std::string_view text, int low, int high) {
+// A whole number from `low` to `high`, read as an int, or nothing.
+std::optional<double> whole_number(std::string_view text, int low, int high) {
     const auto value = parse_number<int>(text);
     if (!value || *value < low || *value > high) {
         return std::nullopt;
     }
-    return value;
+    return static_cast<double>(*value);
 }
 
 }  // namespace
@@ -83,9 +83,7 @@ AssetCatalogue AssetCatalogue::read(std::string_view text, std::string_view file
             for (std::size_t i = 4; i < words.size(); ++i) {
                 family += " " + words[i];
             }
-            if (!catalogue.fonts_
-                     .emplace(words[1], FontAsset{static_cast<double>(*size), family, line_number})
-                     .second) {
+            if (!catalogue.fonts_.emplace(words[1], FontAsset{*size, family, line_number}).second) {
                 fault(line_number, "font " + words[1] + " is listed twice");
             }
         } else {
