@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "case_names.h"
-
 #include "core/save_file.h"
 #include "headless_game.h"
 #include "story/answer_button.h"
@@ -77,6 +76,27 @@ TEST(ChapterMachine, EachPressRunsOneFrameWithItsCues) {
     EXPECT_EQ(step->number("frame"), 2);
     EXPECT_EQ(step->text("char"), "Chris");
     EXPECT_EQ(step->number("bg"), 61);
+}
+
+// The texts the tick drew, in order.
+std::vector<std::string> texts_drawn(const HeadlessGame& game) {
+    std::vector<std::string> texts;
+    for (const DrawCommand& command : game.frame().commands()) {
+        if (command.kind == DrawCommand::Kind::text) {
+            texts.push_back(command.text);
+        }
+    }
+    return texts;
+}
+
+TEST(ChapterMachine, TheCardStandsUntilTheFirstPressAndTheLinesFollowIt) {
+    HeadlessGame game({script_from_file("tests/data/scripts/branching.txt")});
+    game.start("rm_chapter", 2);
+    EXPECT_EQ(texts_drawn(game), (std::vector<std::string>{"Chapter 02", "   Fair Test"}));
+    game.tap();
+    EXPECT_EQ(texts_drawn(game), (std::vector<std::string>{"The office was quiet at nine."}));
+    game.tap();
+    EXPECT_EQ(texts_drawn(game), (std::vector<std::string>{"Morning. Ready for a question?", "Chris"}));
 }
 
 TEST(ChapterMachine, ChoicePutsUpItsButtonsAndKeepsTheFrame) {

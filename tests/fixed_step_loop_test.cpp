@@ -4,11 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-#include "case_names.h"
-
 #include <vector>
 
+#include "case_names.h"
 #include "engine/fixed_step_loop.h"
 
 namespace velune {
@@ -108,6 +106,32 @@ INSTANTIATE_TEST_SUITE_P(
                       StallCase{"HalfASecond", milliseconds(500), 4},
                       StallCase{"AMinute", std::chrono::minutes(1), 4}),
     [](const ::testing::TestParamInfo<StallCase>& test_case) { return std::string(test_case.param.name); });
+
+// Catching up as many ticks as the cap allows is still keeping up: the ticks
+// after stay on the schedule the loop began with. Only a longer stall starts
+// a fresh one from the wake-up.
+TEST(FixedStepLoop, AStallOfExactlyTheCapKeepsTheSchedule) {
+    FakeClock clock;
+    const nanoseconds start = clock.time;
+    FixedStepLoop loop(clock);
+    loop.wait_for_ticks();
+    loop.wait_for_ticks();
+    clock.time = start + milliseconds(5 * 1000 / 60 + 1);  // just past tick 5
+    ASSERT_EQ(loop.wait_for_ticks(), 4);
+    EXPECT_EQ(loop.next_tick_time() - start, milliseconds(100));  // tick 6 of the first schedule
+}
+
+TEST(FixedStepLoop, OneTickPastTheCapStartsAFreshSchedule) {
+    FakeClock clock;
+    const nanoseconds start = clock.time;
+    FixedStepLoop loop(clock);
+    loop.wait_for_ticks();
+    loop.wait_for_ticks();
+    const nanoseconds wake = start + milliseconds(6 * 1000 / 60 + 1);  // just past tick 6
+    clock.time = wake;
+    ASSERT_EQ(loop.wait_for_ticks(), 4);
+    EXPECT_EQ(loop.next_tick_time() - wake, tick_length);
+}
 
 TEST(FixedStepLoop, ALongStallStartsAFreshScheduleFromTheWakeUp) {
     FakeClock clock;

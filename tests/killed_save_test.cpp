@@ -1,10 +1,14 @@
-// Pulling the plug on a save: a child process saves over and over, the way the
-// game saves, and is killed with SIGKILL at a thousand random moments, from a
-// few microseconds after it starts to twenty milliseconds. Whatever the moment,
-// the save file must then hold one complete save: the one that stood before,
-// or one of those the child made; and it may be missing only while the child
-// had not yet finished its first save. The next run finds no temporary file
-// left beside it.
+// Killing the game in the middle of a save: a child process saves over and
+// over, the way the game saves, and is killed with SIGKILL at a thousand
+// random moments, from a few microseconds after it starts to twenty
+// milliseconds. Whatever the moment, the save file must then hold one
+// complete save: the one that stood before, or one of those the child made;
+// and it may be missing only while the child had not yet finished its first
+// save. The next run finds no temporary file left beside it. This proves the
+// replacement is whole against a crash or a kill of the game. A kill leaves
+// what was handed to the kernel in place, so it cannot show whether the file
+// reached the disk before a power cut: that rests on the fsync calls of the
+// save storage, which no test here can see missing.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -59,9 +63,9 @@ bool completed_a_save(int done) {
     return ::read(done, &byte, 1) == 1;
 }
 
-TEST(PowerCut, AKilledSaveLeavesOneWholeSaveOrNone) {
+TEST(KilledMidSave, LeavesTheSaveBeforeOrOneWholeNewSave) {
     const std::filesystem::path root =
-        std::filesystem::path(::testing::TempDir()) / ("velune_power_cut_" + std::to_string(::getpid()));
+        std::filesystem::path(::testing::TempDir()) / ("velune_killed_save_" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
     std::mt19937_64 random(20240611);
     // From 2 microseconds to 20 milliseconds, evenly on a logarithmic scale.

@@ -6,7 +6,6 @@
 #include <ostream>
 
 #include "case_names.h"
-
 #include "screens/main_menu_room.h"
 #include "screens_test_support.h"
 
@@ -157,6 +156,18 @@ TEST(MainMenu, TheSoundToggleSwitchesTheGainAndItsPictureOnEachPress) {
     // Turning the sound off stops nothing, and the toggle makes no sound.
     EXPECT_EQ(ticks_of(game, "stop_all"), (std::vector<std::int64_t>{0}));
     EXPECT_EQ(sounds_played(game).size(), 2u);
+}
+
+TEST(MainMenu, BackspaceAfterTheSoundWasTurnedOffStartsAgainWithTheSoundOn) {
+    HeadlessGame game(tiny_library());
+    reach_menu_from_title(game);
+    tap_on(game, "button_sound");
+    ASSERT_EQ(game.audio.master_gain(), 0);
+    game.key(keys::backspace);
+    EXPECT_EQ(game.records("restart_game").size(), 1u);
+    EXPECT_EQ(game.store().master_volume, 1);
+    EXPECT_EQ(game.audio.master_gain(), 1);
+    EXPECT_EQ(game.last("gain")->number("value"), 1);
 }
 
 TEST(MainMenu, TheSoundToggleShowsASettingMadeElsewhere) {

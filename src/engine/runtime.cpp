@@ -14,7 +14,8 @@ constexpr int most_room_changes_per_tick = 8;
 
 }  // namespace
 
-Runtime::Runtime(Services services, std::uint64_t seed) : services_(services), random_(seed) {}
+Runtime::Runtime(Services services, std::uint64_t seed)
+    : services_(services), random_(std::make_unique<SeededRandom>(seed)) {}
 
 Runtime::~Runtime() = default;
 

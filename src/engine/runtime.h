@@ -108,7 +108,9 @@ class Runtime {
 
     Layer* layer(std::string_view name);
 
-    RandomSource& random() { return random_; }
+    RandomSource& random() { return *random_; }
+    // Puts in another source of randomness, before start() for game start to draw from it.
+    void use_random_source(std::unique_ptr<RandomSource> source) { random_ = std::move(source); }
     Trace& trace() { return services_.trace; }
     const SpriteBook& sprites() const { return services_.sprites; }
     SaveStorage& save_storage() { return services_.save_storage; }
@@ -135,7 +137,7 @@ class Runtime {
     std::vector<Object*> snapshot() const;
 
     Services services_;
-    RandomSource random_;
+    std::unique_ptr<RandomSource> random_;
     std::map<std::string, RoomDefinition, std::less<>> rooms_;
     std::function<void(Runtime&)> game_start_;
     std::string first_room_;

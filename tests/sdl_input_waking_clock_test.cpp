@@ -1,0 +1,101 @@
+// The window's loop clock over SDL's real event queue: a press that arrives
+// while the loop sleeps brings the tick forward to that moment, and other
+// events are only collected.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <ostream>
+
+#include "case_names.h"
+#include "platform/sdl/input_waking_clock.h"
+
+namespace velune {
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::nanoseconds;
+using std::chrono::seconds;
+
+class WakingClock : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    void TearDown() override { SDL_Quit(); }
+
+    static void push(Uint32 type) {
+        SDL_Event event{};
+        event.type = type;
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    }
+
+    InputWakingClock clock_;
+    SteadyLoopClock machine_;
+};
+
+TEST_F(WakingClock, APressWhileSleepingMakesTheTickDueAtOnce) {
+    push(SDL_MOUSEBUTTONDOWN);
+    const nanoseconds asleep_at = machine_.now();
+    const nanoseconds tick = clock_.now() + seconds(20);
+    clock_.sleep_until(tick);
+    // The sleep ended at the press, long before the tick's time on the
+    // machine's clock, and yet the tick's time has come on the loop's.
+    EXPECT_LT(machine_.now() - asleep_at, seconds(10));
+    EXPECT_GE(clock_.now(), tick);
+    EXPECT_GT(clock_.now() - machine_.now(), seconds(10));
+    const SleepFindings findings = clock_.take_findings();
+    ASSERT_EQ(findings.events.size(), 1u);
+    EXPECT_EQ(findings.events[0].type, SDL_MOUSEBUTTONDOWN);
+    EXPECT_FALSE(findings.queue_left_empty);
+    EXPECT_TRUE(clock_.take_findings().events.empty());
+}
+
+TEST_F(WakingClock, OtherEventsAreCollectedAndTheSleepRunsToTheTick) {
+    push(SDL_MOUSEMOTION);
+    push(SDL_KEYUP);
+    const nanoseconds tick = clock_.now() + milliseconds(30);
+    clock_.sleep_until(tick);
+    EXPECT_GE(clock_.now(), tick);
+    EXPECT_LT(clock_.now() - machine_.now(), milliseconds(1)) << "the clock has not run ahead";
+    const SleepFindings findings = clock_.take_findings();
+    ASSERT_EQ(findings.events.size(), 2u);
+    EXPECT_EQ(findings.events[0].type, SDL_MOUSEMOTION);
+    EXPECT_EQ(findings.events[1].type, SDL_KEYUP);
+    EXPECT_TRUE(findings.queue_left_empty);
+}
+
+struct EventKind {
+    const char* name;
+    Uint32 type;
+    bool wakes;
+};
+
+// Names the case, not its bytes, when a case fails.
+void PrintTo(const EventKind& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class EventsThatWake : public ::testing::TestWithParam<EventKind> {};
+
+TEST_P(EventsThatWake, AreThePlayersPressesReleasesAndKeys) {
+    SDL_Event event{};
+    event.type = GetParam().type;
+    EXPECT_EQ(brings_the_tick_forward(event), GetParam().wakes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, EventsThatWake,
+    ::testing::Values(EventKind{"mouse_down", SDL_MOUSEBUTTONDOWN, true},
+                      EventKind{"mouse_up", SDL_MOUSEBUTTONUP, true},
+                      EventKind{"finger_down", SDL_FINGERDOWN, true},
+                      EventKind{"finger_up", SDL_FINGERUP, true}, EventKind{"key_down", SDL_KEYDOWN, true},
+                      EventKind{"quit", SDL_QUIT, true}, EventKind{"mouse_motion", SDL_MOUSEMOTION, false},
+                      EventKind{"finger_motion", SDL_FINGERMOTION, false},
+                      EventKind{"key_up", SDL_KEYUP, false}, EventKind{"window", SDL_WINDOWEVENT, false}),
+    [](const auto& instance) { return std::string(instance.param.name); });
+
+}  // namespace
+}  // namespace velune
