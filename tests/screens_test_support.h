@@ -61,7 +61,6 @@ inline std::vector<SoundPlayed> sounds_named(const HeadlessGame& game, std::stri
     return played;
 }
 
-// The ticks of every record of an event, in order.
 // The events of one tick, in order, as "event" or "play sound".
 inline std::vector<std::string> events_at(const HeadlessGame& game, std::int64_t tick) {
     std::vector<std::string> events;
@@ -73,6 +72,7 @@ inline std::vector<std::string> events_at(const HeadlessGame& game, std::int64_t
     return events;
 }
 
+// The ticks of every record of an event, in order.
 inline std::vector<std::int64_t> ticks_of(const HeadlessGame& game, std::string_view event) {
     std::vector<std::int64_t> ticks;
     for (const TraceRecord& record : game.records(event)) {
@@ -109,14 +109,15 @@ T* only(HeadlessGame& game) {
     return found.size() == 1 ? found.front() : nullptr;
 }
 
-// A tap (press and release) at the middle of the named object.
+// A tap (press and release) on the named object's origin, which for the
+// buttons of the front end is their middle.
 inline void tap_on(HeadlessGame& game, std::string_view name) {
     const Object* object = only_object(game, name);
     ASSERT_NE(object, nullptr);
     game.tap(object->x, object->y);
 }
 
-// The sprites drawn in the tick just run, in drawing order.
+// Every draw of the sprite in the tick just run, in drawing order.
 inline std::vector<DrawCommand> sprites_drawn(const HeadlessGame& game, std::string_view sprite) {
     std::vector<DrawCommand> drawn;
     for (const DrawCommand& command : game.frame().commands()) {

@@ -58,7 +58,7 @@ class Reader {
     void read_line(int line_number, std::string_view line);
 
   private:
-    enum class Place { header, body, choice_answers, branch, after_end, after_restart };
+    enum class Place { header, body, choice_answers, after_end, after_restart };
 
     void fault(int line, std::string message) {
         result_.faults.push_back(ScriptFault{result_.script.file, line, std::move(message)});
@@ -70,7 +70,7 @@ class Reader {
     void add_answer(int line_number, std::string_view letter, std::string_view text);
     void start_branch(int line_number, std::string_view letters);
     void close_branch_block(int line_number);
-    void close_choice_answers(int line_number);
+    void close_choice_answers();
     void check_line_text(int line_number, std::string_view text);
 
     const ScriptVocabulary& vocabulary_;
@@ -195,7 +195,7 @@ void Reader::read_body(int line_number, std::string_view line) {
     }
     if (line == "end" || line == "restart" || line == "rejoin") {
         if (place_ == Place::choice_answers) {
-            close_choice_answers(line_number);
+            close_choice_answers();
         }
         if (line == "rejoin") {
             close_branch_block(line_number);
@@ -260,7 +260,7 @@ void Reader::read_body(int line_number, std::string_view line) {
             add_answer(line_number, words[0], text);
             return;
         }
-        close_choice_answers(line_number);
+        close_choice_answers();
     }
     if (!words.empty() && words[0] == "branch") {
         start_branch(line_number, head.substr(6));
@@ -374,13 +374,12 @@ void Reader::add_answer(int line_number, std::string_view letter, std::string_vi
     choice.option_lines.push_back(line_number);
 }
 
-void Reader::close_choice_answers(int line_number) {
+void Reader::close_choice_answers() {
     const ScriptEntry& choice = result_.script.entries[choice_index_];
     if (choice.options.size() < 2) {
         fault(choice_line_,
               "a choice offers two or three answers; this one has " + std::to_string(choice.options.size()));
     }
-    (void)line_number;
     place_ = Place::body;
 }
 
@@ -462,7 +461,7 @@ ReadResult Reader::finish(int last_line) {
         fault(last_line, "the header is incomplete: it needs 'chapter:', 'label:', 'title:' and 'music:'");
     }
     if (place_ == Place::choice_answers) {
-        close_choice_answers(last_line);
+        close_choice_answers();
     }
     if (block_open_) {
         fault(block_line_, "the branch block has no 'rejoin'");

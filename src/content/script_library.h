@@ -21,7 +21,8 @@ class ScriptLibrary {
 
     static ScriptLibrary load(const std::filesystem::path& chapters_folder,
                               const ScriptVocabulary& vocabulary, std::vector<ScriptFault>& faults);
-    // A library from texts held in memory, for tests: chapter number -> text.
+    // Puts a script read elsewhere in its chapter's place (tests build
+    // libraries of their own this way); numbers outside 1 to 16 are ignored.
     void add(ChapterScript script);
 
     // The script of chapter `number` (1 to 16), if it was read without faults.

@@ -6,8 +6,14 @@
 // repeated key keeps its first place) and written back in a form every
 // ordinary INI reader accepts.
 //
-// Hand-written rather than taken from a library: the INI readers packaged by
-// Debian only read, and the save file must keep the keys it did not write.
+// Hand-written, although Debian packages INI libraries that write as well as
+// read (SimpleIni, iniparser, GLib's GKeyFile): each reads or writes some of
+// the damaged save files differently from the rules above, on which every
+// save file the game has written so far depends. GKeyFile refuses a whole
+// file over one stray line, iniparser folds every section and key name to
+// lower case and drops the comments when it writes, and SimpleIni treats
+// repeated keys, bad bytes and over-long lines in its own ways. The model is
+// small, has no dependency, and so keeps the game's core free of one.
 #pragma once
 
 #include <string>

@@ -10,14 +10,14 @@
 
 namespace velune {
 
+// Deeper than every other object of a front-end room.
+inline constexpr int backdrop_depth = 1000;
+
 class Backdrop final : public Object {
   public:
     explicit Backdrop(std::string backdrop_sprite);
     explicit Backdrop(Colour ground);
     void on_draw(Canvas& canvas) override;
-
-    // Deeper than every other object of a front-end room.
-    static constexpr int depth = 1000;
 
   private:
     std::optional<Colour> ground_;

@@ -78,7 +78,7 @@ void CreditsText::on_draw(Canvas& canvas) {
 
 RoomDefinition credits_room(const GameSettings& settings, const std::string& credits) {
     return RoomDefinition{std::string(credits_room_name), {}, [&settings, &credits](Runtime& runtime) {
-                              runtime.create<Backdrop>(0, 0, Backdrop::depth, "spr_backdrop_credits");
+                              runtime.create<Backdrop>(0, 0, backdrop_depth, "spr_backdrop_credits");
                               runtime.create<CreditsTitle>(400, heading_y, 0);
                               runtime.create<CreditsText>(0, 0, 0, credits);
                               runtime.create<LinkButton>(

@@ -131,7 +131,7 @@ void SoundToggle::on_press(double, double) {
 RoomDefinition main_menu_room(Store& store) {
     return RoomDefinition{
         std::string(menu_room_name), {}, [&store](Runtime& runtime) {
-            runtime.create<Backdrop>(0, 0, Backdrop::depth, "spr_backdrop_menu");
+            runtime.create<Backdrop>(0, 0, backdrop_depth, "spr_backdrop_menu");
             runtime.create<MenuTitle>(menu_x, menu_title_y, 0, store);
             runtime.create<NewGameButton>(menu_x, first_button_y, 0, store);
             runtime.create<ContinueButton>(menu_x, first_button_y + button_spacing, 0, store);

@@ -144,7 +144,7 @@ RoomDefinition splash_room() {
     return RoomDefinition{std::string(splash_room_name), {}, [](Runtime& runtime) {
                               // The right-hand blocks stand at the right edge and
                               // drift left; the left-hand ones mirror them.
-                              runtime.create<Backdrop>(0, 0, Backdrop::depth, colours::white);
+                              runtime.create<Backdrop>(0, 0, backdrop_depth, colours::white);
                               runtime.create<TvBlocks>(room_width - 160, 0, blocks_depth,
                                                        TvBlocks::Side::right);
                               runtime.create<TvBlocks>(160, 0, blocks_depth, TvBlocks::Side::left);

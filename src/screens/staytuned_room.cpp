@@ -16,7 +16,7 @@ void StayTunedTitle::on_press_anywhere(double, double) {
 
 RoomDefinition staytuned_room() {
     return RoomDefinition{std::string(staytuned_room_name), {}, [](Runtime& runtime) {
-                              runtime.create<Backdrop>(0, 0, Backdrop::depth, "spr_backdrop_staytuned");
+                              runtime.create<Backdrop>(0, 0, backdrop_depth, "spr_backdrop_staytuned");
                               runtime.create<StayTunedTitle>(400, 220, 0);
                           }};
 }

@@ -65,7 +65,7 @@ void TitleArt::on_key_down(int key) {
 
 RoomDefinition title_room() {
     return RoomDefinition{std::string(title_room_name), {}, [](Runtime& runtime) {
-                              runtime.create<Backdrop>(0, 0, Backdrop::depth, "spr_backdrop_title");
+                              runtime.create<Backdrop>(0, 0, backdrop_depth, "spr_backdrop_title");
                               runtime.create<TitleArt>(title_x, title_y, 0);
                           }};
 }
