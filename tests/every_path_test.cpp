@@ -33,17 +33,13 @@ std::string script_file(int chapter) {
     return "content/chapters/" + ScriptLibrary::file_name(chapter);
 }
 
-bool chapter_written(int chapter) {
-    return std::filesystem::exists(source_path(script_file(chapter)));
-}
-
-// Every chapter script written so far, read as the game reads them.
-std::vector<ChapterScript> written_scripts() {
+// All sixteen chapter scripts, read as the game reads them; a missing one
+// is a failure.
+std::vector<ChapterScript> all_scripts() {
     std::vector<ChapterScript> scripts;
     for (int chapter = 1; chapter <= ScriptLibrary::chapter_count; ++chapter) {
-        if (chapter_written(chapter)) {
-            scripts.push_back(script_from_file(script_file(chapter)));
-        }
+        EXPECT_TRUE(std::filesystem::exists(source_path(script_file(chapter)))) << script_file(chapter);
+        scripts.push_back(script_from_file(script_file(chapter)));
     }
     return scripts;
 }
@@ -209,9 +205,6 @@ void play_chapter(HeadlessGame& game, const ChapterScript& script, const std::ve
         return;
     }
     EXPECT_EQ(game.runtime().room_name(), chapter_room_name);
-    if (!chapter_written(chapter + 1)) {
-        return;  // nothing to open yet
-    }
     object = chapter_of(game);
     ASSERT_NE(object, nullptr) << "the restart opens no chapter";
     EXPECT_EQ(object->name(), ChapterObject::object_name(chapter + 1));
@@ -224,10 +217,7 @@ class EveryPath : public ::testing::TestWithParam<int> {};
 
 TEST_P(EveryPath, EachCombinationOfAnswersReachesTheEndAndOpensTheNextChapter) {
     const int chapter = GetParam();
-    if (!chapter_written(chapter)) {
-        GTEST_SKIP() << script_file(chapter) << " is not written yet";
-    }
-    const std::vector<ChapterScript> scripts = written_scripts();
+    const std::vector<ChapterScript> scripts = all_scripts();
     ASSERT_FALSE(HasFailure()) << "a chapter script does not read without faults";
     const auto own = std::find_if(scripts.begin(), scripts.end(),
                                   [&](const ChapterScript& script) { return script.number == chapter; });
@@ -249,19 +239,11 @@ INSTANTIATE_TEST_SUITE_P(EveryChapter, EveryPath, ::testing::Range(1, ScriptLibr
                          });
 
 TEST(ChapterPaths, ChapterTwelveHasTwelveCombinationsOfAnswers) {
-    if (!chapter_written(12)) {
-        GTEST_SKIP() << script_file(12) << " is not written yet";
-    }
     EXPECT_EQ(every_path(script_from_file(script_file(12))).size(), 12u);
 }
 
 TEST(WholeStory, PlaysFromChapterOneToTheClosingScreen) {
-    for (int chapter = 1; chapter <= ScriptLibrary::chapter_count; ++chapter) {
-        if (!chapter_written(chapter)) {
-            GTEST_SKIP() << script_file(chapter) << " is not written yet";
-        }
-    }
-    const std::vector<ChapterScript> scripts = written_scripts();
+    const std::vector<ChapterScript> scripts = all_scripts();
     ASSERT_FALSE(HasFailure()) << "a chapter script does not read without faults";
     HeadlessGame game(scripts);
     game.start("rm_chapter", 1);
