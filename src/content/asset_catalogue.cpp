@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "engine/outside_file.h"
 #include "engine/parse_number.h"
-#include "engine/text_file.h"
 #include "engine/text_lines.h"
 
 namespace velune {
@@ -96,9 +96,8 @@ AssetCatalogue AssetCatalogue::read(std::string_view text, std::string_view file
 AssetCatalogue AssetCatalogue::load(const std::filesystem::path& assets_folder,
                                     std::vector<ScriptFault>& faults) {
     const std::filesystem::path file = assets_folder / "catalogue.txt";
-    const std::optional<std::string> text = read_text_file(file);
+    const std::optional<std::string> text = read_data_file(file, "the asset catalogue", faults);
     if (!text) {
-        faults.push_back(ScriptFault{file.string(), 0, "the asset catalogue is missing"});
         AssetCatalogue empty;
         empty.folder_ = assets_folder;
         return empty;

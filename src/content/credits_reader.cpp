@@ -1,6 +1,6 @@
 #include "content/credits_reader.h"
 
-#include "engine/text_file.h"
+#include "engine/outside_file.h"
 #include "engine/text_lines.h"
 
 namespace velune {
@@ -42,9 +42,8 @@ std::string read_credits(std::string_view text, std::string_view file_name,
 }
 
 std::string load_credits(const std::filesystem::path& file, std::vector<ScriptFault>& faults) {
-    const std::optional<std::string> text = read_text_file(file);
+    const std::optional<std::string> text = read_data_file(file, "the credits", faults);
     if (!text) {
-        faults.push_back(ScriptFault{file.string(), 0, "the credits are missing"});
         return {};
     }
     return read_credits(*text, file.string(), faults);

@@ -17,17 +17,12 @@ ScriptLibrary ScriptLibrary::load(const std::filesystem::path& chapters_folder,
     ScriptLibrary library;
     for (int number = 1; number <= chapter_count; ++number) {
         const std::filesystem::path file = chapters_folder / file_name(number);
-        const OutsideFile script_file = read_outside_file(file, largest_script_file);
-        if (script_file.outcome == OutsideFile::Outcome::missing) {
-            faults.push_back(ScriptFault{file.string(), 0, "the chapter script is missing"});
+        const std::optional<std::string> text =
+            read_data_file(file, "the chapter script", faults, largest_script_file);
+        if (!text) {
             continue;
         }
-        if (!script_file.is_read()) {
-            faults.push_back(
-                ScriptFault{file.string(), 0, "the chapter script cannot be read: " + script_file.reason});
-            continue;
-        }
-        ReadResult result = read_chapter_script(script_file.text, file.string(), vocabulary, number);
+        ReadResult result = read_chapter_script(*text, file.string(), vocabulary, number);
         if (result.ok()) {
             library.add(std::move(result.script));
         } else {

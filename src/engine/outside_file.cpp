@@ -68,4 +68,19 @@ OutsideFile read_outside_file(const std::filesystem::path& file, std::size_t lar
     }
 }
 
+std::optional<std::string> read_data_file(const std::filesystem::path& file, std::string_view what,
+                                          std::vector<ScriptFault>& faults, std::size_t largest) {
+    OutsideFile read = read_outside_file(file, largest);
+    if (read.outcome == OutsideFile::Outcome::missing) {
+        faults.push_back(ScriptFault{file.string(), 0, std::string(what) + " is missing"});
+        return std::nullopt;
+    }
+    if (!read.is_read()) {
+        faults.push_back(
+            ScriptFault{file.string(), 0, std::string(what) + " cannot be read: " + read.reason});
+        return std::nullopt;
+    }
+    return std::move(read.text);
+}
+
 }  // namespace velune

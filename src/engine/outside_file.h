@@ -6,7 +6,12 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/script_fault.h"
 
 namespace velune {
 
@@ -21,5 +26,15 @@ struct OutsideFile {
 };
 
 OutsideFile read_outside_file(const std::filesystem::path& file, std::size_t largest);
+
+// Far more than any data file of the game holds.
+inline constexpr std::size_t largest_data_file = 1 << 20;
+
+// The text of one of the game's data files (`what` names it: "the cast
+// table"), or nothing, with a fault naming the file: missing, or refused
+// and why.
+std::optional<std::string> read_data_file(const std::filesystem::path& file, std::string_view what,
+                                          std::vector<ScriptFault>& faults,
+                                          std::size_t largest = largest_data_file);
 
 }  // namespace velune

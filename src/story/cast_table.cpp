@@ -2,41 +2,12 @@
 
 #include <optional>
 
-#include "engine/text_file.h"
+#include "engine/outside_file.h"
 #include "engine/text_lines.h"
 
 namespace velune {
 
 namespace {
-
-bool is_blank(char c) {
-    return c == ' ' || c == '\t' || c == '\r';
-}
-
-// Takes the next word off the front of `text`.
-std::string_view take_word(std::string_view& text) {
-    std::size_t start = 0;
-    while (start < text.size() && is_blank(text[start])) {
-        ++start;
-    }
-    std::size_t end = start;
-    while (end < text.size() && !is_blank(text[end])) {
-        ++end;
-    }
-    const std::string_view word = text.substr(start, end - start);
-    text.remove_prefix(end);
-    return word;
-}
-
-std::string_view trim(std::string_view text) {
-    while (!text.empty() && is_blank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && is_blank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
 
 bool is_ascii_letter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -92,20 +63,23 @@ CastTable CastTable::read(std::string_view text, std::string_view file_name,
         text.remove_prefix(3);
     }
     for_each_line(text, [&](int line_number, std::string_view line) {
-        std::string_view rest = line;
-        const std::string_view key = take_word(rest);
-        if (key.empty() || key.front() == '#') {
+        const std::vector<std::string_view> words = split_words(line);
+        if (words.empty() || words[0].front() == '#') {
             return;
         }
-        const std::string_view portrait = take_word(rest);
-        const std::string_view side = take_word(rest);
-        const std::string_view colour_a_text = take_word(rest);
-        const std::string_view colour_b_text = take_word(rest);
-        const std::string_view label = trim(rest);
-        if (label.empty()) {
+        if (words.size() < 6) {
             fault(line_number, "a cast row reads KEY PORTRAIT SIDE COLOUR_A COLOUR_B LABEL");
             return;
         }
+        const std::string_view key = words[0];
+        const std::string_view portrait = words[1];
+        const std::string_view side = words[2];
+        const std::string_view colour_a_text = words[3];
+        const std::string_view colour_b_text = words[4];
+        // The label runs from its first word to the line's last, blanks inside kept.
+        const std::string_view label = line.substr(
+            static_cast<std::size_t>(words[5].data() - line.data()),
+            static_cast<std::size_t>(words.back().data() + words.back().size() - words[5].data()));
         CastRow row;
         row.key = key;
         row.portrait = portrait;
@@ -147,9 +121,8 @@ CastTable CastTable::read(std::string_view text, std::string_view file_name,
 }
 
 CastTable CastTable::load(const std::filesystem::path& file, std::vector<ScriptFault>& faults) {
-    const std::optional<std::string> text = read_text_file(file);
+    const std::optional<std::string> text = read_data_file(file, "the cast table", faults);
     if (!text) {
-        faults.push_back(ScriptFault{file.string(), 0, "the cast table is missing"});
         CastTable empty;
         empty.file_name_ = file.string();
         return empty;
