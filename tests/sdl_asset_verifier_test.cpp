@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"BrokenSubImage", "sprite spr_two 10 10 0 0 art/square.svg art/scrawl.svg", "spr_two",
                   "art/scrawl.svg"},
         FaultCase{"PictureCutShort", "background 58 art/cut.svg", "background 58", "art/cut.svg"},
-        FaultCase{"SpriteTooLargeToRasterise", "sprite spr_vast 30000 30000 0 0 art/square.svg", "spr_vast",
+        FaultCase{"SpriteTooLargeToRasterise", "sprite spr_vast 3000 3000 0 0 art/square.svg", "spr_vast",
                   "catalogue.txt"},
         FaultCase{"MissingTrack", "music bgm_gone gone.ogg", "bgm_gone", "gone.ogg"},
         FaultCase{"TrackCutShort", "music bgm_cut cut.ogg", "bgm_cut", "cut.ogg"},
