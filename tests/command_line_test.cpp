@@ -131,19 +131,22 @@ TEST_P(Usage, ExitsAsUsersExpect) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, Usage,
-    ::testing::Values(UsageCase{"help", "--help", 0, "usage: velune"},
-                      UsageCase{"version", "--version", 0, "velune 1."},
-                      UsageCase{"unknown", "--sparkle", 2, "unknown argument '--sparkle'"},
-                      UsageCase{"no_ticks", "--headless", 2, "--headless needs --ticks N"},
-                      UsageCase{"bad_inspect", "inspect chapter 17", 2, "'chapter N' with N from 1 to 16"},
-                      UsageCase{"bad_shot", "--headless --ticks 3 --shot nothing", 2,
-                                "--shot takes TICK:FILE"},
-                      UsageCase{"small_shot_scale", "--headless --ticks 3 --shot-scale 0.5", 2,
-                                "--shot-scale takes a number from 1 to 4"},
-                      UsageCase{"huge_shot_scale", "--headless --ticks 3 --shot-scale 9", 2,
-                                "--shot-scale takes a number from 1 to 4"},
-                      UsageCase{"shot_scale_in_a_window", "--shot-scale 2", 2, "go with --headless"},
-                      UsageCase{"no_room", "--headless --ticks 3 --start rm_nowhere", 2, "no room is named"}),
+    ::testing::Values(
+        UsageCase{"help", "--help", 0, "usage: velune"}, UsageCase{"version", "--version", 0, "velune 1."},
+        UsageCase{"unknown", "--sparkle", 2, "unknown argument '--sparkle'"},
+        UsageCase{"no_ticks", "--headless", 2, "--headless needs --ticks N"},
+        UsageCase{"bad_inspect", "inspect chapter 17", 2, "'chapter N' with N from 1 to 16"},
+        UsageCase{"bad_shot", "--headless --ticks 3 --shot nothing", 2, "--shot takes TICK:FILE"},
+        UsageCase{"small_shot_scale", "--headless --ticks 3 --shot-scale 0.5", 2,
+                  "--shot-scale takes a number from 1 to 4"},
+        UsageCase{"huge_shot_scale", "--headless --ticks 3 --shot-scale 9", 2,
+                  "--shot-scale takes a number from 1 to 4"},
+        UsageCase{"shot_scale_in_a_window", "--shot-scale 2", 2, "go with --headless"},
+        UsageCase{"screen_without_a_size", "--headless --ticks 3 --screen wide", 2,
+                  "--screen takes WIDTHxHEIGHT"},
+        UsageCase{"tiny_screen", "--headless --ticks 3 --screen 10x10", 2, "--screen takes WIDTHxHEIGHT"},
+        UsageCase{"screen_in_a_window", "--screen 1366x768", 2, "go with --headless"},
+        UsageCase{"no_room", "--headless --ticks 3 --start rm_nowhere", 2, "no room is named"}),
     [](const auto& instance) { return std::string(instance.param.name); });
 
 // The width and height a PNG file's header gives.
