@@ -1,19 +1,25 @@
 // Pictures prepared ahead on the worker thread: the texture drawn later is the
 // prepared one at the asked size, and a picture that fails while prepared
 // still stops the game with its asset and file named when it is drawn.
+// Pictures kept on disk: they read back pixel for pixel, only for the same
+// file and size, and a damaged entry is ignored and written afresh.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 #include <cmath>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include "headless_game.h"
 #include "platform/sdl/asset_failure.h"
+#include "platform/sdl/picture_disk_cache.h"
 #include "platform/sdl/sdl_libraries.h"
 #include "platform/sdl/sdl_picture_cache.h"
 
@@ -76,6 +82,106 @@ TEST_F(PreparedPictures, AFailureWhilePreparedIsReportedWhenDrawn) {
     } catch (const AssetFailure& failure) {
         EXPECT_EQ(failure.asset(), "spr_scrawl");
         EXPECT_EQ(failure.file(), (folder_ / "scrawl.svg").string());
+    }
+}
+
+// The one entry the disk cache holds in the folder.
+std::filesystem::path only_entry(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> entries;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        entries.push_back(file.path());
+    }
+    EXPECT_EQ(entries.size(), 1U);
+    return entries.empty() ? folder / "none" : entries.front();
+}
+
+std::string bytes_of(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool same_pixels(SDL_Surface* one, SDL_Surface* other) {
+    if (one->w != other->w || one->h != other->h || one->format->format != other->format->format) {
+        return false;
+    }
+    const int row_bytes = one->w * one->format->BytesPerPixel;
+    for (int row = 0; row < one->h; ++row) {
+        if (std::memcmp(static_cast<const char*>(one->pixels) + row * one->pitch,
+                        static_cast<const char*>(other->pixels) + row * other->pitch, row_bytes) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST_F(PreparedPictures, APictureKeptOnDiskReadsBackPixelForPixel) {
+    const PictureDiskCache disk(folder_ / "cache");
+    const auto svg = folder_ / "square.svg";
+    EXPECT_EQ(disk.find(svg, 33, 21), nullptr);
+    SDL_Surface* rasterised = rasterise_svg("spr_square", svg, 33, 21);
+    disk.keep(svg, 33, 21, rasterised);
+    SDL_Surface* kept = disk.find(svg, 33, 21);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(same_pixels(kept, rasterised));
+    // Another size, or the picture changed since, is not what was kept.
+    EXPECT_EQ(disk.find(svg, 34, 21), nullptr);
+    std::ofstream(svg, std::ios::app) << "\n";
+    EXPECT_EQ(disk.find(svg, 33, 21), nullptr);
+    SDL_FreeSurface(kept);
+    SDL_FreeSurface(rasterised);
+}
+
+TEST_F(PreparedPictures, ADamagedEntryOnDiskIsIgnoredAndWrittenAfresh) {
+    const auto cache_folder = folder_ / "cache";
+    {
+        PictureCache cache(renderer_, folder_);
+        cache.keep_on_disk(cache_folder);
+        cache.texture("spr_square", "square.svg", 40, 40);
+    }
+    const auto entry = only_entry(cache_folder);
+    const std::string whole = bytes_of(entry);
+    ASSERT_FALSE(whole.empty());
+    const struct {
+        const char* what;
+        std::string bytes;
+    } damages[] = {
+        {"empty", ""},
+        {"truncated", whole.substr(0, whole.size() / 2)},
+        {"not a picture", "this is no picture"},
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        std::ofstream(entry, std::ios::binary | std::ios::trunc) << damage.bytes;
+        PictureCache cache(renderer_, folder_);
+        cache.keep_on_disk(cache_folder);
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(cache.texture("spr_square", "square.svg", 40, 40), nullptr, nullptr, &width,
+                         &height);
+        EXPECT_EQ(width, 40);
+        EXPECT_EQ(height, 40);
+        EXPECT_EQ(bytes_of(only_entry(cache_folder)), whole);
+    }
+}
+
+TEST(PictureDiskCacheFolder, IsTheAbsoluteXdgCacheFolderOrNone) {
+    const struct {
+        const char* xdg_cache_home;
+        const char* home;
+        std::optional<std::filesystem::path> folder;
+    } cases[] = {
+        {"/var/cache/me", "/home/me", "/var/cache/me/Tolvary/Velune/pictures"},
+        {nullptr, "/home/me", "/home/me/.cache/Tolvary/Velune/pictures"},
+        {"", "/home/me", "/home/me/.cache/Tolvary/Velune/pictures"},
+        {"cache", "/home/me", "/home/me/.cache/Tolvary/Velune/pictures"},
+        {"", "", std::nullopt},
+        {"cache", "home", std::nullopt},
+        {nullptr, nullptr, std::nullopt},
+    };
+    for (const auto& place : cases) {
+        EXPECT_EQ(picture_disk_cache_folder(place.xdg_cache_home, place.home), place.folder)
+            << (place.xdg_cache_home ? place.xdg_cache_home : "(unset)") << ", "
+            << (place.home ? place.home : "(unset)");
     }
 }
 

@@ -35,6 +35,9 @@ class FrameRenderer {
     void prepare_background(int picture_id);
     void prepare_sprite(std::string_view name);
 
+    // Keeps the rasterised pictures in the folder between runs.
+    void keep_pictures_on_disk(std::filesystem::path folder) { pictures_.keep_on_disk(std::move(folder)); }
+
     // The corner radius of rounded rectangles, in room pixels.
     static constexpr float corner_radius = 12;
 

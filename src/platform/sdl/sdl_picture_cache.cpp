@@ -65,6 +65,19 @@ std::string picture_key(const std::string& file, int width, int height) {
     return file + '@' + std::to_string(width) + 'x' + std::to_string(height);
 }
 
+SDL_Surface* PictureCache::rasterise(const std::optional<PictureDiskCache>& disk, const std::string& asset,
+                                     const std::filesystem::path& file, int width, int height) {
+    if (!disk) {
+        return rasterise_svg(asset, file, width, height);
+    }
+    if (SDL_Surface* kept = disk->find(file, width, height)) {
+        return kept;
+    }
+    SDL_Surface* surface = rasterise_svg(asset, file, width, height);
+    disk->keep(file, width, height, surface);
+    return surface;
+}
+
 PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path assets_folder)
     : renderer_(renderer), folder_(std::move(assets_folder)) {
     SDL_RendererInfo info{};
@@ -116,7 +129,7 @@ void PictureCache::prepare(const std::string& asset, const std::string& file, in
             return;
         }
         shared_->under_way.insert(key);
-        shared_->jobs.push_back(Job{key, asset, folder_ / file, width, height});
+        shared_->jobs.push_back(Job{key, asset, folder_ / file, width, height, disk_});
     }
     if (!worker_.joinable()) {
         worker_ = std::thread([shared = shared_] { prepare_in_the_background(shared); });
@@ -139,7 +152,7 @@ void PictureCache::prepare_in_the_background(const std::shared_ptr<WorkerShared>
         lock.unlock();
         Prepared prepared;
         try {
-            prepared.surface = rasterise_svg(job.asset, job.file, job.width, job.height);
+            prepared.surface = rasterise(job.disk, job.asset, job.file, job.width, job.height);
         } catch (const AssetFailure& failure) {
             prepared.failure = failure.reason();
         }
@@ -192,7 +205,7 @@ const HeldPicture& PictureCache::picture(const std::string& asset, const std::st
     }
     SDL_Surface* surface = take_prepared(key, asset, file);
     if (surface == nullptr) {
-        surface = rasterise_svg(asset, folder_ / file, width, height);
+        surface = rasterise(disk_, asset, folder_ / file, width, height);
     }
     HeldPicture held{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h,
                      coverage_of(surface)};

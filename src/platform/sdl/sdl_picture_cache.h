@@ -25,6 +25,7 @@
 #include <thread>
 
 #include "platform/sdl/picture_coverage.h"
+#include "platform/sdl/picture_disk_cache.h"
 
 namespace velune {
 
@@ -75,6 +76,10 @@ class PictureCache {
     // is drawn.
     void prepare(const std::string& asset, const std::string& file, int width, int height);
 
+    // Keeps every picture rasterised in the folder on disk too and looks for
+    // it there before rasterising it; called before any picture is asked for.
+    void keep_on_disk(std::filesystem::path folder) { disk_.emplace(std::move(folder)); }
+
     // Lets go of every texture, as when the output's scale has changed and
     // every picture is wanted at a new size.
     void forget_all();
@@ -96,6 +101,7 @@ class PictureCache {
         std::filesystem::path file;
         int width = 0;
         int height = 0;
+        std::optional<PictureDiskCache> disk;
     };
     struct Prepared {
         SDL_Surface* surface = nullptr;
@@ -114,6 +120,9 @@ class PictureCache {
     };
     void let_go_of_the_oldest();
     static void prepare_in_the_background(const std::shared_ptr<WorkerShared>& shared);
+    // The picture rasterised, or read back from the disk when kept there.
+    static SDL_Surface* rasterise(const std::optional<PictureDiskCache>& disk, const std::string& asset,
+                                  const std::filesystem::path& file, int width, int height);
     // The surface prepared for `key`, waiting for it if it is under way;
     // nullptr when it was never asked for. Throws what rasterising threw.
     SDL_Surface* take_prepared(const std::string& key, const std::string& asset, const std::string& file);
@@ -121,6 +130,7 @@ class PictureCache {
     SDL_Renderer* renderer_;
     int largest_side_ = largest_picture_side;
     std::filesystem::path folder_;
+    std::optional<PictureDiskCache> disk_;
     std::map<std::string, Entry> entries_;
     std::int64_t pixels_held_ = 0;
     std::uint64_t uses_ = 0;

@@ -2,10 +2,12 @@
 
 #include <malloc.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "engine/fixed_step_loop.h"
 #include "platform/sdl/input_waking_clock.h"
+#include "platform/sdl/picture_disk_cache.h"
 #include "platform/sdl/presented_frame.h"
 #include "platform/sdl/sdl_font_book.h"
 #include "platform/sdl/sdl_frame_renderer.h"
@@ -75,7 +77,17 @@ std::unique_ptr<SdlLibraries> start_sdl_for_window(std::string& error) {
 
 void play_in_window(GameWindow& window, const AssetBook& catalogue, GameSession& session, SdlAudio& audio) {
     FontBook fonts(catalogue);
-    auto renderer = std::make_unique<FrameRenderer>(window.renderer(), catalogue, fonts);
+    // The pictures rasterised in an earlier run are read back from the disk,
+    // so the first frame does not wait on rasterising its pictures again.
+    const auto picture_folder = picture_disk_cache_folder(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME"));
+    const auto new_renderer = [&] {
+        auto made = std::make_unique<FrameRenderer>(window.renderer(), catalogue, fonts);
+        if (picture_folder) {
+            made->keep_pictures_on_disk(*picture_folder);
+        }
+        return made;
+    };
+    auto renderer = new_renderer();
     PresentedFrame presented;
     InputWakingClock clock;
     FixedStepLoop loop(clock);
@@ -98,7 +110,7 @@ void play_in_window(GameWindow& window, const AssetBook& catalogue, GameSession&
     const auto handle = [&](const SDL_Event& event) {
         if (event.type == SDL_RENDER_DEVICE_RESET) {
             // Every texture went with the device: start the caches afresh.
-            renderer = std::make_unique<FrameRenderer>(window.renderer(), catalogue, fonts);
+            renderer = new_renderer();
         }
         closed = handle_window_event(event, window, presented) || closed;
         if (event.type == SDL_KEYDOWN && is_full_screen_toggle(event.key) && event.key.repeat == 0) {
