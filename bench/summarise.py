@@ -138,6 +138,8 @@ def main():
               "ms")
     table.add("At 800 × 480: CPU over ten seconds on a static chapter line, velune",
               figures.get("line_cpu_small_velune_percent"), "%", "< 0.3 % of a core", lambda share: share < 0.3)
+    table.add("At 800 × 480: of which SDL's audio threads, mixing and decoding the music, velune",
+              figures.get("line_cpu_small_velune_sound_percent"), "%")
     table.add("At 800 × 480: CPU over ten seconds, floor drawing on demand",
               figures.get("line_cpu_on_demand_percent"), "%")
     table.add("At 800 × 480: press to present, velune ÷ floor drawing on demand",

@@ -105,6 +105,21 @@ class Run:
             fields = stat.read().rsplit(")", 1)[1].split()
         return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
 
+    def sound_cpu_seconds(self):
+        """What SDL's audio threads (mixing and decoding the music) used."""
+        seconds = 0.0
+        folder = f"/proc/{self.process.pid}/task"
+        for thread in os.listdir(folder):
+            try:
+                with open(f"{folder}/{thread}/stat") as stat:
+                    name, fields = stat.read().split("(", 1)[1].rsplit(")", 1)
+            except OSError:
+                continue
+            if name.startswith("SDLAudio"):
+                fields = fields.split()
+                seconds += (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
+        return seconds
+
     def peak_resident_mb(self):
         with open(f"/proc/{self.process.pid}/status") as status:
             for line in status:
@@ -160,8 +175,10 @@ def idle(command, probe, idle_from, end, presses=(), display=None):
         return None, failure(run, run.stop())
     run.sleep_until_after_first_frame(idle_from)
     cpu_before = run.cpu_seconds()
+    sound_before = run.sound_cpu_seconds()
     run.sleep_until_after_first_frame(idle_from + IDLE_SECONDS)
     cpu_after = run.cpu_seconds()
+    sound_after = run.sound_cpu_seconds()
     run.sleep_until_after_first_frame(end)
     peak = run.peak_resident_mb()
     presses_seen = [words[0] for words in run.note("press_ms")]
@@ -169,6 +186,7 @@ def idle(command, probe, idle_from, end, presses=(), display=None):
     run.stop()
     return {
         "cpu_percent": 100 * (cpu_after - cpu_before) / IDLE_SECONDS,
+        "sound_cpu_percent": 100 * (sound_after - sound_before) / IDLE_SECONDS,
         "frames_a_second": (frames[-1] - frames[0]) / IDLE_SECONDS if len(frames) == 2 else None,
         "peak_mb": peak,
         "press_ms": [float("inf") if seen == "none" else float(seen) for seen in presses_seen[1:]],
@@ -236,6 +254,7 @@ def measure_on_demand(game, floor_command, probe, runs, display, add, notes):
             notes["on demand line"] = game_failed or floor_failed
             continue
         add("line_cpu_small_velune_percent", on_line["cpu_percent"])
+        add("line_cpu_small_velune_sound_percent", on_line["sound_cpu_percent"])
         add("line_cpu_on_demand_percent", floor_line["cpu_percent"])
         for seen in on_line["press_ms"]:
             add("press_small_velune_ms", seen)

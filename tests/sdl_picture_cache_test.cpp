@@ -164,6 +164,37 @@ TEST_F(PreparedPictures, ADamagedEntryOnDiskIsIgnoredAndWrittenAfresh) {
     }
 }
 
+TEST_F(PreparedPictures, TrimmingLetsGoOfTheOldestEntriesAndOfWhatAKilledWriterLeft) {
+    const auto cache_folder = folder_ / "cache";
+    const PictureDiskCache disk(cache_folder);
+    const auto svg = folder_ / "square.svg";
+    SDL_Surface* rasterised = rasterise_svg("spr_square", svg, 10, 10);
+    disk.keep(svg, 10, 10, rasterised);
+    const auto oldest = only_entry(cache_folder);
+    std::filesystem::last_write_time(oldest,
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    disk.keep(svg, 20, 20, rasterised);
+    std::uintmax_t both_bytes = 0;
+    for (const auto& file : std::filesystem::directory_iterator(cache_folder)) {
+        both_bytes += file.file_size();
+    }
+    const auto left = cache_folder / "0123456789abcdef.png.tmp-1-0";
+    std::ofstream(left) << "half a picture";
+    const auto writing = cache_folder / "0123456789abcdef.png.tmp-2-0";
+    std::ofstream(writing) << "half a picture";
+    std::filesystem::last_write_time(left,
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    // Room for the newest entry only.
+    disk.trim(both_bytes - std::filesystem::file_size(oldest));
+    EXPECT_FALSE(std::filesystem::exists(oldest));
+    EXPECT_FALSE(std::filesystem::exists(left));
+    EXPECT_TRUE(std::filesystem::exists(writing));
+    SDL_Surface* newest = disk.find(svg, 20, 20);
+    EXPECT_NE(newest, nullptr);
+    SDL_FreeSurface(newest);
+    SDL_FreeSurface(rasterised);
+}
+
 TEST(PictureDiskCacheFolder, IsTheAbsoluteXdgCacheFolderOrNone) {
     const struct {
         const char* xdg_cache_home;

@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace velune {
 
@@ -108,6 +111,47 @@ void PictureDiskCache::keep(const std::filesystem::path& svg, int width, int hei
     std::filesystem::rename(beside, *place, error);
     if (error) {
         std::filesystem::remove(beside, error);
+    }
+}
+
+void PictureDiskCache::trim(std::uintmax_t budget_bytes) const {
+    struct Kept {
+        std::filesystem::file_time_type written;
+        std::uintmax_t bytes = 0;
+        std::filesystem::path file;
+    };
+    std::vector<Kept> entries;
+    std::uintmax_t held = 0;
+    std::error_code error;
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (std::filesystem::directory_iterator file(folder_, error), end; !error && file != end;
+         file.increment(error)) {
+        const std::filesystem::path path = file->path();
+        const auto written = file->last_write_time(error);
+        const auto bytes = file->file_size(error);
+        if (error) {
+            error.clear();
+            continue;
+        }
+        // A writer is done within seconds; a file it left for a minute is
+        // what a killed run left behind.
+        if (path.filename().string().find(".tmp-") != std::string::npos) {
+            if (now - written > std::chrono::minutes(1)) {
+                std::filesystem::remove(path, error);
+            }
+            continue;
+        }
+        entries.push_back(Kept{written, bytes, path});
+        held += bytes;
+    }
+    std::ranges::sort(entries, {}, &Kept::written);
+    for (const Kept& entry : entries) {
+        if (held <= budget_bytes) {
+            break;
+        }
+        if (std::filesystem::remove(entry.file, error)) {
+            held -= entry.bytes;
+        }
     }
 }
 

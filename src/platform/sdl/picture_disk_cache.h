@@ -11,6 +11,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 
@@ -31,6 +32,10 @@ class PictureDiskCache {
     // cannot be kept (a full disk, a folder that cannot be made) is simply
     // rasterised again next time.
     void keep(const std::filesystem::path& svg, int width, int height, SDL_Surface* picture) const;
+    // Lets go of the entries written longest ago while the folder holds more
+    // than `budget_bytes`, and of what a writer killed while writing left.
+    void trim(std::uintmax_t budget_bytes) const;
+    static constexpr std::uintmax_t disk_budget_bytes = 256ULL * 1024 * 1024;
 
   private:
     // Where the entry for `svg` at that size lives; nothing when the SVG

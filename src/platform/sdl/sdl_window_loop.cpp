@@ -153,9 +153,13 @@ void play_in_window(GameWindow& window, const AssetBook& catalogue, GameSession&
             prepare_upcoming_pictures(session, *renderer);
             if (!faces_found) {
                 // The fonts the first frame does not draw (the splash draws
-                // none) are looked up once it is on the screen.
+                // none) are looked up once it is on the screen, and the
+                // pictures kept on disk trimmed to their budget.
                 fonts.find_every_face();
                 faces_found = true;
+                if (picture_folder) {
+                    PictureDiskCache(*picture_folder).trim(PictureDiskCache::disk_budget_bytes);
+                }
             }
         }
     }
