@@ -134,6 +134,8 @@ def main():
     table.add("At 800 × 480: start to first frame, velune ÷ floor drawing on demand",
               figures.get("start_on_demand_ratio"), "x", "≤ 1.2 ×", lambda ratio: ratio <= 1.2)
     table.add("At 800 × 480: start to first frame, velune", figures.get("start_small_velune_ms"), "ms")
+    table.add("At 800 × 480: start to first frame, velune with no pictures kept from an earlier run",
+              figures.get("start_small_velune_cold_ms"), "ms")
     table.add("At 800 × 480: start to first frame, floor drawing on demand", figures.get("start_on_demand_ms"),
               "ms")
     table.add("At 800 × 480: CPU over ten seconds on a static chapter line, velune",
@@ -169,7 +171,8 @@ def main():
           "screen, where the game opens its window at the room's own size, against a second floor: the same "
           "background already rasterised into a PNG, presented with a line of text, then drawn again only "
           "after an event while the program sleeps on its event queue; their press ratio is of the medians of "
-          "each pair's presses. Each verdict judges the median.")
+          "each pair's presses. The game keeps the pictures it rasterises in a cache folder of the bench's own, which the "
+          "first run fills; the start with an empty one is measured apart. Each verdict judges the median.")
     for name, note in sorted(window.get("notes", {}).items()):
         print(f"\n- {name}: {note}")
     print(f"\n## Soak\n\nA million ticks of random play: {'passed' if soak_ok else 'FAILED'} in "

@@ -26,12 +26,18 @@ event queue, drawing only after an event. Side by side, pair by pair: start
 to first frame, the share of a core on a static line, and press to present
 (the ratio of the medians of each pair's presses).
 
+The game keeps its rasterised pictures in a cache folder of the bench's own,
+which the first run fills, so the figures are of a game started before; the
+start at 800 x 480 with an empty cache, as the very first time, is measured
+too.
+
 Writes the samples of every figure as JSON; a figure that cannot be measured
 (the game opens no window) gets no samples and a note saying why.
 """
 import json
 import os
 import shlex
+import shutil
 import signal
 import statistics
 import subprocess
@@ -57,7 +63,7 @@ TITLE_END = TITLE_IDLE_FROM + IDLE_SECONDS + 0.2
 class Run:
     """One program, started with the probe, and what the probe wrote."""
 
-    def __init__(self, command, probe, presses=(), counts=(), display=None):
+    def __init__(self, command, probe, presses=(), counts=(), display=None, cache=None):
         self.notes_file = tempfile.NamedTemporaryFile(prefix="velune-probe-", suffix=".txt", delete=False)
         self.notes_file.close()
         environment = dict(os.environ)
@@ -70,6 +76,8 @@ class Run:
         })
         if display:
             environment["DISPLAY"] = display
+        if cache:
+            environment["XDG_CACHE_HOME"] = cache
         self.command = command
         environment["VELUNE_PROBE_START_NS"] = str(time.time_ns())
         self.started = time.monotonic()
@@ -146,9 +154,9 @@ def failure(run, errors):
     return f"{shlex.join(run.command)} showed no frame: {lines[-1]}"
 
 
-def first_frame(command, probe, display=None):
+def first_frame(command, probe, display=None, cache=None):
     """(milliseconds to the first frame, window size, a failure or None)."""
-    run = Run(command, probe, display=display)
+    run = Run(command, probe, display=display, cache=cache)
     shown = run.wait_for_first_frame()
     size = run.note("window")
     errors = run.stop()
@@ -242,6 +250,8 @@ def measure_on_demand(game, floor_command, probe, runs, display, add, notes):
             notes["on demand start"] = game_failed or floor_failed
             continue
         add("start_small_velune_ms", game_ms)
+        with tempfile.TemporaryDirectory(prefix="velune-bench-cache-") as empty:
+            add("start_small_velune_cold_ms", first_frame(game, probe, display, empty)[0])
         add("start_on_demand_ms", floor_ms)
         add("start_on_demand_ratio", game_ms / floor_ms)
 
@@ -270,6 +280,9 @@ def main():
     runs = int(sys.argv[sys.argv.index("--runs") + 1]) if "--runs" in sys.argv else 10
     small_display = sys.argv[sys.argv.index("--small-display") + 1] if "--small-display" in sys.argv else None
     save_folder = tempfile.mkdtemp(prefix="velune-bench-save-")
+    # The pictures the game keeps between runs, in a folder of the bench's
+    # own: the first run fills it, the runs measured find it filled.
+    os.environ["XDG_CACHE_HOME"] = tempfile.mkdtemp(prefix="velune-bench-cache-")
     game = [velune, "--save-dir", save_folder]
     figures = {}
     notes = {}
@@ -341,6 +354,7 @@ def main():
     if small_display:
         on_demand(game, floor, probe, runs, small_display, add, notes)
     write()
+    shutil.rmtree(os.environ["XDG_CACHE_HOME"], ignore_errors=True)
 
 
 if __name__ == "__main__":
