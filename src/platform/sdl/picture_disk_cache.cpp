@@ -48,6 +48,10 @@ std::optional<std::filesystem::path> picture_disk_cache_folder(const char* xdg_c
     return cache / maker / game / "pictures";
 }
 
+PictureDiskCache::PictureDiskCache(std::filesystem::path folder) : folder_(std::move(folder)) {
+    IMG_Init(IMG_INIT_PNG);
+}
+
 std::optional<std::filesystem::path> PictureDiskCache::entry(const std::filesystem::path& svg, int width,
                                                              int height) const {
     std::error_code error;

@@ -23,7 +23,9 @@ std::optional<std::filesystem::path> picture_disk_cache_folder(const char* xdg_c
 
 class PictureDiskCache {
   public:
-    explicit PictureDiskCache(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    // Readies SDL_image's PNG codec here, so that the picture worker and the
+    // game's thread never both do it at once on first use.
+    explicit PictureDiskCache(std::filesystem::path folder);
 
     // The picture of `svg` rasterised at width x height, as kept by an earlier
     // run; nullptr when there is none or it does not read back whole.
