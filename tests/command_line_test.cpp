@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "case_names.h"
+#include "engine/json_writer.h"
 #include "headless_game.h"
 #include "velune_process.h"
 
@@ -146,7 +147,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "--screen takes WIDTHxHEIGHT"},
         UsageCase{"tiny_screen", "--headless --ticks 3 --screen 10x10", 2, "--screen takes WIDTHxHEIGHT"},
         UsageCase{"screen_in_a_window", "--screen 1366x768", 2, "go with --headless"},
-        UsageCase{"no_room", "--headless --ticks 3 --start rm_nowhere", 2, "no room is named"}),
+        UsageCase{"no_room", "--headless --ticks 3 --start rm_nowhere", 2, "no room is named"},
+        UsageCase{"frame_without_chapter", "--headless --ticks 3 --frame 30", 2,
+                  "--frame goes with --chapter K"},
+        UsageCase{"frame_not_a_number", "--headless --ticks 3 --chapter 5 --frame x", 2,
+                  "--frame takes a story frame"},
+        UsageCase{"frame_past_the_end", "--headless --ticks 3 --chapter 2 --frame 999", 2,
+                  "--frame 999: chapter 2 shows frames 0 to"},
+        UsageCase{"watch_headless", "--headless --ticks 3 --watch", 2,
+                  "--watch is for playing in the window"}),
     [](const auto& instance) { return std::string(instance.param.name); });
 
 // The width and height a PNG file's header gives.
@@ -172,6 +181,19 @@ TEST(CommandLine, AShotScaleWritesTheShotsThatManyTimesLarger) {
         ASSERT_EQ(run.exit_code, 0) << run.output;
         EXPECT_EQ(png_size(shot), std::pair(width, height)) << scale;
     }
+}
+
+TEST(CommandLine, FrameStartsTheChapterAtThatFrameHeadless) {
+    const ChapterScript script = script_from_file("content/chapters/chapter_05.txt");
+    ASSERT_GT(script.end_frame, 30);
+    const ScriptEntry* entry = script.entry_for(30, 0);
+    ASSERT_NE(entry, nullptr);
+    const fs::path frame = fs::path(::testing::TempDir()) / "velune_frame_30.jsonl";
+    const ProcessResult run = run_velune("--headless --ticks 1 --chapter 5 --frame 30 --save-dir " +
+                                         ::testing::TempDir() + " --draw-trace 0:" + frame.string());
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    EXPECT_NE(read_text(frame.string()).find(json::quote(entry->line)), std::string::npos)
+        << "frame 30 shows " << entry->line;
 }
 
 TEST(CommandLine, ABadInputLineIsReportedWithItsFileAndLine) {

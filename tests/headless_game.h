@@ -106,6 +106,8 @@ class HeadlessGame {
     void key(int code) { tick({InputEvent::key_down(code), InputEvent::key_up(code)}); }
 
     Runtime& runtime() { return game_->runtime(); }
+    VeluneGame& game() { return *game_; }
+    GameData& data() { return data_; }
     Store& store() { return game_->store(); }
     ReadingComforts& comforts() { return game_->comforts(); }
     const DisplayList& frame() const { return frame_; }

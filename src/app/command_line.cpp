@@ -24,11 +24,14 @@ std::optional<FrameRequest> parse_frame_request(const std::string& text) {
 }  // namespace
 
 std::string usage_text() {
-    return "usage: velune [--data DIR] [--save-dir DIR] [--fullscreen] [--start ROOM] [--chapter K]\n"
+    return "usage: velune [--data DIR] [--save-dir DIR] [--fullscreen] [--start ROOM] [--chapter K [--frame "
+           "F]]\n"
+           "              [--watch]\n"
            "       velune check [--data DIR]\n"
            "       velune inspect chapter N [--json] [--data DIR]\n"
            "       velune --headless --ticks N [--input FILE] [--trace FILE|-] [--save-dir DIR]\n"
-           "              [--seed S] [--start ROOM] [--chapter K] [--shot TICK:FILE.png]... [--shot-scale "
+           "              [--seed S] [--start ROOM] [--chapter K [--frame F]] [--shot TICK:FILE.png]... "
+           "[--shot-scale "
            "S]\n"
            "              [--draw-trace TICK:FILE]... [--screen WxH] [--data DIR]\n"
            "       velune --help | --version\n";
@@ -139,6 +142,17 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& arguments) 
                 line.screen_width = width;
                 line.screen_height = height;
             }
+        } else if (argument == "--frame") {
+            const auto value = value_of(argument);
+            const auto frame = value ? parse_number<int>(*value) : std::nullopt;
+            if (!frame || *frame < 0) {
+                parsed.error = parsed.error.empty() ? "--frame takes a story frame, a whole number from 0"
+                                                    : parsed.error;
+            } else {
+                line.frame = *frame;
+            }
+        } else if (argument == "--watch") {
+            line.watch = true;
         } else if (argument == "--shot" || argument == "--draw-trace") {
             const auto value = value_of(argument);
             const auto request = value ? parse_frame_request(*value) : std::nullopt;
@@ -150,6 +164,12 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& arguments) 
         } else {
             parsed.error = "unknown argument '" + argument + "'";
         }
+    }
+    if (parsed.ok() && line.frame && !line.chapter) {
+        parsed.error = "--frame goes with --chapter K";
+    }
+    if (parsed.ok() && line.watch && line.command != CommandLine::Command::play) {
+        parsed.error = "--watch is for playing in the window";
     }
     if (parsed.ok() && line.command == CommandLine::Command::headless && !ticks_given) {
         parsed.error = "--headless needs --ticks N";

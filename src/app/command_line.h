@@ -30,6 +30,8 @@ struct CommandLine {
     std::optional<std::string> trace_file;
     std::optional<std::string> start_room;
     std::optional<double> chapter;
+    std::optional<int> frame;  // with --chapter: the story frame to start at
+    bool watch = false;        // read a chapter again when its file changes
     std::uint64_t seed = 1;
     bool seed_given = false;
     std::int64_t ticks = 0;

@@ -110,7 +110,7 @@ int run_headless(const CommandLine& command_line) {
         schedule = std::move(input.schedule);
     }
 
-    const std::optional<GameData> data = game_data_to_play(command_line);
+    std::optional<GameData> data = game_data_to_play(command_line);
     if (!data) {
         return 1;
     }

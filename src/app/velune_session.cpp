@@ -3,8 +3,11 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "app/chapter_reload.h"
 #include "app/data_folder.h"
 #include "core/room_names.h"
+#include "story/chapter_room.h"
+#include "story/frame_jump.h"
 #include "story/story_drawing.h"
 
 namespace velune {
@@ -31,9 +34,10 @@ std::optional<GameData> game_data_to_play(const CommandLine& command_line) {
     return data;
 }
 
-VeluneSession::VeluneSession(const CommandLine& command_line, const GameData& data, Backends backends,
+VeluneSession::VeluneSession(const CommandLine& command_line, GameData& data, Backends backends,
                              std::uint64_t seed, std::ostream* trace_out)
     : command_line_(command_line),
+      data_(data),
       trace_(trace_out),
       game_(Services{backends.audio, backends.links, backends.ads, backends.save_storage, trace_,
                      data.catalogue},
@@ -43,11 +47,22 @@ VeluneSession::VeluneSession(const CommandLine& command_line, const GameData& da
 
 bool VeluneSession::start() {
     print_faults(std::cerr, game_.comforts().load_preferences());
+    // A jump to a frame starts in the chapter room rather than at the splash.
+    const std::string_view default_room = command_line_.frame ? chapter_room_name : splash_room_name;
     try {
-        game_.start(command_line_.start_room.value_or(std::string(splash_room_name)), command_line_.chapter);
+        game_.start(command_line_.start_room.value_or(std::string(default_room)), command_line_.chapter);
     } catch (const std::invalid_argument& unknown_room) {
         std::cerr << "velune: " << unknown_room.what() << '\n';
         return false;
+    }
+    if (command_line_.frame) {
+        if (const auto why = play_to_frame(game_.runtime(), game_.store(), *command_line_.frame, 0)) {
+            std::cerr << "velune: --frame " << *command_line_.frame << ": " << *why << '\n';
+            return false;
+        }
+    }
+    if (command_line_.watch) {
+        watcher_.emplace(data_.folder / "content" / "chapters");
     }
     draw();
     return true;
@@ -55,8 +70,25 @@ bool VeluneSession::start() {
 
 void VeluneSession::tick(const std::vector<InputEvent>& input) {
     game_.runtime().tick(input);
+    if (watcher_ && --ticks_until_look_ <= 0) {
+        look_for_edits();
+    }
     frame_.begin_tick();
     draw();
+}
+
+void VeluneSession::look_for_edits() {
+    ticks_until_look_ = ticks_between_looks;
+    for (const int chapter : watcher_->changed_chapters()) {
+        std::vector<ScriptFault> faults;
+        reload_chapter(game_, data_, chapter, faults);
+        if (faults.empty()) {
+            std::cerr << "velune --watch: " << ScriptLibrary::file_name(chapter) << " read again\n";
+        } else {
+            print_faults(std::cerr, faults);
+            std::cerr << "velune --watch: chapter " << chapter << " plays on as it was\n";
+        }
+    }
 }
 
 void VeluneSession::draw() {

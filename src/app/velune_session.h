@@ -12,6 +12,7 @@
 
 #include "app/command_line.h"
 #include "app/game_data.h"
+#include "app/script_watcher.h"
 #include "app/velune_game.h"
 #include "engine/audio.h"
 #include "engine/display_list.h"
@@ -41,12 +42,14 @@ class VeluneSession final : public GameSession {
         ComfortServices comforts = {};
     };
 
-    // `trace_out`, when given, receives the trace line by line.
-    VeluneSession(const CommandLine& command_line, const GameData& data, Backends backends,
-                  std::uint64_t seed, std::ostream* trace_out = nullptr);
+    // `trace_out`, when given, receives the trace line by line. With --watch
+    // the session reads edited chapters into `data` as the game runs.
+    VeluneSession(const CommandLine& command_line, GameData& data, Backends backends, std::uint64_t seed,
+                  std::ostream* trace_out = nullptr);
 
-    // Game start, drawn as tick 0. False, with the reason printed, when the
-    // command line names a room the game does not have.
+    // Game start, drawn as tick 0, at the frame --frame names. False, with
+    // the reason printed, when the command line names a room the game does
+    // not have or a frame its chapter does not show.
     bool start();
 
     void tick(const std::vector<InputEvent>& input) override;
@@ -60,9 +63,15 @@ class VeluneSession final : public GameSession {
     ReadingComforts& comforts() { return game_.comforts(); }
 
   private:
+    // With --watch, a look at the chapter files once a second of play.
+    static constexpr int ticks_between_looks = 60;
     void draw();
+    void look_for_edits();
 
     const CommandLine& command_line_;
+    GameData& data_;
+    std::optional<ScriptWatcher> watcher_;
+    int ticks_until_look_ = ticks_between_looks;
     Trace trace_;
     VeluneGame game_;
     DisplayList frame_;

@@ -27,7 +27,7 @@ Preferences kept_preferences(SaveStorage& storage) {
                                : Preferences{};
 }
 
-int play(const CommandLine& command_line, const GameData& data) {
+int play(const CommandLine& command_line, GameData& data) {
     FileSaveStorage save_storage(save_location(command_line.save_folder));
     FileSaveStorage preferences_storage(preferences_location(save_storage.file()));
     const Preferences kept = kept_preferences(preferences_storage);

@@ -7,7 +7,9 @@
 
 namespace velune::json {
 
-// The string as a quoted JSON string, with control characters escaped.
+// The string as a quoted JSON string, with control characters escaped and
+// every byte that is not part of valid UTF-8 written as U+FFFD, the
+// replacement character, so that the output is always valid JSON text.
 std::string quote(std::string_view text);
 // The shortest decimal text that reads back as exactly this number; whole
 // numbers print without a fraction. Non-finite numbers print as null.

@@ -164,6 +164,23 @@ void Runtime::post_input(const InputEvent& event) {
     posted_input_.push_back(event);
 }
 
+void Runtime::handle_input_now(const InputEvent& event) {
+    deliver(event);
+    while (!posted_input_.empty()) {
+        const InputEvent posted = posted_input_.front();
+        posted_input_.pop_front();
+        deliver(posted);
+    }
+    apply_room_change();
+    remove_destroyed();
+}
+
+void Runtime::restart_room_now() {
+    restart_room();
+    apply_room_change();
+    remove_destroyed();
+}
+
 void Runtime::draw(Canvas& canvas) {
     if (drawing_settings_stale_) {
         canvas.reset_settings();

@@ -82,6 +82,12 @@ class Runtime {
     // Input raised by a handler (keyboard play), delivered after the event
     // being handled, in the same tick.
     void post_input(const InputEvent& event);
+    // Between two ticks: delivers the event at once, with the input it posts,
+    // and carries out the room change it asks for; and restarts the current
+    // room at once. A writer's jump to a frame plays a chapter this way
+    // without a tick passing.
+    void handle_input_now(const InputEvent& event);
+    void restart_room_now();
 
     template <typename T, typename... Arguments>
     T& create(double x, double y, int depth, Arguments&&... arguments) {

@@ -1,0 +1,57 @@
+#include "story/frame_jump.h"
+
+#include <algorithm>
+
+#include "core/store.h"
+#include "engine/runtime.h"
+#include "story/answer_button.h"
+#include "story/chapter_object.h"
+
+namespace velune {
+
+namespace {
+
+// A press that lands on no object, as the keys of keyboard play make.
+constexpr double nowhere = -1;
+
+void tap_now(Runtime& runtime, double x, double y) {
+    runtime.handle_input_now(InputEvent::press(x, y));
+    runtime.handle_input_now(InputEvent::release(x, y));
+}
+
+}  // namespace
+
+std::optional<std::string> play_to_frame(Runtime& runtime, Store& store, int frame, int answer) {
+    const std::vector<ChapterObject*> chapters = runtime.all<ChapterObject>();
+    if (chapters.empty()) {
+        return "no chapter is playing";
+    }
+    const ChapterScript& script = chapters.front()->script();
+    if (frame < 0 || frame >= script.end_frame) {
+        return "chapter " + std::to_string(script.number) + " shows frames 0 to " +
+               std::to_string(script.end_frame - 1) + " before its end frame " +
+               std::to_string(script.end_frame);
+    }
+    // Each press runs one frame, or answers a choice and runs the frame after it.
+    for (std::size_t press = 0; press <= script.entries.size(); ++press) {
+        const std::vector<AnswerButton*> buttons = runtime.all<AnswerButton>();
+        if (store.frame > frame || (store.frame == frame && !buttons.empty())) {
+            return std::nullopt;
+        }
+        if (buttons.empty()) {
+            tap_now(runtime, nowhere, nowhere);
+            continue;
+        }
+        const auto chosen =
+            std::max_element(buttons.begin(), buttons.end(), [&](const auto* a, const auto* b) {
+                // The button of the answer, else the highest answer below it.
+                const bool a_fits = a->answer() <= answer;
+                const bool b_fits = b->answer() <= answer;
+                return a_fits != b_fits ? b_fits : a->answer() < b->answer();
+            });
+        tap_now(runtime, (*chosen)->x, (*chosen)->y);
+    }
+    return "frame " + std::to_string(frame) + " was not reached";
+}
+
+}  // namespace velune

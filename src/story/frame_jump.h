@@ -1,0 +1,22 @@
+// A writer's jump into a chapter: the running chapter played from its card
+// up to a chosen story frame at once, between two ticks, with the presses a
+// player would make, every choice on the way answered alike. The frame is
+// then on show with the picture and the music its cues give it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace velune {
+
+class Runtime;
+class Store;
+
+// Plays the running chapter until frame `frame` is on show (0 is its first
+// line; a choice frame stands with its buttons up), answering each choice
+// with `answer`, or its last answer when it offers fewer. The end frame and
+// what follows it are never reached, so the jump saves nothing. Returns why
+// the frame cannot be shown, or nothing once it is.
+std::optional<std::string> play_to_frame(Runtime& runtime, Store& store, int frame, int answer);
+
+}  // namespace velune
