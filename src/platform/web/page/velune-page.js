@@ -1,0 +1,187 @@
+// The page around the game: it loads the game with its data, keeps the
+// save folder in the browser's IndexedDB, passes the address's query
+// parameters to the game as its command line, and shows the cover, whose tap
+// starts the game (its first tick), and the closing page after Escape.
+//
+//   index.html?start=ROOM&chapter=K&frame=F&seed=S&autostart=1
+//
+// autostart=1 starts the game as soon as it is loaded, without the cover.
+'use strict';
+
+const saveFolder = '/save';
+
+const query = new URLSearchParams(location.search);
+const autostart = query.get('autostart') === '1';
+
+function commandLine() {
+  const options = ['--save-dir', saveFolder];
+  for (const [name, option] of [['start', '--start'], ['chapter', '--chapter'], ['frame', '--frame'],
+                                ['seed', '--seed']]) {
+    const value = query.get(name);
+    if (value !== null) {
+      options.push(option, value);
+    }
+  }
+  return options;
+}
+
+const cover = document.getElementById('cover');
+const playButton = document.getElementById('play');
+const coverNote = document.getElementById('cover-note');
+const closing = document.getElementById('closing');
+const playAgainButton = document.getElementById('play-again');
+const failure = document.getElementById('failure');
+const failureReason = document.getElementById('failure-reason');
+const canvas = document.getElementById('canvas');
+
+// What the game wrote to its error stream, shown when it cannot start.
+const errorLines = [];
+
+function show(panel) {
+  for (const each of [cover, closing, failure]) {
+    each.hidden = each !== panel;
+  }
+}
+
+function fail(reason) {
+  failureReason.textContent = reason;
+  show(failure);
+}
+
+// Writes of the save folder reach IndexedDB one at a time; a write made
+// while one is under way is sent after it.
+const persistence = {busy: false, again: false};
+function persistSaveFolder() {
+  if (persistence.busy) {
+    persistence.again = true;
+    return;
+  }
+  persistence.busy = true;
+  FS.syncfs(false, (error) => {
+    persistence.busy = false;
+    if (error) {
+      console.error('velune: the save folder could not be stored:', error);
+    }
+    if (persistence.again) {
+      persistence.again = false;
+      persistSaveFolder();
+    }
+  });
+}
+
+// A phone or tablet plays full screen and sideways where the browser lets it.
+function enterFullScreenOnTouchScreens() {
+  if (!matchMedia('(pointer: coarse)').matches || !document.fullscreenEnabled) {
+    return;
+  }
+  document.documentElement.requestFullscreen({navigationUI: 'hide'})
+    .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock('landscape'))
+    .catch(() => {});
+}
+
+// The browser lets sound play once the player has touched the page; resume
+// it inside the tap itself.
+function resumeSound() {
+  const context = Module.SDL2 && Module.SDL2.audioContext;
+  if (context && context.state === 'suspended') {
+    context.resume().catch(() => {});
+  }
+}
+
+function startGame() {
+  show(null);
+  canvas.focus({preventScroll: true});
+  Module._velune_start();
+}
+
+var Module = {
+  canvas,
+  noInitialRun: true,
+  preRun: [() => {
+    // The save folder lives in IndexedDB; the game starts once it has been
+    // read back.
+    FS.mkdir(saveFolder);
+    FS.mount(IDBFS, {}, saveFolder);
+    Module.addRunDependency('save folder');
+    FS.syncfs(true, (error) => {
+      if (error) {
+        console.error('velune: the save folder could not be read:', error);
+      }
+      Module.removeRunDependency('save folder');
+    });
+  }],
+  onRuntimeInitialized() {
+    const status = Module.callMain(commandLine());
+    if (status !== 0 || !Module.veluneReady) {
+      fail(errorLines.join('\n') || 'The game stopped while starting.');
+      return;
+    }
+    if (autostart) {
+      startGame();
+      return;
+    }
+    playButton.disabled = false;
+    playButton.textContent = 'Tap to play';
+    playButton.focus({preventScroll: true});
+  },
+  setStatus(text) {
+    const progress = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);
+    if (progress && playButton.disabled) {
+      playButton.textContent = `Loading… ${Math.floor((100 * progress[1]) / progress[2])} %`;
+    }
+  },
+  print(text) {
+    console.log(text);
+  },
+  printErr(text) {
+    errorLines.push(text);
+    console.error(text);
+  },
+  onAbort(reason) {
+    fail(String(reason));
+  },
+  // Called by the game.
+  veluneReady: false,
+  velunePersist: persistSaveFolder,
+  veluneOpenLink(address) {
+    window.open(address, '_blank', 'noopener,noreferrer');
+  },
+  veluneEnded() {
+    show(closing);
+    playAgainButton.focus({preventScroll: true});
+  },
+};
+
+playButton.addEventListener('click', () => {
+  resumeSound();
+  enterFullScreenOnTouchScreens();
+  startGame();
+});
+
+playAgainButton.addEventListener('click', () => {
+  resumeSound();
+  show(null);
+  canvas.focus({preventScroll: true});
+  Module._velune_play_again();
+});
+
+if (matchMedia('(pointer: coarse) and (orientation: portrait)').matches) {
+  coverNote.textContent = 'Turn your phone sideways for the largest picture. Sound on.';
+}
+
+// Anything still to be stored goes before the page does.
+addEventListener('pagehide', () => {
+  if (typeof FS !== 'undefined' && Module.calledRun) {
+    persistSaveFolder();
+  }
+});
+
+// The page itself never scrolls or zooms under a finger, nor opens a menu
+// on a long press.
+for (const type of ['touchmove', 'gesturestart', 'contextmenu']) {
+  document.addEventListener(type, (event) => event.preventDefault(), {passive: false});
+}
+
+if (typeof WebAssembly !== 'object') {
+  fail('This browser has no WebAssembly.');
+}
