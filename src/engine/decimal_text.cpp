@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/format_number.h"
+
 namespace velune {
 
 namespace {
@@ -152,7 +154,7 @@ std::optional<double> parse_decimal_by_strtod(std::string_view text) {
 
 #if defined(__cpp_lib_to_chars)
 
-std::string shortest_decimal(double value) {
+std::string format_number(double value) {
     char text[32];
     const auto result = std::to_chars(text, text + sizeof text, value);
     return std::string(text, result.ptr);
@@ -169,7 +171,7 @@ std::optional<double> parse_decimal(std::string_view text) {
 
 #else
 
-std::string shortest_decimal(double value) {
+std::string format_number(double value) {
     return shortest_decimal_by_printf(value);
 }
 

@@ -5,17 +5,24 @@
 #include <charconv>
 #include <optional>
 #include <string_view>
+#include <type_traits>
+
+#include "engine/decimal_text.h"
 
 namespace velune {
 
 template <typename Number>
 std::optional<Number> parse_number(std::string_view text) {
-    Number value{};
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || result.ec != std::errc{} || result.ptr != text.data() + text.size()) {
-        return std::nullopt;
+    if constexpr (std::is_same_v<Number, double>) {
+        return parse_decimal(text);
+    } else {
+        Number value{};
+        const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (text.empty() || result.ec != std::errc{} || result.ptr != text.data() + text.size()) {
+            return std::nullopt;
+        }
+        return value;
     }
-    return value;
 }
 
 }  // namespace velune

@@ -1,7 +1,5 @@
 #include "platform/sdl/font_locator.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -9,6 +7,8 @@
 namespace velune {
 
 namespace {
+
+#if !defined(__EMSCRIPTEN__)
 
 bool same_family(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -53,6 +53,8 @@ std::optional<Match> match_with_fontconfig(FcConfig* config, std::string_view fa
     return match;
 }
 
+#endif
+
 // Debian keeps a family's files in a folder named after it, such as
 // /usr/share/fonts/truetype/lato/Lato-Regular.ttf.
 std::optional<std::filesystem::path> find_in_debian_folders(std::string_view family) {
@@ -78,6 +80,34 @@ std::optional<std::filesystem::path> find_in_debian_folders(std::string_view fam
 }
 
 }  // namespace
+
+#if defined(__EMSCRIPTEN__)
+
+FontLocator::FontLocator() = default;
+FontLocator::~FontLocator() = default;
+
+std::optional<std::filesystem::path> FontLocator::find(std::string_view family) {
+    if (family.empty()) {
+        return std::nullopt;
+    }
+    return find_in_debian_folders(family);
+}
+
+// Any face that came with the game: the first by its file's name.
+std::optional<std::filesystem::path> FontLocator::find_any(std::string_view) {
+    std::error_code ignored;
+    std::optional<std::filesystem::path> first;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("/usr/share/fonts", ignored)) {
+        const auto extension = entry.path().extension();
+        if (entry.is_regular_file(ignored) && (extension == ".ttf" || extension == ".otf") &&
+            (!first || entry.path() < *first)) {
+            first = entry.path();
+        }
+    }
+    return first;
+}
+
+#else
 
 FontLocator::FontLocator() : config_(FcInitLoadConfigAndFonts()) {}
 
@@ -105,6 +135,8 @@ std::optional<std::filesystem::path> FontLocator::find_any(std::string_view gene
     }
     return std::nullopt;
 }
+
+#endif
 
 std::optional<std::filesystem::path> find_font_file(std::string_view family) {
     if (family.empty()) {

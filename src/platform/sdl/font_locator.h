@@ -3,7 +3,9 @@
 // their files. The fonts stay where the system keeps them.
 #pragma once
 
+#if !defined(__EMSCRIPTEN__)
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <filesystem>
 #include <optional>
@@ -29,7 +31,12 @@ class FontLocator {
     std::optional<std::filesystem::path> find_any(std::string_view generic_family);
 
   private:
+#if defined(__EMSCRIPTEN__)
+    // The browser has no fontconfig: the fonts come with the game's data,
+    // in Debian's folders.
+#else
     FcConfig* config_;
+#endif
 };
 
 // One look-up each, with the configuration read for it alone.

@@ -116,6 +116,12 @@ PictureCache::~PictureCache() {
 }
 
 void PictureCache::prepare(const std::string& asset, const std::string& file, int width, int height) {
+#if defined(__EMSCRIPTEN__)
+    // The browser build has no threads: every picture is rasterised when it
+    // is first drawn.
+    (void)asset, (void)file, (void)width, (void)height;
+    return;
+#endif
     const PictureSize size = raster_size(width, height, largest_side_);
     width = size.width;
     height = size.height;

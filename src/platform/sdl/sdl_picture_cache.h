@@ -7,7 +7,8 @@
 // A large picture takes a fifth of a second to rasterise, too long for one
 // tick, so pictures that will be wanted soon (the chapter's next backgrounds)
 // can be prepared ahead on a worker thread while the player reads; the
-// texture itself is still made on the game's thread when first drawn.
+// texture itself is still made on the game's thread when first drawn. The
+// browser build has no threads and prepares nothing ahead.
 #pragma once
 
 #include <SDL.h>

@@ -5,7 +5,8 @@
 //
 //   index.html?start=ROOM&chapter=K&frame=F&seed=S&autostart=1
 //
-// autostart=1 starts the game as soon as it is loaded, without the cover.
+// autostart=1 starts the game as soon as it is loaded, without the cover;
+// trace=1 writes the game's trace (rooms, sounds, links) to the console.
 'use strict';
 
 const saveFolder = '/save';
@@ -140,7 +141,9 @@ var Module = {
   onAbort(reason) {
     fail(String(reason));
   },
-  // Called by the game.
+  // Read and set by the game.
+  veluneTrace: query.get('trace') === '1',
+  veluneTicks: 0,
   veluneReady: false,
   velunePersist: persistSaveFolder,
   veluneOpenLink(address) {
@@ -149,6 +152,9 @@ var Module = {
   veluneEnded() {
     show(closing);
     playAgainButton.focus({preventScroll: true});
+  },
+  veluneFailed(reason) {
+    fail(reason);
   },
 };
 
@@ -162,7 +168,7 @@ playAgainButton.addEventListener('click', () => {
   resumeSound();
   show(null);
   canvas.focus({preventScroll: true});
-  Module._velune_play_again();
+  Module._velune_start();
 });
 
 if (matchMedia('(pointer: coarse) and (orientation: portrait)').matches) {

@@ -1,0 +1,142 @@
+// velune in the browser. The page calls main once the game's data and the
+// save folder are in place, with the address's query as the command line
+// (velune-page.js turns ?start=ROOM&chapter=K&seed=S into --start ROOM and
+// so on); main reads the data and opens the canvas and the sound, and the
+// game itself starts when the player taps the cover (velune_start), so that
+// its tick 0 is that tap. After Escape has ended it, the closing page's
+// "Play again" starts it afresh the same way.
+#include <emscripten.h>
+
+#include <iostream>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/game_data.h"
+#include "app/velune_session.h"
+#include "platform/posix/file_save_storage.h"
+#include "platform/sdl/asset_failure.h"
+#include "platform/sdl/asset_file_check.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_desktop_services.h"
+#include "platform/sdl/sdl_game_window.h"
+#include "platform/sdl/sdl_libraries.h"
+#include "platform/web/browser_page.h"
+#include "platform/web/canvas_loop.h"
+#include "platform/web/web_services.h"
+
+namespace velune {
+namespace {
+
+// Everything the page keeps between plays: it lives as long as the page.
+struct BrowserGame {
+    CommandLine command_line;
+    GameData data;
+    std::unique_ptr<SdlLibraries> libraries;
+    std::unique_ptr<GameWindow> window;
+    std::unique_ptr<SdlAudio> audio;
+    std::unique_ptr<CanvasLoop> loop;
+    TabLinks links;
+    DesktopAds ads;
+    std::unique_ptr<FileSaveStorage> files;
+    std::unique_ptr<StoredSaveStorage> save_storage;
+    std::unique_ptr<VeluneSession> session;
+};
+
+BrowserGame* the_game = nullptr;
+
+int open_game(const CommandLine& command_line) {
+    std::optional<GameData> data = game_data_to_play(command_line);
+    if (!data) {
+        return 1;
+    }
+    check_asset_files(data->catalogue, data->faults);
+    if (!data->ok()) {
+        print_faults(std::cerr, data->faults);
+        std::cerr << "velune: assets are missing; the game does not start\n";
+        return 1;
+    }
+    auto game = std::make_unique<BrowserGame>();
+    game->command_line = command_line;
+    game->data = std::move(*data);
+    // A touch reaches the game once, as a finger, never again as a mouse
+    // click; keys go to the canvas, so that the page's buttons keep theirs.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+    std::string error;
+    game->libraries = SdlLibraries::start(SDL_INIT_VIDEO | SDL_INIT_EVENTS, error);
+    if (!game->libraries) {
+        std::cerr << "velune: " << error << '\n';
+        return 1;
+    }
+    game->window = GameWindow::open(game->data.catalogue, false, error);
+    if (!game->window) {
+        std::cerr << "velune: " << error << '\n';
+        return 1;
+    }
+    game->audio = std::make_unique<SdlAudio>(game->data.catalogue);
+    game->loop = std::make_unique<CanvasLoop>(*game->window, game->data.catalogue);
+    const std::string save_folder = command_line.save_folder.value_or(browser_page::save_folder);
+    game->files = std::make_unique<FileSaveStorage>(std::filesystem::path(save_folder) / "savegame.ini");
+    game->save_storage = std::make_unique<StoredSaveStorage>(*game->files);
+    the_game = game.release();
+    return 0;
+}
+
+void start_a_play() {
+    BrowserGame& game = *the_game;
+    const std::uint64_t seed = game.command_line.seed_given ? game.command_line.seed : std::random_device{}();
+    game.session.reset();
+    game.session = std::make_unique<VeluneSession>(
+        game.command_line, game.data,
+        VeluneSession::Backends{*game.audio, game.links, game.ads, *game.save_storage}, seed,
+        browser_page::trace_wanted() ? &std::cout : nullptr);
+    if (!game.session->start()) {
+        browser_page::show_failure("The game cannot start in the room the address names.");
+        return;
+    }
+    game.loop->play(*game.session, [&game] {
+        // The program would end here; the page shows its closing page instead,
+        // in silence.
+        game.audio->stop_all();
+        browser_page::show_closing_page();
+    });
+}
+
+}  // namespace
+}  // namespace velune
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void velune_start() {
+    if (velune::the_game != nullptr) {
+        velune::start_a_play();
+    }
+}
+}
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const velune::ParsedCommandLine parsed = velune::parse_command_line(arguments);
+    if (!parsed.ok()) {
+        std::cerr << "velune: " << parsed.error << '\n';
+        return 2;
+    }
+    if (parsed.command_line.command != velune::CommandLine::Command::play) {
+        std::cerr << "velune: in the browser the game only plays\n";
+        return 2;
+    }
+    try {
+        const int status = velune::open_game(parsed.command_line);
+        if (status == 0) {
+            velune::browser_page::say_ready();
+        }
+        return status;
+    } catch (const velune::AssetFailure& failure) {
+        std::cerr << "velune: " << failure.what() << "\nvelune: the game stops\n";
+        return 1;
+    }
+}

@@ -1,0 +1,58 @@
+// Playing a game in the page's canvas: the same fixed 60-tick loop as the
+// window, called back by the browser once a display frame
+// (requestAnimationFrame), fed with SDL's events translated into the game's
+// input. A press, a release or a key brings the next tick forward to the
+// next display frame. A frame reaches the canvas only when it differs from
+// the one already there, at the canvas's real pixel size.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/asset_book.h"
+#include "engine/fixed_step_loop.h"
+#include "engine/game_session.h"
+#include "engine/input_event.h"
+#include "platform/sdl/presented_frame.h"
+#include "platform/sdl/sdl_font_book.h"
+#include "platform/sdl/sdl_frame_renderer.h"
+#include "platform/sdl/sdl_game_window.h"
+#include "platform/web/browser_clock.h"
+
+namespace velune {
+
+class CanvasLoop {
+  public:
+    CanvasLoop(GameWindow& window, const AssetBook& catalogue);
+    ~CanvasLoop();
+    CanvasLoop(const CanvasLoop&) = delete;
+    CanvasLoop& operator=(const CanvasLoop&) = delete;
+
+    // Plays the session, whose tick 0 is now, until it ends; then calls
+    // `ended`. Returns at once: the browser runs the loop.
+    void play(GameSession& session, std::function<void()> ended);
+
+  private:
+    static void frame_callback(void* loop);
+    void frame();
+    void handle(const SDL_Event& event);
+    void stop();
+
+    GameWindow& window_;
+    const AssetBook& catalogue_;
+    FontBook fonts_;
+    std::unique_ptr<FrameRenderer> renderer_;
+    PresentedFrame presented_;
+    BrowserClock clock_;
+    std::unique_ptr<FixedStepLoop> loop_;
+    GameSession* session_ = nullptr;
+    std::function<void()> ended_;
+    std::vector<InputEvent> input_;
+    std::int64_t ticks_played_ = 0;
+    bool faces_found_ = false;
+    bool running_ = false;
+};
+
+}  // namespace velune

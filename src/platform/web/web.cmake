@@ -1,0 +1,58 @@
+# The browser build, configured with emscripten by tools/build-web: the game
+# over the SDL platform as emscripten compiles it, played by the web
+# platform's loop, linked into velune.js and velune.wasm. Its libraries are
+# built from Debian's source packages by tools/web/build-libraries; the page
+# and the data package are put beside it by tools/build-web.
+find_package(SDL2 REQUIRED CONFIG)
+find_package(SDL2_image REQUIRED CONFIG)
+find_package(SDL2_ttf REQUIRED CONFIG)
+find_package(SDL2_mixer REQUIRED CONFIG)
+
+# The SDL backends that a page uses: no window loop, frame shooter, asset
+# verifier or preferences folder of the desktop's.
+add_library(velune_sdl STATIC
+  src/platform/sdl/asset_file_check.cpp
+  src/platform/sdl/font_locator.cpp
+  src/platform/sdl/picture_coverage.cpp
+  src/platform/sdl/room_placement.cpp
+  src/platform/sdl/sdl_audio.cpp
+  src/platform/sdl/sdl_desktop_services.cpp
+  src/platform/sdl/sdl_font_book.cpp
+  src/platform/sdl/sdl_frame_renderer.cpp
+  src/platform/sdl/sdl_game_window.cpp
+  src/platform/sdl/sdl_input_translation.cpp
+  src/platform/sdl/sdl_libraries.cpp
+  src/platform/sdl/sdl_picture_cache.cpp
+  src/platform/sdl/sdl_text_cache.cpp
+  src/platform/sdl/shape_geometry.cpp)
+target_link_libraries(velune_sdl PUBLIC velune_engine
+  SDL2::SDL2-static SDL2_image::SDL2_image-static SDL2_ttf::SDL2_ttf-static SDL2_mixer::SDL2_mixer-static
+  PRIVATE velune_warnings)
+
+add_library(velune_web STATIC
+  src/platform/web/browser_clock.cpp
+  src/platform/web/browser_page.cpp
+  src/platform/web/canvas_loop.cpp
+  src/platform/web/web_services.cpp)
+target_link_libraries(velune_web PUBLIC velune_sdl PRIVATE velune_warnings)
+
+add_executable(velune
+  src/app/browser_main.cpp
+  src/app/command_line.cpp
+  src/app/velune_session.cpp)
+target_link_libraries(velune PRIVATE velune_game velune_posix velune_web velune_warnings)
+set_target_properties(velune PROPERTIES SUFFIX ".js")
+target_link_options(velune PRIVATE
+  -sUSE_SDL=0
+  -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=67108864
+  -sDISABLE_EXCEPTION_CATCHING=0
+  -sFORCE_FILESYSTEM=1
+  -lidbfs.js
+  -sINVOKE_RUN=0
+  "-sEXPORTED_FUNCTIONS=[_main,_velune_start]"
+  "-sEXPORTED_RUNTIME_METHODS=[callMain,FS,addRunDependency,removeRunDependency,FS_createPath,FS_createDataFile,FS_createPreloadedFile]"
+  # SDL2 2.26 calls two functions from its JavaScript that this emscripten
+  # leaves out; their names begin with a $, so they are read from a file.
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_LIST_DIR}/library-functions.json")

@@ -1,0 +1,298 @@
+// The browser build played in Debian's headless chromium, as a player would
+// on a touch screen: the cover's tap starts the splash, whose timeline ends
+// on the title at the same tick as on the desktop; a tap advances one line
+// and a choice is answered, each frame compared with the desktop's --shot of
+// the same input; the save survives a reload; a link opens a new tab; Escape
+// leads to the closing page and "Play again" starts afresh.
+//
+//   node --test tools/web/browser-tests.mjs
+//
+// with VELUNE_SITE (the built site) and VELUNE_DESKTOP (the desktop velune,
+// which makes the reference pictures) in the environment.
+import {after, before, test} from 'node:test';
+import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const site = process.env.VELUNE_SITE;
+const desktop = process.env.VELUNE_DESKTOP;
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'velune-web-'));
+
+// The room is 800 x 480; a page of that size shows it at scale 1.
+const room = {width: 800, height: 480};
+
+// Two pictures of the same frame differ only by filtering and blending:
+// the share of pixels that differ by more than this, and how many may.
+const pixelTolerance = 48;
+const mostDifferingShare = 0.01;
+
+let server;
+let base;
+let browser;
+
+const contentTypes = {
+  '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.css': 'text/css',
+  '.svg': 'image/svg+xml', '.png': 'image/png', '.webmanifest': 'application/manifest+json',
+};
+
+function serveSite(request, response) {
+  const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+  const file = path.join(site, name === '/' ? 'index.html' : name);
+  if (!file.startsWith(site) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    response.writeHead(404).end();
+    return;
+  }
+  response.writeHead(200, {'Content-Type': contentTypes[path.extname(file)] || 'application/octet-stream'});
+  fs.createReadStream(file).pipe(response);
+}
+
+before(async () => {
+  assert.ok(site && fs.existsSync(path.join(site, 'index.html')), 'VELUNE_SITE names no built site');
+  assert.ok(desktop && fs.existsSync(desktop), 'VELUNE_DESKTOP names no desktop velune');
+  server = http.createServer(serveSite);
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  base = `http://127.0.0.1:${server.address().port}`;
+  const args = ['--use-gl=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required'];
+  // Chromium's sandbox refuses to run as root.
+  if (process.getuid && process.getuid() === 0) {
+    args.push('--no-sandbox');
+  }
+  browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true, args});
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+  fs.rmSync(scratch, {recursive: true, force: true});
+});
+
+// A tab at the room's size on a touch screen, holding the game at `query`,
+// with the game's trace collected from the console.
+async function openGame(query) {
+  const page = await browser.newPage();
+  await page.setViewport({...room, deviceScaleFactor: 1, isMobile: true, hasTouch: true});
+  const trace = [];
+  const errors = [];
+  page.on('console', (message) => {
+    try {
+      const event = JSON.parse(message.text());
+      if (typeof event.tick === 'number') {
+        trace.push(event);
+      }
+    } catch {
+      // Not a line of the trace.
+    }
+  });
+  page.on('pageerror', (error) => errors.push(error));
+  await page.goto(`${base}/?${query}`);
+  return {page, trace, errors};
+}
+
+async function ticks(page) {
+  return page.evaluate(() => Module.veluneTicks);
+}
+
+async function untilTick(page, tick) {
+  await page.waitForFunction((wanted) => Module.veluneTicks >= wanted, {timeout: 30000}, tick);
+}
+
+// Waits until `count` more ticks have run, time for what a press started
+// to come to rest.
+async function settle(page, count = 20) {
+  await untilTick(page, (await ticks(page)) + count);
+}
+
+async function tapAndSettle(page, x, y) {
+  await page.touchscreen.tap(x, y);
+  await settle(page);
+}
+
+async function canvasPicture(page) {
+  return page.screenshot({clip: {x: 0, y: 0, ...room}, type: 'png'});
+}
+
+// The desktop's picture of the same play: `taps` at their ticks, then the
+// frame a few ticks after the last.
+function desktopPicture(name, options, taps) {
+  const input = path.join(scratch, `${name}.input`);
+  const shot = path.join(scratch, `${name}.png`);
+  fs.writeFileSync(input, taps.map(([tick, x, y]) => `${tick} tap ${x} ${y}\n`).join(''));
+  const last = taps.length > 0 ? taps[taps.length - 1][0] : 0;
+  const tick = last + 30;
+  execFileSync(desktop, ['--headless', '--ticks', String(tick), '--seed', '1', '--input', input,
+                         '--shot', `${tick}:${shot}`, ...options], {stdio: ['ignore', 'ignore', 'inherit']});
+  return fs.readFileSync(shot);
+}
+
+// How far two pictures of the room differ: the mean difference of a colour
+// channel and the share of pixels differing by more than the tolerance.
+async function difference(first, second) {
+  const page = await browser.newPage();
+  try {
+    return await page.evaluate(async (a, b, tolerance) => {
+      const pixels = async (data) => {
+        const image = new Image();
+        image.src = `data:image/png;base64,${data}`;
+        await image.decode();
+        const canvas = new OffscreenCanvas(image.width, image.height);
+        const context = canvas.getContext('2d');
+        context.drawImage(image, 0, 0);
+        return context.getImageData(0, 0, image.width, image.height);
+      };
+      const [p, q] = [await pixels(a), await pixels(b)];
+      if (p.width !== q.width || p.height !== q.height) {
+        return {mean: 255, share: 1};
+      }
+      let total = 0;
+      let differing = 0;
+      for (let i = 0; i < p.data.length; i += 4) {
+        let largest = 0;
+        for (let c = 0; c < 3; ++c) {
+          const d = Math.abs(p.data[i + c] - q.data[i + c]);
+          total += d;
+          largest = Math.max(largest, d);
+        }
+        if (largest > tolerance) {
+          ++differing;
+        }
+      }
+      const count = p.width * p.height;
+      return {mean: total / (3 * count), share: differing / count};
+    }, first.toString('base64'), second.toString('base64'), pixelTolerance);
+  } finally {
+    await page.close();
+  }
+}
+
+async function assertSamePicture(browserPicture, desktopReference, what) {
+  const found = await difference(browserPicture, desktopReference);
+  assert.ok(found.share <= mostDifferingShare,
+            `${what}: ${(100 * found.share).toFixed(2)} % of the pixels differ from the desktop's (mean ${found.mean.toFixed(2)})`);
+}
+
+async function assertOtherPicture(browserPicture, desktopReference, what) {
+  const found = await difference(browserPicture, desktopReference);
+  assert.ok(found.share > 0.1, `${what}: the picture has not changed`);
+}
+
+test('the cover waits for a tap, and the splash then reaches the title at tick 521', async () => {
+  const {page, trace, errors} = await openGame('seed=1&trace=1');
+  await page.waitForSelector('#play:not([disabled])');
+  assert.equal(await page.$eval('#play', (button) => button.textContent), 'Tap to play');
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  assert.equal(await ticks(page), 0, 'the game ran before the tap');
+  await page.tap('#play');
+  await page.waitForFunction(() => document.getElementById('cover').hidden);
+  await untilTick(page, 560);
+  const rooms = trace.filter((event) => event.event === 'room').map((event) => [event.tick, event.room]);
+  assert.deepEqual(rooms, [[0, 'myroom_splash'], [521, 'myroom_title']]);
+  const sounds = trace.filter((event) => event.event === 'play').map((event) => [event.tick, event.sound]);
+  assert.deepEqual(sounds.slice(0, 3), [[15, 'bgm_tolvary'], [210, 'sfx_tolvary'], [521, 'bgm_romance']]);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('a tap advances one chapter line, drawn as on the desktop', async () => {
+  const {page, errors} = await openGame('autostart=1&start=rm_chapter&chapter=1&seed=1');
+  await untilTick(page, 30);
+  const card = await canvasPicture(page);
+  await assertSamePicture(card, desktopPicture('card', ['--start', 'rm_chapter', '--chapter', '1'], []),
+                          'the chapter card');
+  await tapAndSettle(page, 400, 240);
+  const line = await canvasPicture(page);
+  await assertOtherPicture(line, card, 'after the tap');
+  await assertSamePicture(line, desktopPicture('line', ['--start', 'rm_chapter', '--chapter', '1'],
+                                               [[30, 400, 240]]), 'the first line');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('a choice is answered, as on the desktop', async () => {
+  const options = ['--start', 'rm_chapter', '--chapter', '2'];
+  // Chapter 2 asks its first question at frame 8: eight taps after the card.
+  const taps = Array.from({length: 8}, (_, i) => [30 * (i + 1), 400, 240]);
+  const question = desktopPicture('question', options, taps);
+  // The answers' places, from the desktop's drawing of the question.
+  const drawing = path.join(scratch, 'question.draw');
+  const tick = taps[taps.length - 1][0] + 30;
+  execFileSync(desktop, ['--headless', '--ticks', String(tick), '--seed', '1',
+                         '--input', path.join(scratch, 'question.input'), '--draw-trace', `${tick}:${drawing}`,
+                         ...options]);
+  const answers = fs.readFileSync(drawing, 'utf8').split('\n').filter(Boolean).map((line) => JSON.parse(line))
+    .filter((command) => command.op === 'sprite' && /choice/.test(command.sprite));
+  assert.ok(answers.length >= 2, 'the desktop drew no answer buttons');
+  const second = answers[1];
+
+  const {page, errors} = await openGame('autostart=1&start=rm_chapter&chapter=2&seed=1');
+  await untilTick(page, 30);
+  for (let i = 0; i < 8; ++i) {
+    await tapAndSettle(page, 400, 240);
+  }
+  await assertSamePicture(await canvasPicture(page), question, 'the question');
+  await tapAndSettle(page, second.x, second.y);
+  const answered = desktopPicture('answered', options, [...taps, [tick + 10, second.x, second.y]]);
+  await assertSamePicture(await canvasPicture(page), answered, 'after the answer');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('the save survives a reload, and Continue opens the saved chapter', async () => {
+  const {page, errors} = await openGame('autostart=1&start=myroom_mainmenu&seed=1');
+  await untilTick(page, 30);
+  // X steps the chapter to play next up by one and saves it.
+  await page.keyboard.press('KeyX');
+  await settle(page);
+  const saved = await page.evaluate(() => new TextDecoder().decode(FS.readFile('/save/savegame.ini')));
+  assert.match(saved, /current_chapter\s*=\s*"?2/);
+  // Stored in IndexedDB before the page goes.
+  await page.waitForFunction(() => !persistence.busy);
+  await page.reload();
+  await untilTick(page, 30);
+  const reloaded = await page.evaluate(() => new TextDecoder().decode(FS.readFile('/save/savegame.ini')));
+  assert.equal(reloaded, saved);
+  await tapAndSettle(page, 400, 276);
+
+  const saveFolder = fs.mkdtempSync(path.join(scratch, 'save-'));
+  fs.writeFileSync(path.join(saveFolder, 'savegame.ini'), saved);
+  const continued = desktopPicture('continued', ['--start', 'myroom_mainmenu', '--save-dir', saveFolder],
+                                   [[30, 400, 276]]);
+  await assertSamePicture(await canvasPicture(page), continued, 'the chapter Continue opened');
+  await assertOtherPicture(await canvasPicture(page),
+                           desktopPicture('first', ['--start', 'rm_chapter', '--chapter', '1'], []),
+                           'Continue opened chapter 1');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('a link of the credits opens in a new tab', async () => {
+  const {page, trace, errors} = await openGame('autostart=1&start=myroom_credits&seed=1&trace=1');
+  await untilTick(page, 30);
+  const opened = browser.waitForTarget((target) => target.url().startsWith('https://'), {timeout: 10000});
+  await page.touchscreen.tap(316, 416);
+  const tab = await opened;
+  const traced = trace.filter((event) => event.event === 'open_url');
+  assert.equal(traced.length, 1, 'one tap opened one link');
+  assert.equal(tab.url(), traced[0].url);
+  assert.equal(tab.type(), 'page');
+  await (await tab.page())?.close();
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('Escape shows the closing page, and Play again starts afresh', async () => {
+  const {page, trace, errors} = await openGame('autostart=1&start=myroom_title&seed=1&trace=1');
+  await untilTick(page, 30);
+  await page.keyboard.press('Escape');
+  await page.waitForSelector('#closing:not([hidden])');
+  await page.tap('#play-again');
+  await page.waitForFunction(() => document.getElementById('closing').hidden);
+  await untilTick(page, 30);
+  const rooms = trace.filter((event) => event.event === 'room').map((event) => event.room);
+  assert.deepEqual(rooms, ['myroom_title', 'myroom_title']);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
