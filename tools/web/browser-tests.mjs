@@ -168,8 +168,17 @@ async function difference(first, second) {
   }
 }
 
+// Where the pictures of a failed comparison are kept, to be looked at.
+const failures = process.env.VELUNE_FAILED_PICTURES;
+
 async function assertSamePicture(browserPicture, desktopReference, what) {
   const found = await difference(browserPicture, desktopReference);
+  if (found.share > mostDifferingShare && failures) {
+    fs.mkdirSync(failures, {recursive: true});
+    const name = what.replace(/[^a-z0-9]+/gi, '-');
+    fs.writeFileSync(path.join(failures, `${name}-browser.png`), browserPicture);
+    fs.writeFileSync(path.join(failures, `${name}-desktop.png`), desktopReference);
+  }
   assert.ok(found.share <= mostDifferingShare,
             `${what}: ${(100 * found.share).toFixed(2)} % of the pixels differ from the desktop's (mean ${found.mean.toFixed(2)})`);
 }
@@ -213,8 +222,8 @@ test('a tap advances one chapter line, drawn as on the desktop', async () => {
 
 test('a choice is answered, as on the desktop', async () => {
   const options = ['--start', 'rm_chapter', '--chapter', '2'];
-  // Chapter 2 asks its first question at frame 8: eight taps after the card.
-  const taps = Array.from({length: 8}, (_, i) => [30 * (i + 1), 400, 240]);
+  // Chapter 2 asks its first question at frame 8, which the ninth tap runs.
+  const taps = Array.from({length: 9}, (_, i) => [30 * (i + 1), 400, 240]);
   const question = desktopPicture('question', options, taps);
   // The answers' places, from the desktop's drawing of the question.
   const drawing = path.join(scratch, 'question.draw');
@@ -223,13 +232,13 @@ test('a choice is answered, as on the desktop', async () => {
                          '--input', path.join(scratch, 'question.input'), '--draw-trace', `${tick}:${drawing}`,
                          ...options]);
   const answers = fs.readFileSync(drawing, 'utf8').split('\n').filter(Boolean).map((line) => JSON.parse(line))
-    .filter((command) => command.op === 'sprite' && /choice/.test(command.sprite));
+    .filter((command) => command.op === 'sprite' && command.sprite === 'spr_button_choice');
   assert.ok(answers.length >= 2, 'the desktop drew no answer buttons');
   const second = answers[1];
 
   const {page, errors} = await openGame('autostart=1&start=rm_chapter&chapter=2&seed=1');
   await untilTick(page, 30);
-  for (let i = 0; i < 8; ++i) {
+  for (let i = 0; i < taps.length; ++i) {
     await tapAndSettle(page, 400, 240);
   }
   await assertSamePicture(await canvasPicture(page), question, 'the question');
