@@ -15,6 +15,11 @@ EM_JS(void, page_say_ready, (), { Module.veluneReady = true; });
 EM_JS(void, page_show_closing_page, (), { Module.veluneEnded(); });
 EM_JS(void, page_show_failure, (const char* reason), { Module.veluneFailed(UTF8ToString(reason)); });
 EM_JS(void, page_count_ticks, (double ticks), { Module.veluneTicks = ticks; });
+EM_JS(void, page_first_frame_shown, (), {
+    if (Module.veluneFirstFrame == = undefined) {
+        Module.veluneFirstFrame = performance.now();
+    }
+});
 EM_JS(int, page_wants_trace, (), { return Module.veluneTrace ? 1 : 0; });
 
 }  // namespace
@@ -41,6 +46,10 @@ void show_failure(const std::string& reason) {
 
 void count_ticks(std::int64_t ticks_since_start) {
     page_count_ticks(static_cast<double>(ticks_since_start));
+}
+
+void first_frame_shown() {
+    page_first_frame_shown();
 }
 
 bool trace_wanted() {

@@ -101,6 +101,7 @@ void CanvasLoop::frame() {
         SDL_RenderPresent(window_.renderer());
         presented_.presented(commands);
         if (!faces_found_) {
+            browser_page::first_frame_shown();
             // The fonts the first frame does not draw (the splash draws
             // none) are looked up once it is on the screen.
             fonts_.find_every_face();
