@@ -25,10 +25,13 @@ const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'velune-web-'));
 // The room is 800 x 480; a page of that size shows it at scale 1.
 const room = {width: 800, height: 480};
 
-// Two pictures of the same frame differ only by filtering and blending:
-// the share of pixels that differ by more than this, and how many may.
+// Two pictures of the same frame differ only by filtering and blending (in
+// a few hundred pixels of the 384 000): the share of pixels that differ by
+// more than this, and how many may. Two chapter cards, alike but for their
+// number and title, differ in several times more.
 const pixelTolerance = 48;
-const mostDifferingShare = 0.01;
+const mostDifferingShare = 0.001;
+const leastChangedShare = 0.002;
 
 let server;
 let base;
@@ -185,7 +188,7 @@ async function assertSamePicture(browserPicture, desktopReference, what) {
 
 async function assertOtherPicture(browserPicture, desktopReference, what) {
   const found = await difference(browserPicture, desktopReference);
-  assert.ok(found.share > 0.1, `${what}: the picture has not changed`);
+  assert.ok(found.share > leastChangedShare, `${what}: the picture has not changed`);
 }
 
 test('the cover waits for a tap, and the splash then reaches the title at tick 521', async () => {

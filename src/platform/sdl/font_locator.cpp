@@ -53,8 +53,6 @@ std::optional<Match> match_with_fontconfig(FcConfig* config, std::string_view fa
     return match;
 }
 
-#endif
-
 // Debian keeps a family's files in a folder named after it, such as
 // /usr/share/fonts/truetype/lato/Lato-Regular.ttf.
 std::optional<std::filesystem::path> find_in_debian_folders(std::string_view family) {
@@ -79,9 +77,15 @@ std::optional<std::filesystem::path> find_in_debian_folders(std::string_view fam
     return std::nullopt;
 }
 
+#endif
+
 }  // namespace
 
 #if defined(__EMSCRIPTEN__)
+
+// In the browser the fonts come with the game's data: each family the
+// catalogue names is a file named after it in this folder.
+const std::filesystem::path packaged_fonts = "/fonts";
 
 FontLocator::FontLocator() = default;
 FontLocator::~FontLocator() = default;
@@ -90,17 +94,23 @@ std::optional<std::filesystem::path> FontLocator::find(std::string_view family) 
     if (family.empty()) {
         return std::nullopt;
     }
-    return find_in_debian_folders(family);
+    for (const char* extension : {".ttf", ".otf"}) {
+        const std::filesystem::path file = packaged_fonts / (std::string(family) + extension);
+        std::error_code ignored;
+        if (std::filesystem::is_regular_file(file, ignored)) {
+            return file;
+        }
+    }
+    return std::nullopt;
 }
 
 // Any face that came with the game: the first by its file's name.
 std::optional<std::filesystem::path> FontLocator::find_any(std::string_view) {
     std::error_code ignored;
     std::optional<std::filesystem::path> first;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator("/usr/share/fonts", ignored)) {
+    for (const auto& entry : std::filesystem::directory_iterator(packaged_fonts, ignored)) {
         const auto extension = entry.path().extension();
-        if (entry.is_regular_file(ignored) && (extension == ".ttf" || extension == ".otf") &&
-            (!first || entry.path() < *first)) {
+        if ((extension == ".ttf" || extension == ".otf") && (!first || entry.path() < *first)) {
             first = entry.path();
         }
     }

@@ -32,8 +32,7 @@ class FontLocator {
 
   private:
 #if defined(__EMSCRIPTEN__)
-    // The browser has no fontconfig: the fonts come with the game's data,
-    // in Debian's folders.
+    // The browser has no fontconfig: the fonts come with the game's data.
 #else
     FcConfig* config_;
 #endif

@@ -8,7 +8,9 @@ namespace velune::browser_page {
 
 namespace {
 
-// The page's functions, on its Module object.
+// The page's functions, on its Module object. (The preprocessor reads these
+// bodies as C++ tokens, and clang-format would format them as C++.)
+// clang-format off
 EM_JS(void, page_store_save_folder, (), { Module.velunePersist(); });
 EM_JS(void, page_open_link, (const char* address), { Module.veluneOpenLink(UTF8ToString(address)); });
 EM_JS(void, page_say_ready, (), { Module.veluneReady = true; });
@@ -16,11 +18,12 @@ EM_JS(void, page_show_closing_page, (), { Module.veluneEnded(); });
 EM_JS(void, page_show_failure, (const char* reason), { Module.veluneFailed(UTF8ToString(reason)); });
 EM_JS(void, page_count_ticks, (double ticks), { Module.veluneTicks = ticks; });
 EM_JS(void, page_first_frame_shown, (), {
-    if (Module.veluneFirstFrame == = undefined) {
+    if (!Module.veluneFirstFrame) {
         Module.veluneFirstFrame = performance.now();
     }
 });
 EM_JS(int, page_wants_trace, (), { return Module.veluneTrace ? 1 : 0; });
+// clang-format on
 
 }  // namespace
 

@@ -19,7 +19,7 @@ class StoredSaveStorage final : public SaveStorage {
     // `files` writes the file in the folder the page stores.
     explicit StoredSaveStorage(SaveStorage& files) : files_(files) {}
 
-    std::optional<std::string> read() override { return files_.read(); }
+    StoredText read() override { return files_.read(); }
     bool write(const std::string& text) override;
 
   private:
