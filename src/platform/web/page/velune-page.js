@@ -175,10 +175,17 @@ if (matchMedia('(pointer: coarse) and (orientation: portrait)').matches) {
   coverNote.textContent = 'Turn your phone sideways for the largest picture. Sound on.';
 }
 
-// Anything still to be stored goes before the page does.
-addEventListener('pagehide', () => {
+// Anything still to be stored goes before the page does, or is put away
+// (a phone may end a page in the background without telling it).
+function persistBeforeLeaving() {
   if (typeof FS !== 'undefined' && Module.calledRun) {
     persistSaveFolder();
+  }
+}
+addEventListener('pagehide', persistBeforeLeaving);
+document.addEventListener('visibilitychange', () => {
+  if (document.visibilityState === 'hidden') {
+    persistBeforeLeaving();
   }
 });
 
