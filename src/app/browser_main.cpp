@@ -78,7 +78,7 @@ int open_game(const CommandLine& command_line) {
         return 1;
     }
     game->audio = std::make_unique<SdlAudio>(game->data.catalogue);
-    game->loop = std::make_unique<CanvasLoop>(*game->window, game->data.catalogue);
+    game->loop = std::make_unique<CanvasLoop>(*game->window, game->data.catalogue, *game->audio);
     const std::string save_folder = command_line.save_folder.value_or(browser_page::save_folder);
     game->files = std::make_unique<FileSaveStorage>(std::filesystem::path(save_folder) / "savegame.ini");
     game->save_storage = std::make_unique<StoredSaveStorage>(*game->files);

@@ -1,10 +1,10 @@
 #include "comforts/preferences.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "comforts/auto_forward.h"
 #include "core/ini_document.h"
+#include "engine/format_number.h"
 #include "engine/parse_number.h"
 #include "engine/text_lines.h"
 
@@ -37,12 +37,6 @@ std::optional<int> parse_window_side(std::string_view value) {
         return std::nullopt;
     }
     return side;
-}
-
-std::string number_text(double value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
 }
 
 }  // namespace
@@ -115,7 +109,7 @@ PreferencesRead read_preferences(std::string_view text, std::string_view file_na
 
 std::string write_preferences(std::optional<std::string_view> existing, const Preferences& preferences) {
     IniDocument document = IniDocument::parse(existing.value_or(std::string_view{}));
-    document.set(preferences_section, "auto_speed", number_text(preferences.auto_pause_factor));
+    document.set(preferences_section, "auto_speed", format_number(preferences.auto_pause_factor));
     document.set(preferences_section, "self_voicing", preferences.self_voicing ? "1" : "0");
     document.set(preferences_section, "full_screen", preferences.full_screen ? "1" : "0");
     if (preferences.window_width && preferences.window_height) {

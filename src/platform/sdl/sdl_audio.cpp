@@ -148,8 +148,8 @@ bool SdlAudio::is_playing(std::string_view sound) const {
     }
     if (fade_->stopping()) {
         // What sounds now is fading away; what waits counts as playing.
-        return std::ranges::any_of(waiting_,
-                                   [sound](const Waiting& waiting) { return waiting.name == sound; });
+        return std::any_of(waiting_.begin(), waiting_.end(),
+                           [sound](const Waiting& waiting) { return waiting.name == sound; });
     }
     if (sound == music_playing_ && Mix_PlayingMusic() != 0) {
         return true;

@@ -16,6 +16,7 @@
 #include "engine/game_session.h"
 #include "engine/input_event.h"
 #include "platform/sdl/presented_frame.h"
+#include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_font_book.h"
 #include "platform/sdl/sdl_frame_renderer.h"
 #include "platform/sdl/sdl_game_window.h"
@@ -25,7 +26,7 @@ namespace velune {
 
 class CanvasLoop {
   public:
-    CanvasLoop(GameWindow& window, const AssetBook& catalogue);
+    CanvasLoop(GameWindow& window, const AssetBook& catalogue, SdlAudio& audio);
     ~CanvasLoop();
     CanvasLoop(const CanvasLoop&) = delete;
     CanvasLoop& operator=(const CanvasLoop&) = delete;
@@ -42,6 +43,7 @@ class CanvasLoop {
 
     GameWindow& window_;
     const AssetBook& catalogue_;
+    SdlAudio& audio_;
     FontBook fonts_;
     std::unique_ptr<FrameRenderer> renderer_;
     PresentedFrame presented_;

@@ -13,6 +13,7 @@ find_package(SDL2_mixer REQUIRED CONFIG)
 add_library(velune_sdl STATIC
   src/platform/sdl/asset_file_check.cpp
   src/platform/sdl/font_locator.cpp
+  src/platform/sdl/output_fade.cpp
   src/platform/sdl/picture_coverage.cpp
   src/platform/sdl/room_placement.cpp
   src/platform/sdl/sdl_audio.cpp
@@ -24,6 +25,7 @@ add_library(velune_sdl STATIC
   src/platform/sdl/sdl_libraries.cpp
   src/platform/sdl/sdl_picture_cache.cpp
   src/platform/sdl/sdl_text_cache.cpp
+  src/platform/sdl/sdl_text_measure.cpp
   src/platform/sdl/shape_geometry.cpp)
 target_link_libraries(velune_sdl PUBLIC velune_engine
   SDL2::SDL2-static SDL2_image::SDL2_image-static SDL2_ttf::SDL2_ttf-static SDL2_mixer::SDL2_mixer-static
