@@ -36,6 +36,20 @@ void CanvasLoop::play(GameSession& session, std::function<void()> ended) {
     running_ = true;
     // Called back on every display frame, from the next one on.
     emscripten_set_main_loop_arg(&CanvasLoop::frame_callback, this, 0, false);
+    following_the_display_ = true;
+    ticks_unchanged_ = 0;
+}
+
+void CanvasLoop::follow_the_display(bool follow) {
+    if (follow == following_the_display_) {
+        return;
+    }
+    following_the_display_ = follow;
+    if (follow) {
+        emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+    } else {
+        emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, 1000 / FixedStepLoop::game_ticks_per_second);
+    }
 }
 
 void CanvasLoop::stop() {
@@ -96,8 +110,14 @@ void CanvasLoop::frame() {
     }
     const std::vector<DrawCommand>& commands = session_->frame().commands();
     if (!presented_.needs_presenting(commands)) {
+        ticks_unchanged_ += ticks;
+        if (ticks_unchanged_ >= ticks_before_resting) {
+            follow_the_display(false);
+        }
         return;
     }
+    ticks_unchanged_ = 0;
+    follow_the_display(true);
     try {
         renderer_->render(commands, window_.placement());
         SDL_RenderPresent(window_.renderer());

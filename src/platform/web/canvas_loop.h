@@ -3,7 +3,11 @@
 // (requestAnimationFrame), fed with SDL's events translated into the game's
 // input. A press, a release or a key brings the next tick forward to the
 // next display frame. A frame reaches the canvas only when it differs from
-// the one already there, at the canvas's real pixel size.
+// the one already there, at the canvas's real pixel size. While the picture
+// stands still (a line being read) the browser calls the loop back on a
+// timer of a tick instead of on every display frame, which keeps it from
+// compositing the page 60 times a second for nothing; the first frame that
+// changes goes back to the display's frames.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +44,8 @@ class CanvasLoop {
     void frame();
     void handle(const SDL_Event& event);
     void stop();
+    // Calls the loop back on every display frame, or on a timer of a tick.
+    void follow_the_display(bool follow);
 
     GameWindow& window_;
     const AssetBook& catalogue_;
@@ -55,6 +61,10 @@ class CanvasLoop {
     std::int64_t ticks_played_ = 0;
     bool faces_found_ = false;
     bool running_ = false;
+    bool following_the_display_ = true;
+    int ticks_unchanged_ = 0;
+    // How long the picture stands still before the loop leaves the display's frames.
+    static constexpr int ticks_before_resting = 30;
 };
 
 }  // namespace velune
