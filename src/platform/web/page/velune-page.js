@@ -9,13 +9,16 @@
 // trace=1 writes the game's trace (rooms, sounds, links) to the console.
 'use strict';
 
+// Where the data package puts the game's data (tools/build-web), and the
+// folder kept in IndexedDB.
+const dataFolder = '/data';
 const saveFolder = '/save';
 
 const query = new URLSearchParams(location.search);
 const autostart = query.get('autostart') === '1';
 
 function commandLine() {
-  const options = ['--save-dir', saveFolder];
+  const options = ['--data', dataFolder, '--save-dir', saveFolder];
   for (const [name, option] of [['start', '--start'], ['chapter', '--chapter'], ['frame', '--frame'],
                                 ['seed', '--seed']]) {
     const value = query.get(name);
