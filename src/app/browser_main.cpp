@@ -23,6 +23,7 @@
 #include "platform/sdl/sdl_desktop_services.h"
 #include "platform/sdl/sdl_game_window.h"
 #include "platform/sdl/sdl_libraries.h"
+#include "platform/sdl/sdl_text_metrics.h"
 #include "platform/web/browser_page.h"
 #include "platform/web/canvas_loop.h"
 #include "platform/web/web_services.h"
@@ -42,6 +43,9 @@ struct BrowserGame {
     DesktopAds ads;
     std::unique_ptr<FileSaveStorage> files;
     std::unique_ptr<StoredSaveStorage> save_storage;
+    std::unique_ptr<FileSaveStorage> preference_files;
+    std::unique_ptr<StoredSaveStorage> preferences_storage;
+    std::unique_ptr<SdlTextMetrics> text_metrics;
     std::unique_ptr<VeluneSession> session;
 };
 
@@ -82,6 +86,10 @@ int open_game(const CommandLine& command_line) {
     const std::string save_folder = command_line.save_folder.value_or(browser_page::save_folder);
     game->files = std::make_unique<FileSaveStorage>(std::filesystem::path(save_folder) / "savegame.ini");
     game->save_storage = std::make_unique<StoredSaveStorage>(*game->files);
+    // preferences.ini beside the save, in the same stored folder.
+    game->preference_files = std::make_unique<FileSaveStorage>(preferences_location(game->files->file()));
+    game->preferences_storage = std::make_unique<StoredSaveStorage>(*game->preference_files);
+    game->text_metrics = std::make_unique<SdlTextMetrics>(game->data.catalogue);
     the_game = game.release();
     return 0;
 }
@@ -92,8 +100,11 @@ void start_a_play() {
     game.session.reset();
     game.session = std::make_unique<VeluneSession>(
         game.command_line, game.data,
-        VeluneSession::Backends{*game.audio, game.links, game.ads, *game.save_storage}, seed,
-        browser_page::trace_wanted() ? &std::cout : nullptr);
+        VeluneSession::Backends{
+            *game.audio, game.links, game.ads, *game.save_storage,
+            ComfortServices{nullptr, game.text_metrics.get(), game.preferences_storage.get(),
+                            preferences_name(game.preference_files->file())}},
+        seed, browser_page::trace_wanted() ? &std::cout : nullptr);
     if (!game.session->start()) {
         browser_page::show_failure("The game cannot start in the room the address names.");
         return;

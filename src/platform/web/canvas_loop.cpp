@@ -29,6 +29,7 @@ void CanvasLoop::play(GameSession& session, std::function<void()> ended) {
     ticks_played_ = 0;
     browser_page::count_ticks(0);
     presented_.invalidate();
+    letterbox_presented_.clear();
     // What the player did before the game began (the tap on the cover
     // among it) is not the game's input.
     SDL_PumpEvents();
@@ -94,6 +95,7 @@ void CanvasLoop::frame() {
         return;
     }
     const int ticks = loop_->wait_for_ticks();
+    session_->set_letterbox(window_.letterbox());
     static const std::vector<InputEvent> no_input;
     for (int tick = 0; tick < ticks && !session_->ended(); ++tick) {
         session_->tick(tick == 0 ? input_ : no_input);
@@ -109,7 +111,8 @@ void CanvasLoop::frame() {
         return;
     }
     const std::vector<DrawCommand>& commands = session_->frame().commands();
-    if (!presented_.needs_presenting(commands)) {
+    const std::vector<DrawCommand>& letterbox = session_->letterbox_frame().commands();
+    if (!presented_.needs_presenting(commands) && letterbox == letterbox_presented_) {
         ticks_unchanged_ += ticks;
         if (ticks_unchanged_ >= ticks_before_resting) {
             follow_the_display(false);
@@ -119,9 +122,10 @@ void CanvasLoop::frame() {
     ticks_unchanged_ = 0;
     follow_the_display(true);
     try {
-        renderer_->render(commands, window_.placement());
+        renderer_->render(commands, window_.placement(), letterbox);
         SDL_RenderPresent(window_.renderer());
         presented_.presented(commands);
+        letterbox_presented_ = letterbox;
         if (!faces_found_) {
             browser_page::first_frame_shown();
             // The fonts the first frame does not draw (the splash draws

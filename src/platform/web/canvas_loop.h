@@ -53,6 +53,8 @@ class CanvasLoop {
     FontBook fonts_;
     std::unique_ptr<FrameRenderer> renderer_;
     PresentedFrame presented_;
+    // The letterbox's drawing on the canvas, which the frame's comparison does not see.
+    std::vector<DrawCommand> letterbox_presented_;
     BrowserClock clock_;
     std::unique_ptr<FixedStepLoop> loop_;
     GameSession* session_ = nullptr;

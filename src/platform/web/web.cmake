@@ -8,8 +8,8 @@ find_package(SDL2_image REQUIRED CONFIG)
 find_package(SDL2_ttf REQUIRED CONFIG)
 find_package(SDL2_mixer REQUIRED CONFIG)
 
-# The SDL backends that a page uses: no window loop, frame shooter, asset
-# verifier or preferences folder of the desktop's.
+# The SDL backends that a page uses: no window loop, frame shooter or asset
+# verifier of the desktop's.
 add_library(velune_sdl STATIC
   src/platform/sdl/asset_file_check.cpp
   src/platform/sdl/font_locator.cpp
@@ -26,6 +26,7 @@ add_library(velune_sdl STATIC
   src/platform/sdl/sdl_picture_cache.cpp
   src/platform/sdl/sdl_text_cache.cpp
   src/platform/sdl/sdl_text_measure.cpp
+  src/platform/sdl/sdl_text_metrics.cpp
   src/platform/sdl/shape_geometry.cpp)
 target_link_libraries(velune_sdl PUBLIC velune_engine
   SDL2::SDL2-static SDL2_image::SDL2_image-static SDL2_ttf::SDL2_ttf-static SDL2_mixer::SDL2_mixer-static
