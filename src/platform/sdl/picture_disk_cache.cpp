@@ -148,7 +148,8 @@ void PictureDiskCache::trim(std::uintmax_t budget_bytes) const {
         entries.push_back(Kept{written, bytes, path});
         held += bytes;
     }
-    std::ranges::sort(entries, {}, &Kept::written);
+    std::sort(entries.begin(), entries.end(),
+              [](const Kept& a, const Kept& b) { return a.written < b.written; });
     for (const Kept& entry : entries) {
         if (held <= budget_bytes) {
             break;

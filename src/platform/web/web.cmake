@@ -15,6 +15,7 @@ add_library(velune_sdl STATIC
   src/platform/sdl/font_locator.cpp
   src/platform/sdl/output_fade.cpp
   src/platform/sdl/picture_coverage.cpp
+  src/platform/sdl/picture_disk_cache.cpp
   src/platform/sdl/room_placement.cpp
   src/platform/sdl/sdl_audio.cpp
   src/platform/sdl/sdl_desktop_services.cpp
