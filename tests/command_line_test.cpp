@@ -99,6 +99,76 @@ TEST(CommandLine, ABrokenScriptKeepsTheGameFromStarting) {
     EXPECT_NE(run.output.find("unknown speaker 'Nobody'"), std::string::npos) << run.output;
 }
 
+// A whole headless play with the keyboard alone, or with the gamepad alone
+// (and Backspace for the restart, which no gamepad button asks for): the
+// splash, New game, chapter 1 read through, the first answer of chapter 2,
+// back to the start, the credits and back, and Quit.
+TEST(CommandLine, AHeadlessRunPlaysWithOnlyTheKeysOrOnlyTheGamepad) {
+    struct Controller {
+        const char* name;
+        const char* press;
+        const char* next;
+        const char* previous;
+    };
+    for (const Controller& controller : {Controller{"keyboard", "key Return", "key Tab", "key Shift+Tab"},
+                                         Controller{"gamepad", "pad A", "pad Down", "pad Up"}}) {
+        SCOPED_TRACE(controller.name);
+        const fs::path folder = fs::path(::testing::TempDir()) / ("velune_" + std::string(controller.name));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        std::ofstream input(folder / "input.txt");
+        int tick = 0;
+        const auto ask = [&](const char* what, int times = 1) {
+            for (int i = 0; i < times; ++i) {
+                input << (tick += 5) << ' ' << what << '\n';
+            }
+        };
+        ask(controller.press, 2);  // the splash, the title
+        ask(controller.next);      // New game
+        ask(controller.press);
+        ask(controller.press, 46 + 9);  // chapter 1's 46 frames, then chapter 2 up to its first choice
+        ask(controller.next, 2);
+        ask(controller.press);  // the second answer
+        ask("key Backspace");
+        ask(controller.press, 2);
+        ask(controller.next, 3);  // Credits
+        ask(controller.press);
+        ask(controller.next);  // Back
+        ask(controller.press);
+        ask(controller.previous, 2);  // the sound toggle, then Quit
+        ask(controller.press);
+        input << "# a bad line is named\n" << (tick + 1) << " pad Q\n";
+        input.close();
+
+        const ProcessResult bad =
+            run_velune("--headless --ticks 10 --input " + (folder / "input.txt").string());
+        EXPECT_NE(bad.exit_code, 0);
+        EXPECT_NE(bad.output.find("input.txt:" + std::to_string(tick / 5 + 2) + ": 'pad' takes one button"),
+                  std::string::npos)
+            << bad.output;
+
+        std::string text = read_text((folder / "input.txt").string());
+        text.erase(text.find("# a bad line"));
+        std::ofstream(folder / "input.txt", std::ios::trunc) << text;
+        const ProcessResult run =
+            run_velune("--headless --ticks " + std::to_string(tick + 10) + " --trace - --input " +
+                       (folder / "input.txt").string() + " --save-dir " + folder.string());
+        ASSERT_EQ(run.exit_code, 0) << run.output;
+        std::string rooms;
+        for (std::size_t at = run.output.find("\"room\":\""); at != std::string::npos;
+             at = run.output.find("\"room\":\"", at + 1)) {
+            const std::size_t begin = at + 8;
+            rooms += run.output.substr(begin, run.output.find('"', begin) - begin) + " ";
+        }
+        EXPECT_EQ(
+            rooms,
+            "myroom_splash myroom_title myroom_mainmenu rm_chapter rm_chapter myroom_splash myroom_title "
+            "myroom_mainmenu myroom_credits myroom_mainmenu ");
+        EXPECT_NE(run.output.find("\"event\":\"answer\",\"value\":1"), std::string::npos);
+        EXPECT_NE(run.output.find("\"event\":\"end\""), std::string::npos);
+    }
+}
+
 TEST(CommandLine, InspectWritesTheChapterAsJson) {
     const ProcessResult run = run_velune("inspect chapter 2 --json --data " + source_path(""));
     ASSERT_EQ(run.exit_code, 0) << run.output;

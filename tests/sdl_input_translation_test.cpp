@@ -175,6 +175,38 @@ TEST(TranslateEvent, MouseEventsMadeUpFromATouchAreDropped) {
                                  plain_window));
 }
 
+TEST(TranslateEvent, TheMouseMovingMovesThePointerAndATouchMovesNone) {
+    SDL_Event moved{};
+    moved.type = SDL_MOUSEMOTION;
+    moved.motion.x = 800;
+    moved.motion.y = 240;
+    const auto pointer = translate_event(moved, {1600, 960, 1600, 960});
+    ASSERT_TRUE(pointer);
+    EXPECT_EQ(pointer->kind, InputEvent::Kind::motion);
+    EXPECT_EQ(pointer->x, 400);
+    EXPECT_EQ(pointer->y, 120);
+    EXPECT_FALSE(pointer->by_touch);
+    moved.motion.which = SDL_TOUCH_MOUSEID;
+    EXPECT_FALSE(translate_event(moved, plain_window));
+    SDL_Event dragged = finger(SDL_FINGERMOTION, 0.5f, 0.5f);
+    const auto finger_moved = translate_event(dragged, plain_window);
+    ASSERT_TRUE(finger_moved);
+    EXPECT_TRUE(finger_moved->by_touch);
+
+    SDL_Event left{};
+    left.type = SDL_WINDOWEVENT;
+    left.window.event = SDL_WINDOWEVENT_LEAVE;
+    const auto gone = translate_event(left, plain_window);
+    ASSERT_TRUE(gone);
+    EXPECT_EQ(gone->kind, InputEvent::Kind::motion);
+    EXPECT_LT(gone->x, 0);
+}
+
+TEST(TranslateEvent, TabWithShiftIsTheBackwardTab) {
+    EXPECT_EQ(translate_event(key_down(SDLK_TAB), plain_window)->key, keys::tab);
+    EXPECT_EQ(translate_event(key_down(SDLK_TAB, KMOD_LSHIFT), plain_window)->key, keys::back_tab);
+}
+
 TEST(TranslateEvent, FingersMadeUpFromTheMouseAreDropped) {
     SDL_Event made_up = finger(SDL_FINGERDOWN, 0.5f, 0.5f);
     made_up.tfinger.touchId = SDL_MOUSE_TOUCHID;

@@ -21,7 +21,27 @@ std::string key_name_from(const std::vector<std::string>& parts) {
     return name;
 }
 
+struct NamedKey {
+    std::string_view name;
+    int code;
+};
+
+constexpr NamedKey named_pad_buttons[] = {
+    {"A", pad_buttons::a},       {"B", pad_buttons::b},         {"X", pad_buttons::x},
+    {"Y", pad_buttons::y},       {"Start", pad_buttons::start}, {"Up", pad_buttons::up},
+    {"Down", pad_buttons::down}, {"Left", pad_buttons::left},   {"Right", pad_buttons::right},
+};
+
 }  // namespace
+
+std::optional<int> pad_button_named(std::string_view name) {
+    for (const NamedKey& button : named_pad_buttons) {
+        if (button.name == name) {
+            return button.code;
+        }
+    }
+    return std::nullopt;
+}
 
 InputScriptResult read_input_script(std::string_view text, std::string_view file_name) {
     InputScriptResult result;
@@ -40,7 +60,22 @@ InputScriptResult read_input_script(std::string_view text, std::string_view file
             return;
         }
         const std::string& kind = parts.size() > 1 ? parts[1] : "";
-        if (kind == "press" || kind == "release" || kind == "tap") {
+        if (kind == "move") {
+            const auto x = parts.size() == 4 ? parse_number<double>(parts[2]) : std::nullopt;
+            const auto y = parts.size() == 4 ? parse_number<double>(parts[3]) : std::nullopt;
+            if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y)) {
+                fault(line_number, "'move' takes the point X Y in room pixels");
+                return;
+            }
+            result.schedule[*tick].push_back(InputEvent::motion(*x, *y));
+        } else if (kind == "pad") {
+            const auto button = parts.size() == 3 ? pad_button_named(parts[2]) : std::nullopt;
+            if (!button) {
+                fault(line_number, "'pad' takes one button: A, B, X, Y, Start, Up, Down, Left or Right");
+                return;
+            }
+            result.schedule[*tick].push_back(InputEvent::pad_button(*button));
+        } else if (kind == "press" || kind == "release" || kind == "tap") {
             const auto x = parts.size() == 4 ? parse_number<double>(parts[2]) : std::nullopt;
             const auto y = parts.size() == 4 ? parse_number<double>(parts[3]) : std::nullopt;
             if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y)) {
@@ -78,7 +113,8 @@ InputScriptResult read_input_script(std::string_view text, std::string_view file
             result.schedule[*tick].push_back(InputEvent::wheel(*notches));
         } else {
             fault(line_number,
-                  "expected 'press', 'release', 'tap', 'key', 'keydown', 'keyup' or 'wheel' after the tick");
+                  "expected 'press', 'release', 'tap', 'move', 'key', 'keydown', 'keyup', 'wheel' or 'pad' "
+                  "after the tick");
         }
     });
     return result;

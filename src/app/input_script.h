@@ -1,9 +1,11 @@
 // The input file of a headless run: one event a line, "TICK press X Y",
 // "TICK release X Y", "TICK tap X Y" (a press and its release), "TICK key
 // NAME" (a key going down and up), "TICK keydown NAME" and "TICK keyup NAME"
-// (a key held from one tick to another) or "TICK wheel DY" (the mouse wheel,
-// positive upwards), delivered before that tick's update, in room pixels.
-// Keys go by their SDL names (engine/key_names.h).
+// (a key held from one tick to another), "TICK wheel DY" (the mouse wheel,
+// positive upwards), "TICK move X Y" (the pointer moves there, pressing
+// nothing) or "TICK pad BUTTON" (a gamepad button going down), delivered
+// before that tick's update, in room pixels. Keys go by their SDL names
+// (engine/key_names.h), and Shift+Tab by that name.
 // Blank lines and lines starting with '#' are skipped. A bad line is a fault
 // naming the file and line.
 #pragma once
@@ -32,5 +34,8 @@ struct InputScriptResult {
 };
 
 InputScriptResult read_input_script(std::string_view text, std::string_view file_name);
+
+// A, B, X, Y, Start, Up, Down, Left, Right.
+std::optional<int> pad_button_named(std::string_view name);
 
 }  // namespace velune

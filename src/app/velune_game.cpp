@@ -1,5 +1,6 @@
 #include "app/velune_game.h"
 
+#include "screens/control_highlight.h"
 #include "screens/front_end_rooms.h"
 #include "story/chapter_object.h"
 #include "story/chapter_room.h"
@@ -23,6 +24,7 @@ VeluneGame::VeluneGame(Services services, const GameData& data, GameSettings set
       comforts_(
           std::make_unique<ReadingComforts>(runtime_, with_cast(std::move(comfort_services), data.cast))) {
     runtime_.set_overlay(comforts_.get());
+    runtime_.set_control_highlight(draw_control_highlight);
     runtime_.set_game_start([this, &data](Runtime& runtime) {
         store_ = &runtime.create<Store>(0, 0, 0, settings_.advertising_identifier);
         comforts_->attach(*store_);

@@ -151,6 +151,8 @@ std::vector<InputEvent> ReadingComforts::admit(const std::vector<InputEvent>& in
                     fate = Fate::taken;
                 }
                 break;
+            case InputEvent::Kind::pad_button:
+                break;
         }
         if (fate == Fate::passed) {
             admitted.push_back(event);

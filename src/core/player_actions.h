@@ -1,11 +1,11 @@
-// What the player asks of the game from the keyboard, and which key asks
-// for what: one table, so that a new key is one more line in it. The
-// controller `store` looks every key press up here, takes the actions that
-// belong to the whole game, and hands the others to the objects standing in
-// the room that take them (the chapter takes the answers). The reading
-// comforts (history, auto-forward, skip, self-voicing, sound, help) take
-// theirs before the rooms see the key. Keys that only one room knows (the
-// splash's 7) stay with that room.
+// What the player asks of the game from the keyboard or the gamepad, and
+// which key or button asks for what: one table each, so that a new key is one
+// more line. The controller `store` looks every key press and gamepad button
+// up here, takes the actions that belong to the whole game, and hands the
+// others to the objects standing in the room that take them (the chapter
+// takes the answers). The reading comforts (history, auto-forward, skip,
+// self-voicing, sound, help) take theirs before the rooms see the key. Keys
+// that only one room knows (the splash's 7) stay with that room.
 #pragma once
 
 #include <optional>
@@ -15,8 +15,11 @@
 namespace velune {
 
 enum class PlayerAction {
-    next_line,  // as a tap that lands on no object
-    answer_1,   // as a tap on the answer button a, b or c while it stands
+    next_line,                // as a tap on the focused control, or on no object while none is focused
+    focus_next,               // the focus on to the next control in reading order
+    focus_previous,           // and back to the one before
+    focus_next_or_next_line,  // the focus on where controls stand, elsewhere the next line
+    answer_1,                 // as a tap on the answer button a, b or c while it stands
     answer_2,
     answer_3,
     quit,          // end the program
@@ -41,8 +44,13 @@ struct KeyBinding {
 inline constexpr KeyBinding key_bindings[] = {
     {keys::space, PlayerAction::next_line},
     {keys::return_key, PlayerAction::next_line},
-    {keys::right_arrow, PlayerAction::next_line},
+    {keys::right_arrow, PlayerAction::focus_next_or_next_line},
     {keys::page_down, PlayerAction::next_line},
+    {keys::tab, PlayerAction::focus_next},
+    {keys::back_tab, PlayerAction::focus_previous},
+    {keys::down_arrow, PlayerAction::focus_next},
+    {keys::up_arrow, PlayerAction::focus_previous},
+    {keys::left_arrow, PlayerAction::focus_previous},
     {keys::digit_1, PlayerAction::answer_1},
     {keys::digit_2, PlayerAction::answer_2},
     {keys::digit_3, PlayerAction::answer_3},
@@ -72,10 +80,27 @@ constexpr bool is_global(PlayerAction action) {
            action == PlayerAction::chapter_down || action == PlayerAction::chapter_up;
 }
 
+// The gamepad's buttons (pad_buttons): A as the next-line keys, the pad and
+// the left stick for the focus.
+inline constexpr KeyBinding pad_bindings[] = {
+    {pad_buttons::a, PlayerAction::next_line},         {pad_buttons::down, PlayerAction::focus_next},
+    {pad_buttons::right, PlayerAction::focus_next},    {pad_buttons::up, PlayerAction::focus_previous},
+    {pad_buttons::left, PlayerAction::focus_previous},
+};
+
 // The action the key asks for, or nothing for a key that asks for none.
 constexpr std::optional<PlayerAction> action_for_key(int key) {
     for (const KeyBinding& binding : key_bindings) {
         if (binding.key == key) {
+            return binding.action;
+        }
+    }
+    return std::nullopt;
+}
+
+constexpr std::optional<PlayerAction> action_for_pad_button(int button) {
+    for (const KeyBinding& binding : pad_bindings) {
+        if (binding.key == button) {
             return binding.action;
         }
     }

@@ -91,11 +91,19 @@ Trace::Event& Store::with_saved_values(Trace::Event&& record) const {
 }
 
 void Store::on_key_down(int key) {
-    const std::optional<PlayerAction> action = action_for_key(key);
-    if (!action) {
-        return;
+    if (const std::optional<PlayerAction> action = action_for_key(key)) {
+        take_action(*action);
     }
-    switch (*action) {
+}
+
+void Store::on_pad_button(int button) {
+    if (const std::optional<PlayerAction> action = action_for_pad_button(button)) {
+        take_action(*action);
+    }
+}
+
+void Store::take_action(PlayerAction action) {
+    switch (action) {
         case PlayerAction::chapter_down:
             current_chapter -= 1;
             save_game();
@@ -111,15 +119,42 @@ void Store::on_key_down(int key) {
             runtime().restart_game();
             return;
         case PlayerAction::next_line:
-            runtime().post_input(InputEvent::press(nowhere, nowhere));
-            runtime().post_input(InputEvent::release(nowhere, nowhere));
+            press_focused_control_or_nowhere();
+            return;
+        case PlayerAction::focus_next:
+            runtime().move_focus(FocusStep::next);
+            return;
+        case PlayerAction::focus_previous:
+            runtime().move_focus(FocusStep::previous);
+            return;
+        case PlayerAction::focus_next_or_next_line:
+            if (runtime().controls().empty()) {
+                press_focused_control_or_nowhere();
+            } else {
+                runtime().move_focus(FocusStep::next);
+            }
             return;
         default:
             break;
     }
     for (ActionTaker* taker : runtime().all<ActionTaker>()) {
-        taker->take(*action);
+        taker->take(action);
     }
+}
+
+// A press and its release on the focused control, which reach every handler a
+// tap there would, in the same order; with nothing focused, a tap on no object.
+void Store::press_focused_control_or_nowhere() {
+    double press_x = nowhere;
+    double press_y = nowhere;
+    if (const Object* focused = runtime().focused_control()) {
+        if (const auto area = focused->sprite_area()) {
+            press_x = area->centre_x();
+            press_y = area->centre_y();
+        }
+    }
+    runtime().post_input(InputEvent::press(press_x, press_y));
+    runtime().post_input(InputEvent::release(press_x, press_y));
 }
 
 }  // namespace velune

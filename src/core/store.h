@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "core/player_actions.h"
 #include "engine/object.h"
 #include "engine/trace.h"
 
@@ -21,6 +22,7 @@ class Store final : public Object {
     void on_create() override;
     void on_game_restart() override;
     void on_key_down(int key) override;
+    void on_pad_button(int button) override;
 
     void init_game();
     void store_reset();
@@ -43,6 +45,8 @@ class Store final : public Object {
     std::string player_name;
 
   private:
+    void take_action(PlayerAction action);
+    void press_focused_control_or_nowhere();
     void set_up_play_state();
     Trace::Event& with_saved_values(Trace::Event&& record) const;
 

@@ -8,8 +8,8 @@ namespace velune {
 // Virtual-key codes the game knows by number.
 namespace keys {
 inline constexpr int backspace = 8;
-inline constexpr int return_key = 13;
 inline constexpr int tab = 9;
+inline constexpr int return_key = 13;
 inline constexpr int escape = 27;
 inline constexpr int space = 32;
 inline constexpr int page_up = 33;
@@ -38,20 +38,39 @@ inline constexpr int right_ctrl = 163;
 inline constexpr int equals = 187;  // the key that carries '+'
 inline constexpr int minus = 189;
 inline constexpr int slash = 191;  // the key that carries '?'
+// Tab with Shift held, which the platform edge reports as a key of its own.
+inline constexpr int back_tab = 256 + tab;
 }  // namespace keys
 
+// The buttons of a gamepad, in the standard layout: A at the bottom of the
+// four face buttons, B on the right, X on the left, Y at the top. The left
+// stick arrives as the four directions of the pad.
+namespace pad_buttons {
+inline constexpr int a = 1;
+inline constexpr int b = 2;
+inline constexpr int x = 3;
+inline constexpr int y = 4;
+inline constexpr int start = 5;
+inline constexpr int up = 6;
+inline constexpr int down = 7;
+inline constexpr int left = 8;
+inline constexpr int right = 9;
+}  // namespace pad_buttons
+
 struct InputEvent {
-    // A pointer moving (with the button down or not) and the wheel reach only
-    // the game's own UI beside the rooms; the rooms see presses, releases and
-    // key-downs alone.
-    enum class Kind { press, release, key_down, key_up, wheel, motion };
+    // A pointer moving (with the button down or not) and the wheel reach
+    // the game's own UI beside the rooms; in the rooms a motion only moves the
+    // pointer, which lights the control under it. The rooms see presses,
+    // releases, key-downs and gamepad buttons.
+    enum class Kind { press, release, key_down, key_up, wheel, motion, pad_button };
 
     Kind kind = Kind::press;
     double x = 0;
     double y = 0;
-    int key = 0;
-    bool repeat = false;  // a key-down produced by holding the key
-    double wheel_y = 0;   // notches of the wheel; positive is up, away from the player
+    int key = 0;            // the virtual-key code, or the pad button (pad_buttons)
+    bool repeat = false;    // a key-down produced by holding the key
+    double wheel_y = 0;     // notches of the wheel; positive is up, away from the player
+    bool by_touch = false;  // a motion of a finger, which leaves no pointer behind
 
     static InputEvent press(double x, double y) { return {Kind::press, x, y, 0, false, 0}; }
     static InputEvent release(double x, double y) { return {Kind::release, x, y, 0, false, 0}; }
@@ -61,6 +80,7 @@ struct InputEvent {
     static InputEvent key_up(int key) { return {Kind::key_up, 0, 0, key, false, 0}; }
     static InputEvent wheel(double notches) { return {Kind::wheel, 0, 0, 0, false, notches}; }
     static InputEvent motion(double x, double y) { return {Kind::motion, x, y, 0, false, 0}; }
+    static InputEvent pad_button(int button) { return {Kind::pad_button, 0, 0, button, false, 0}; }
 };
 
 }  // namespace velune

@@ -20,6 +20,7 @@ struct NamedKey {
 constexpr NamedKey named_keys[] = {
     {"Backspace", keys::backspace},
     {"Tab", keys::tab},
+    {"Shift+Tab", keys::back_tab},
     {"Return", keys::return_key},
     {"Keypad Enter", keys::return_key},
     {"Escape", keys::escape},

@@ -1,5 +1,6 @@
 #include "engine/object.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <numbers>
@@ -32,19 +33,23 @@ int Object::sub_image() const {
 }
 
 bool Object::contains_point(double point_x, double point_y) const {
+    const std::optional<Area> area = sprite_area();
+    return area && area->contains(point_x, point_y);
+}
+
+std::optional<Area> Object::sprite_area() const {
     if (runtime_ == nullptr || sprite.empty()) {
-        return false;
+        return std::nullopt;
     }
     const auto shape = runtime_->sprites().shape(sprite);
     if (!shape) {
-        return false;
+        return std::nullopt;
     }
     const double left = x - shape->origin_x * image_x_scale;
     const double right = left + shape->width * image_x_scale;
     const double top = y - shape->origin_y * image_y_scale;
     const double bottom = top + shape->height * image_y_scale;
-    return point_x >= std::min(left, right) && point_x < std::max(left, right) &&
-           point_y >= std::min(top, bottom) && point_y < std::max(top, bottom);
+    return Area{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
 }
 
 void Object::draw_self(Canvas& canvas) const {

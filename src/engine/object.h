@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/canvas.h"
@@ -16,6 +17,18 @@
 namespace velune {
 
 class Runtime;
+
+// A rectangle in room pixels, right and bottom edges excluded.
+struct Area {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+
+    bool contains(double x, double y) const { return x >= left && x < right && y >= top && y < bottom; }
+    double centre_x() const { return (left + right) / 2; }
+    double centre_y() const { return (top + bottom) / 2; }
+};
 
 class Object {
   public:
@@ -37,6 +50,8 @@ class Object {
     virtual void on_release_anywhere(double /*x*/, double /*y*/) {}
     // A key going down, by virtual-key code; held keys never repeat here.
     virtual void on_key_down(int /*key*/) {}
+    // A gamepad button going down (pad_buttons).
+    virtual void on_pad_button(int /*button*/) {}
     virtual void on_timer(int /*timer*/) {}
     // For persistent objects: the game restarts from its first room.
     virtual void on_game_restart() {}
@@ -44,6 +59,13 @@ class Object {
     // Whether a press at (x, y) lands on this object: by default the drawn
     // area of its sprite's current sub-image.
     virtual bool contains_point(double x, double y) const;
+    // The drawn area of its sprite's current sub-image, or nothing without one.
+    std::optional<Area> sprite_area() const;
+
+    // Whether the player can reach this object as a control: move the
+    // keyboard or gamepad focus to it, see it lit under the pointer, and
+    // press it with Return, Space or A. No object is one unless it says so.
+    virtual bool is_control() const { return false; }
 
     void draw_self(Canvas& canvas) const;
     void set_timer(int timer, int ticks);

@@ -116,15 +116,20 @@ void Runtime::tick(const std::vector<InputEvent>& input) {
     }
 }
 
+std::vector<Object*> Runtime::front_to_back() const {
+    // The frontmost object first: lowest depth, then the newest.
+    const std::vector<Object*> objects = snapshot();
+    std::vector<Object*> ordered(objects.rbegin(), objects.rend());
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const Object* a, const Object* b) { return a->depth < b->depth; });
+    return ordered;
+}
+
 void Runtime::deliver(const InputEvent& event) {
     const std::vector<Object*> objects = snapshot();
     switch (event.kind) {
         case InputEvent::Kind::press: {
-            // The frontmost object is served first: lowest depth, then the newest.
-            std::vector<Object*> front_to_back(objects.rbegin(), objects.rend());
-            std::stable_sort(front_to_back.begin(), front_to_back.end(),
-                             [](const Object* a, const Object* b) { return a->depth < b->depth; });
-            for (Object* object : front_to_back) {
+            for (Object* object : front_to_back()) {
                 if (!object->destroyed() && object->contains_point(event.x, event.y)) {
                     object->on_press(event.x, event.y);
                 }
@@ -155,9 +160,53 @@ void Runtime::deliver(const InputEvent& event) {
             break;
         case InputEvent::Kind::key_up:
         case InputEvent::Kind::wheel:
+            break;
         case InputEvent::Kind::motion:
+            if (event.by_touch) {
+                pointer_.reset();
+            } else {
+                pointer_ = std::make_pair(event.x, event.y);
+            }
+            break;
+        case InputEvent::Kind::pad_button:
+            for (Object* object : objects) {
+                if (!object->destroyed()) {
+                    object->on_pad_button(event.key);
+                }
+            }
             break;
     }
+}
+
+std::vector<Object*> Runtime::controls() const {
+    std::vector<Object*> found;
+    for (const auto& object : objects_) {
+        if (!object->destroyed() && object->is_control()) {
+            found.push_back(object.get());
+        }
+    }
+    return in_reading_order(found);
+}
+
+void Runtime::move_focus(FocusStep step) {
+    Object* const focused = step_focus(controls(), focused_, step);
+    if (focused != nullptr && focused != focused_) {
+        services_.trace.event("focus").with("control", focused->name());
+    }
+    focused_ = focused;
+}
+
+Object* Runtime::hovered_control() const {
+    if (!pointer_) {
+        return nullptr;
+    }
+    for (Object* object : front_to_back()) {
+        if (!object->destroyed() && object->is_control() &&
+            object->contains_point(pointer_->first, pointer_->second)) {
+            return object;
+        }
+    }
+    return nullptr;
 }
 
 void Runtime::post_input(const InputEvent& event) {
@@ -198,6 +247,15 @@ void Runtime::draw(Canvas& canvas) {
     for (Object* object : back_to_front) {
         if (!object->destroyed()) {
             object->on_draw(canvas);
+        }
+    }
+    if (control_highlight_) {
+        Object* const hovered = hovered_control();
+        if (focused_ != nullptr) {
+            control_highlight_(canvas, *focused_);
+        }
+        if (hovered != nullptr && hovered != focused_) {
+            control_highlight_(canvas, *hovered);
         }
     }
     if (overlay_ != nullptr) {
@@ -274,6 +332,7 @@ void Runtime::enter_room(const std::string& name) {
     }
     remove_destroyed();
     posted_input_.clear();
+    focused_ = nullptr;
     room_name_ = name;
     layers_.clear();
     for (const std::string& layer_name : found->second.layers) {
@@ -286,6 +345,9 @@ void Runtime::enter_room(const std::string& name) {
 }
 
 void Runtime::remove_destroyed() {
+    if (focused_ != nullptr && focused_->destroyed()) {
+        focused_ = nullptr;
+    }
     std::erase_if(objects_, [](const std::unique_ptr<Object>& object) { return object->destroyed(); });
 }
 

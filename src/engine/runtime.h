@@ -16,10 +16,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/audio.h"
 #include "engine/canvas.h"
+#include "engine/control_focus.h"
 #include "engine/input_event.h"
 #include "engine/object.h"
 #include "engine/random_source.h"
@@ -114,6 +116,20 @@ class Runtime {
 
     Layer* layer(std::string_view name);
 
+    // The controls of the room (objects that are one) in reading order.
+    std::vector<Object*> controls() const;
+    // The focus starts on nothing in every room and is put on a control by
+    // the first step; it goes back to nothing when its control goes.
+    void move_focus(FocusStep step);
+    Object* focused_control() const { return focused_; }
+    // The frontmost control under the pointer, or nothing (always nothing on
+    // touch, where there is no pointer between presses).
+    Object* hovered_control() const;
+    // How a focused or hovered control is lit, drawn over the room's objects.
+    void set_control_highlight(std::function<void(Canvas&, const Object&)> highlight) {
+        control_highlight_ = std::move(highlight);
+    }
+
     RandomSource& random() { return *random_; }
     // Puts in another source of randomness, before start() for game start to draw from it.
     void use_random_source(std::unique_ptr<RandomSource> source) { random_ = std::move(source); }
@@ -141,6 +157,7 @@ class Runtime {
     void enter_room(const std::string& name);
     void remove_destroyed();
     std::vector<Object*> snapshot() const;
+    std::vector<Object*> front_to_back() const;
 
     Services services_;
     std::unique_ptr<RandomSource> random_;
@@ -152,6 +169,9 @@ class Runtime {
     std::vector<std::unique_ptr<Object>> objects_;
     std::deque<InputEvent> posted_input_;
     Overlay* overlay_ = nullptr;
+    Object* focused_ = nullptr;
+    std::optional<std::pair<double, double>> pointer_;
+    std::function<void(Canvas&, const Object&)> control_highlight_;
     std::int64_t tick_ = 0;
     RoomChange room_change_ = RoomChange::none;
     std::string next_room_;

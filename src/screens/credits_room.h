@@ -25,6 +25,7 @@ class BackButton final : public Object {
   public:
     BackButton();
     void on_press(double x, double y) override;
+    bool is_control() const override { return true; }
 };
 
 // `button_credits_twitter`, `button_credits_facebook` and `button_moregames`:
@@ -33,6 +34,7 @@ class LinkButton final : public Object {
   public:
     LinkButton(std::string name, std::string button_sprite, std::string address);
     void on_press(double x, double y) override;
+    bool is_control() const override { return true; }
 
     std::string address;
 };

@@ -41,6 +41,7 @@ class FadingMenuButton : public Object {
     FadingMenuButton(std::string name, std::string button_sprite);
     void on_create() override;
     void on_update() override;
+    bool is_control() const override { return true; }
 
     ExactDecimal opacity;
 
@@ -89,6 +90,7 @@ class SoundToggle final : public Object {
     void on_create() override;
     void on_update() override;
     void on_press(double x, double y) override;
+    bool is_control() const override { return true; }
 
   private:
     void show_setting();

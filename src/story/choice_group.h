@@ -10,6 +10,7 @@ namespace velune {
 class ChoiceGroupMember : public Object {
   public:
     using Object::Object;
+    bool is_control() const override { return true; }
 };
 
 void destroy_choice_group(Runtime& runtime);

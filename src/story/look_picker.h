@@ -15,6 +15,7 @@ class LookPicker final : public Object {
     LookPicker(Store& store);
     void on_create() override;
     void on_press(double x, double y) override;
+    bool is_control() const override { return true; }
 
   private:
     Store& store_;

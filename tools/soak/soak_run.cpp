@@ -238,6 +238,7 @@ void Soak::play_one_game(std::string_view room, std::int64_t ticks) {
                     ++report_.releases;
                     break;
                 case InputEvent::Kind::key_down:
+                case InputEvent::Kind::pad_button:
                     ++report_.keys;
                     break;
                 default:

@@ -7,6 +7,9 @@ namespace velune {
 
 namespace {
 
+// Far outside the room, where no control stands.
+constexpr double pointer_gone = -1e6;
+
 struct RoomPoint {
     double x;
     double y;
@@ -63,10 +66,18 @@ std::optional<InputEvent> translate_event(const SDL_Event& event, const WindowMe
             return pointer_event(
                 event.type == SDL_FINGERDOWN ? InputEvent::Kind::press : InputEvent::Kind::release,
                 event.tfinger.x * metrics.window_width, event.tfinger.y * metrics.window_height, metrics);
+        case SDL_WINDOWEVENT:
+            if (event.window.event != SDL_WINDOWEVENT_LEAVE) {
+                return std::nullopt;
+            }
+            return InputEvent::motion(pointer_gone, pointer_gone);  // the pointer left the window
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (is_full_screen_toggle(event.key)) {
                 return std::nullopt;
+            }
+            if (event.key.keysym.sym == SDLK_TAB && (event.key.keysym.mod & KMOD_SHIFT) != 0) {
+                return InputEvent::key_down(keys::back_tab, event.key.repeat != 0);
             }
             const auto code = virtual_key_code(event.key.keysym.sym);
             if (!code) {
@@ -96,7 +107,9 @@ std::optional<InputEvent> translate_event(const SDL_Event& event, const WindowMe
             }
             const RoomPoint point = room_point(event.tfinger.x * metrics.window_width,
                                                event.tfinger.y * metrics.window_height, metrics);
-            return InputEvent::motion(point.x, point.y);
+            InputEvent moved = InputEvent::motion(point.x, point.y);
+            moved.by_touch = true;  // a finger drags, but leaves no pointer to light a control
+            return moved;
         }
         default:
             return std::nullopt;

@@ -2,7 +2,8 @@
 // presses and releases in room pixels, through the letterbox; keys become
 // the game's virtual-key codes. A touch arrives once, as a finger: the mouse
 // events SDL makes up from touches are dropped, and so are the fingers it
-// makes up from the mouse.
+// makes up from the mouse. The mouse moving is a motion, which lights the
+// control under it; touch makes none.
 #pragma once
 
 #include <SDL.h>
