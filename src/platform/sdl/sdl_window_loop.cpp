@@ -11,6 +11,7 @@
 #include "platform/sdl/presented_frame.h"
 #include "platform/sdl/sdl_font_book.h"
 #include "platform/sdl/sdl_frame_renderer.h"
+#include "platform/sdl/sdl_gamepads.h"
 #include "platform/sdl/sdl_input_translation.h"
 
 namespace velune {
@@ -72,7 +73,7 @@ std::unique_ptr<SdlLibraries> start_sdl_for_window(std::string& error) {
     // A touch reaches the game once, as a finger, never again as a mouse click.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    return SdlLibraries::start(SDL_INIT_VIDEO | SDL_INIT_EVENTS, error);
+    return SdlLibraries::start(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER, error);
 }
 
 void play_in_window(GameWindow& window, const AssetBook& catalogue, GameSession& session, SdlAudio& audio) {
@@ -91,6 +92,7 @@ void play_in_window(GameWindow& window, const AssetBook& catalogue, GameSession&
     PresentedFrame presented;
     InputWakingClock clock;
     FixedStepLoop loop(clock);
+    SdlGamepads gamepads;
     static const std::vector<InputEvent> no_input;
     std::vector<InputEvent> input;
     bool faces_found = false;
@@ -122,6 +124,9 @@ void play_in_window(GameWindow& window, const AssetBook& catalogue, GameSession&
         }
         if (const auto translated = translate_event(event, window.metrics())) {
             input.push_back(*translated);
+        }
+        for (const InputEvent& pressed : gamepads.translate(event)) {
+            input.push_back(pressed);
         }
     };
     while (!session.ended()) {
