@@ -247,5 +247,30 @@ TEST(ControlHighlight, FocusAndHoverLightTwoControlsAndATapAloneLightsNone) {
     EXPECT_EQ(highlights(game.frame()).size(), one);
 }
 
+TEST(GamepadComforts, BXYAndStartReachTheHistoryAutoVoiceAndHelp) {
+    HeadlessGame game{{chapter_with_a_choice()}};
+    game.start("rm_chapter");
+    game.tick({InputEvent::pad_button(pad_buttons::a)});  // past the card
+    const auto pad = [&](int button) { game.tick({InputEvent::pad_button(button)}); };
+    pad(pad_buttons::b);
+    pad(pad_buttons::up);  // scrolls the history, and moves no focus
+    pad(pad_buttons::b);
+    pad(pad_buttons::x);
+    pad(pad_buttons::x);
+    pad(pad_buttons::y);
+    pad(pad_buttons::start);
+    pad(pad_buttons::a);  // any button closes the help, and reads on no further
+    const std::vector<std::string> expected{"history", "history", "auto", "auto", "voice", "help", "help"};
+    std::vector<std::string> events;
+    for (const TraceRecord& record : game.trace.records()) {
+        if (std::find(expected.begin(), expected.end(), record.event) != expected.end()) {
+            events.push_back(record.event);
+        }
+    }
+    EXPECT_EQ(events, expected);
+    EXPECT_TRUE(game.records("focus").empty());
+    EXPECT_EQ(chapter_of(game)->dial, "The first line.");
+}
+
 }  // namespace
 }  // namespace velune::testing

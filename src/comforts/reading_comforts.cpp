@@ -152,6 +152,7 @@ std::vector<InputEvent> ReadingComforts::admit(const std::vector<InputEvent>& in
                 }
                 break;
             case InputEvent::Kind::pad_button:
+                fate = take_pad_button(event);
                 break;
         }
         if (fate == Fate::passed) {
@@ -245,6 +246,22 @@ ReadingComforts::Fate ReadingComforts::take_key_down(const InputEvent& event) {
     }
     take(*action);
     return Fate::taken;
+}
+
+// A gamepad button as the key that asks for the same, so that it opens, moves
+// and closes the panels as that key would; the pad's up and down scroll the
+// history as the arrows do. What the comforts leave goes on to the rooms.
+ReadingComforts::Fate ReadingComforts::take_pad_button(const InputEvent& event) {
+    std::optional<int> key;
+    if (history_panel_.is_open() && (event.key == pad_buttons::up || event.key == pad_buttons::down)) {
+        key = event.key == pad_buttons::up ? keys::up_arrow : keys::down_arrow;
+    } else if (const std::optional<PlayerAction> action = action_for_pad_button(event.key)) {
+        key = key_for(*action);
+    }
+    if (!key) {
+        return help_panel_.is_open() || history_panel_.is_open() ? Fate::taken : Fate::passed;
+    }
+    return take_key_down(InputEvent::key_down(*key));
 }
 
 ReadingComforts::Fate ReadingComforts::take_press(const InputEvent& event) {

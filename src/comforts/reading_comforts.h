@@ -103,6 +103,7 @@ class ReadingComforts final : public Overlay, public StoryListener {
     enum class Fate { passed, taken };
 
     Fate take_key_down(const InputEvent& event);
+    Fate take_pad_button(const InputEvent& event);
     Fate take_press(const InputEvent& event);
     Fate take_release(const InputEvent& event);
     Fate take_wheel(const InputEvent& event);

@@ -81,11 +81,14 @@ constexpr bool is_global(PlayerAction action) {
 }
 
 // The gamepad's buttons (pad_buttons): A as the next-line keys, the pad and
-// the left stick for the focus.
+// the left stick for the focus, and the reading comforts on the other face
+// buttons and Start.
 inline constexpr KeyBinding pad_bindings[] = {
     {pad_buttons::a, PlayerAction::next_line},         {pad_buttons::down, PlayerAction::focus_next},
     {pad_buttons::right, PlayerAction::focus_next},    {pad_buttons::up, PlayerAction::focus_previous},
-    {pad_buttons::left, PlayerAction::focus_previous},
+    {pad_buttons::left, PlayerAction::focus_previous}, {pad_buttons::b, PlayerAction::history},
+    {pad_buttons::x, PlayerAction::auto_forward},      {pad_buttons::y, PlayerAction::self_voicing},
+    {pad_buttons::start, PlayerAction::help},
 };
 
 // The action the key asks for, or nothing for a key that asks for none.
@@ -102,6 +105,16 @@ constexpr std::optional<PlayerAction> action_for_pad_button(int button) {
     for (const KeyBinding& binding : pad_bindings) {
         if (binding.key == button) {
             return binding.action;
+        }
+    }
+    return std::nullopt;
+}
+
+// The first key that asks for the action, or nothing when no key does.
+constexpr std::optional<int> key_for(PlayerAction action) {
+    for (const KeyBinding& binding : key_bindings) {
+        if (binding.action == action) {
+            return binding.key;
         }
     }
     return std::nullopt;
