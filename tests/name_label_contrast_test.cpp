@@ -4,7 +4,8 @@
 // figures are taken over a black, a mid-grey (#808080) and a white picture,
 // which bound every scene, and the mid-grey one stands for a typical scene
 // behind the top of the box. A label is drawn in two colours blended across
-// it; the stronger of the two carries the name.
+// it; the stronger of the two carries the name. The cast is the game's own,
+// from content/cast.txt.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -74,7 +75,7 @@ TEST(NameLabels, EveryLabelHasOneColourThatStandsOutFromTheBox) {
     std::cout << "box over black " << over(box.tint, box.opacity, colours::black).to_hex() << ", over grey "
               << typical_box.to_hex() << ", over white "
               << over(box.tint, box.opacity, colours::white).to_hex() << "\n";
-    for (const CastRow& row : cast_table()) {
+    for (const CastRow& row : real_cast().rows()) {
         std::cout << std::left << std::setw(18) << row.label << std::fixed << std::setprecision(2);
         for (const Colour colour : {row.colour_a, row.colour_b}) {
             std::cout << " " << colour.to_hex();
