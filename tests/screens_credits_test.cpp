@@ -105,8 +105,8 @@ TEST_P(CreditsWording, IsDrawnInTheFontInForce) {
 
 INSTANTIATE_TEST_SUITE_P(Names, CreditsWording,
                          ::testing::Values("Velune team", "Lato", "Comfortaa", "Dancing Script",
-                                           "SIL Open Font License", "SDL2", "FluidSynth", "FluidR3 GM",
-                                           "espeak-ng", "sox"),
+                                           "SIL Open Font License", "SDL2", "FluidSynth", "MuseScore General",
+                                           "Festival", "sox"),
                          NamedAsPrinted{});
 
 TEST(Credits, TheHeadingAndControlsStandOverTheBackdrop) {
