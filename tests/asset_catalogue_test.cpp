@@ -3,19 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <sstream>
 
 #include "case_names.h"
 #include "content/asset_catalogue.h"
+#include "engine/script_fault.h"
 
 namespace velune::testing {
 namespace {
 
 std::string faults_of(const std::vector<ScriptFault>& faults) {
-    std::string all;
-    for (const ScriptFault& fault : faults) {
-        all += fault.to_string() + "\n";
-    }
-    return all;
+    std::ostringstream all;
+    print_faults(all, faults);
+    return all.str();
 }
 
 TEST(AssetCatalogue, ReadsEveryKindOfLine) {

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <sstream>
 
 #include "case_names.h"
 #include "content/credits_reader.h"
+#include "engine/script_fault.h"
 #include "headless_game.h"
 #include "story/cast_table.h"
 
@@ -14,11 +16,9 @@ namespace velune::testing {
 namespace {
 
 std::string faults_of(const std::vector<ScriptFault>& faults) {
-    std::string all;
-    for (const ScriptFault& fault : faults) {
-        all += fault.to_string() + "\n";
-    }
-    return all;
+    std::ostringstream all;
+    print_faults(all, faults);
+    return all.str();
 }
 
 TEST(CastTable, TheShippedFileHoldsTwentyFourRowsWithoutAFault) {
