@@ -18,7 +18,6 @@
 #include "app/velune_session.h"
 #include "platform/posix/file_save_storage.h"
 #include "platform/sdl/asset_failure.h"
-#include "platform/sdl/asset_file_check.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_desktop_services.h"
 #include "platform/sdl/sdl_game_window.h"
@@ -52,14 +51,8 @@ struct BrowserGame {
 BrowserGame* the_game = nullptr;
 
 int open_game(const CommandLine& command_line) {
-    std::optional<GameData> data = game_data_to_play(command_line);
+    std::optional<GameData> data = game_data_to_show(command_line);
     if (!data) {
-        return 1;
-    }
-    check_asset_files(data->catalogue, data->faults);
-    if (!data->ok()) {
-        print_faults(std::cerr, data->faults);
-        std::cerr << "velune: assets are missing; the game does not start\n";
         return 1;
     }
     auto game = std::make_unique<BrowserGame>();

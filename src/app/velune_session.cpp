@@ -6,6 +6,7 @@
 #include "app/chapter_reload.h"
 #include "app/data_folder.h"
 #include "core/room_names.h"
+#include "platform/sdl/asset_file_check.h"
 #include "story/chapter_room.h"
 #include "story/frame_jump.h"
 #include "story/story_drawing.h"
@@ -29,6 +30,20 @@ std::optional<GameData> game_data_to_play(const CommandLine& command_line) {
     if (!data.ok()) {
         print_faults(std::cerr, data.faults);
         std::cerr << "velune: the game's data has faults; it does not start\n";
+        return std::nullopt;
+    }
+    return data;
+}
+
+std::optional<GameData> game_data_to_show(const CommandLine& command_line) {
+    std::optional<GameData> data = game_data_to_play(command_line);
+    if (!data) {
+        return std::nullopt;
+    }
+    check_asset_files(data->catalogue, data->faults);
+    if (!data->ok()) {
+        print_faults(std::cerr, data->faults);
+        std::cerr << "velune: assets are missing; the game does not start\n";
         return std::nullopt;
     }
     return data;

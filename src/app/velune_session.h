@@ -31,6 +31,10 @@ std::string preferences_name(const std::optional<std::filesystem::path>& file);
 // The game's data read from --data (or its default), or nothing, with every
 // fault printed, when it has any: a game with faults in its data never starts.
 std::optional<GameData> game_data_to_play(const CommandLine& command_line);
+// The same, for a run that draws and plays sound: every picture, sound and
+// font file the catalogue names is checked too, and the game does not start
+// without them.
+std::optional<GameData> game_data_to_show(const CommandLine& command_line);
 
 class VeluneSession final : public GameSession {
   public:

@@ -7,7 +7,6 @@
 #include "platform/posix/file_save_storage.h"
 #include "platform/posix/save_location.h"
 #include "platform/sdl/asset_failure.h"
-#include "platform/sdl/asset_file_check.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_desktop_services.h"
 #include "platform/sdl/sdl_game_window.h"
@@ -60,14 +59,8 @@ int play(const CommandLine& command_line, GameData& data) {
 }  // namespace
 
 int run_window(const CommandLine& command_line) {
-    std::optional<GameData> data = game_data_to_play(command_line);
+    std::optional<GameData> data = game_data_to_show(command_line);
     if (!data) {
-        return 1;
-    }
-    check_asset_files(data->catalogue, data->faults);
-    if (!data->ok()) {
-        print_faults(std::cerr, data->faults);
-        std::cerr << "velune: assets are missing; the game does not start\n";
         return 1;
     }
     std::string error;
