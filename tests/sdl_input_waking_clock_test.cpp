@@ -1,6 +1,6 @@
 // The window's loop clock over SDL's real event queue: a press that arrives
-// while the loop sleeps brings the tick forward to that moment, and other
-// events are only collected.
+// while the loop sleeps ends the sleep as the player's input, any other
+// event as an event, and what ended it is collected for the loop.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -36,14 +36,15 @@ class WakingClock : public ::testing::Test {
     SteadyLoopClock machine_;
 };
 
-TEST_F(WakingClock, APressWhileSleepingMakesTheTickDueAtOnce) {
+TEST_F(WakingClock, APressEndsTheSleepAtOnceAndTheClockCanRunAheadToTheTick) {
     push(SDL_MOUSEBUTTONDOWN);
     const nanoseconds asleep_at = machine_.now();
     const nanoseconds tick = clock_.now() + seconds(20);
-    clock_.sleep_until(tick);
-    // The sleep ended at the press, long before the tick's time on the
-    // machine's clock, and yet the tick's time has come on the loop's.
+    EXPECT_EQ(clock_.sleep_until(tick), Wake::by_input);
     EXPECT_LT(machine_.now() - asleep_at, seconds(10));
+    // The loop brings the tick forward: its time has come on the loop's
+    // clock, long before it would on the machine's.
+    clock_.run_ahead(tick - clock_.now());
     EXPECT_GE(clock_.now(), tick);
     EXPECT_GT(clock_.now() - machine_.now(), seconds(10));
     const SleepFindings findings = clock_.take_findings();
@@ -53,17 +54,26 @@ TEST_F(WakingClock, APressWhileSleepingMakesTheTickDueAtOnce) {
     EXPECT_TRUE(clock_.take_findings().events.empty());
 }
 
-TEST_F(WakingClock, OtherEventsAreCollectedAndTheSleepRunsToTheTick) {
+TEST_F(WakingClock, OtherEventsEndTheSleepAsEventsAndAreCollected) {
     push(SDL_MOUSEMOTION);
     push(SDL_KEYUP);
-    const nanoseconds tick = clock_.now() + milliseconds(30);
-    clock_.sleep_until(tick);
-    EXPECT_GE(clock_.now(), tick);
+    const nanoseconds tick = clock_.now() + seconds(20);
+    EXPECT_EQ(clock_.sleep_until(tick), Wake::by_event);
+    EXPECT_EQ(clock_.sleep_until(tick), Wake::by_event);
     EXPECT_LT(clock_.now() - machine_.now(), milliseconds(1)) << "the clock has not run ahead";
     const SleepFindings findings = clock_.take_findings();
     ASSERT_EQ(findings.events.size(), 2u);
     EXPECT_EQ(findings.events[0].type, SDL_MOUSEMOTION);
     EXPECT_EQ(findings.events[1].type, SDL_KEYUP);
+    EXPECT_FALSE(findings.queue_left_empty);
+}
+
+TEST_F(WakingClock, AQuietQueueSleepsToTheTimeAndSaysItWasLeftEmpty) {
+    const nanoseconds tick = clock_.now() + milliseconds(30);
+    EXPECT_EQ(clock_.sleep_until(tick), Wake::on_time);
+    EXPECT_GE(clock_.now(), tick);
+    const SleepFindings findings = clock_.take_findings();
+    EXPECT_TRUE(findings.events.empty());
     EXPECT_TRUE(findings.queue_left_empty);
 }
 

@@ -1,5 +1,6 @@
 #include "app/velune_session.h"
 
+#include <algorithm>
 #include <iostream>
 #include <stdexcept>
 
@@ -90,6 +91,12 @@ void VeluneSession::tick(const std::vector<InputEvent>& input) {
     }
     frame_.begin_tick();
     draw();
+}
+
+std::int64_t VeluneSession::quiet_ticks_ahead() const {
+    const std::int64_t quiet = game_.runtime().quiet_ticks_ahead();
+    // With --watch, the look for edits comes in the tick it counts down to.
+    return watcher_ ? std::min<std::int64_t>(quiet, ticks_until_look_ - 1) : quiet;
 }
 
 void VeluneSession::look_for_edits() {

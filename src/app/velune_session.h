@@ -60,6 +60,7 @@ class VeluneSession final : public GameSession {
     const DisplayList& frame() const override { return frame_; }
     bool ended() const override;
     UpcomingPictures upcoming_pictures() const override { return game_.upcoming_pictures(); }
+    std::int64_t quiet_ticks_ahead() const override;
     void set_letterbox(const Letterbox& letterbox) override;
     const DisplayList& letterbox_frame() const override { return letterbox_frame_; }
     void window_changed(bool full_screen, int width, int height) override;

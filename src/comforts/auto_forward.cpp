@@ -62,7 +62,15 @@ void AutoForward::shown(std::int64_t tick, std::size_t characters) {
 }
 
 bool AutoForward::due(std::int64_t tick) const {
-    return on_ && shown_at_ && tick >= *shown_at_ + pause_ticks(characters_);
+    const std::optional<std::int64_t> at = due_tick();
+    return at && tick >= *at;
+}
+
+std::optional<std::int64_t> AutoForward::due_tick() const {
+    if (!on_ || !shown_at_) {
+        return std::nullopt;
+    }
+    return *shown_at_ + pause_ticks(characters_);
 }
 
 }  // namespace velune

@@ -33,6 +33,8 @@ class AutoForward {
     void wait_for_answer() { shown_at_.reset(); }
     // Whether the pause is over at this tick (and auto-forward is on).
     bool due(std::int64_t tick) const;
+    // The tick the pause is over at, while auto-forward is on and a pause runs.
+    std::optional<std::int64_t> due_tick() const;
     // The story was moved on; the next pause starts with what it shows.
     void moved_on() { shown_at_.reset(); }
 

@@ -1,5 +1,7 @@
 #include "comforts/reading_comforts.h"
 
+#include <algorithm>
+
 #include "comforts/spoken_text.h"
 #include "core/player_actions.h"
 #include "core/sound_switch.h"
@@ -370,6 +372,23 @@ void ReadingComforts::press_bar(BarControl control) {
             toggle_help();
             break;
     }
+}
+
+std::int64_t ReadingComforts::quiet_ticks_ahead() const {
+    // Only auto-forward and skip move anything of their own accord, and
+    // neither does while a panel is open.
+    if (store_ == nullptr || history_panel_.is_open() || help_panel_.is_open()) {
+        return quiet_for_ever;
+    }
+    if (skip_.on()) {
+        return 0;
+    }
+    const std::optional<std::int64_t> due = auto_.due_tick();
+    if (!due) {
+        return quiet_for_ever;
+    }
+    // Once the pause is over, each tick looks whether the voice has finished.
+    return std::max<std::int64_t>(*due - (now() + 1), 0);
 }
 
 void ReadingComforts::tick_done() {

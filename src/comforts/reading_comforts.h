@@ -67,6 +67,7 @@ class ReadingComforts final : public Overlay, public StoryListener {
     std::vector<InputEvent> admit(const std::vector<InputEvent>& input) override;
     void tick_done() override;
     void draw(Canvas& canvas) override;
+    std::int64_t quiet_ticks_ahead() const override;
 
     // StoryListener.
     void card_shown(int chapter, std::string_view number_label, std::string_view title) override;

@@ -1,8 +1,11 @@
 // A game as a platform's loop plays it: one tick at a time with that tick's
-// input, each tick's display list to show, and the pictures the game will show
-// soon, which the platform may prepare while the player reads.
+// input, each tick's display list to show, the pictures the game will show
+// soon, which the platform may prepare while the player reads, and how long
+// the game will stay as it is if the player does nothing, which the platform
+// may sleep through.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,6 +31,10 @@ class GameSession {
     // True once the game has ended itself.
     virtual bool ended() const = 0;
     virtual UpcomingPictures upcoming_pictures() const = 0;
+    // How many of the coming ticks are sure to change nothing that is drawn,
+    // heard, saved or traced when they get no input. They must all still be
+    // run, in order, before the tick after them.
+    virtual std::int64_t quiet_ticks_ahead() const = 0;
 
     // The platform tells where the bars around the room are, whenever they
     // may have changed; until then there are none.

@@ -60,6 +60,29 @@ void Object::draw_self(Canvas& canvas) const {
                              colours::white, image_alpha});
 }
 
+std::int64_t Object::quiet_ticks_ahead() const {
+    if (updates_itself_ || speed != 0) {
+        return 0;
+    }
+    std::int64_t quiet = quiet_for_ever;
+    for (const int ticks : timers_) {
+        if (ticks > 0) {
+            // A timer of n fires in the n-th tick from now.
+            quiet = std::min<std::int64_t>(quiet, ticks - 1);
+        }
+    }
+    if (image_speed != 0 && sub_image_count() > 1) {
+        // The sub-image changes when the index crosses a whole number. One
+        // tick is kept in hand for the rounding of the index's sum, as
+        // waking a tick early costs nothing and a tick late shows late.
+        const double whole = std::floor(image_index);
+        const double to_crossing = image_speed > 0 ? whole + 1 - image_index : image_index - whole;
+        const double ticks = std::floor(to_crossing / std::abs(image_speed)) - 1;
+        quiet = std::min(quiet, ticks > 0 ? static_cast<std::int64_t>(std::min(ticks, 1e9)) : 0);
+    }
+    return quiet;
+}
+
 void Object::set_timer(int timer, int ticks) {
     timers_.at(timer) = ticks;
 }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,9 @@
 namespace velune {
 
 class Runtime;
+
+// A count of quiet ticks with no end in sight.
+inline constexpr std::int64_t quiet_for_ever = std::numeric_limits<std::int64_t>::max();
 
 // A rectangle in room pixels, right and bottom edges excluded.
 struct Area {
@@ -67,6 +71,13 @@ class Object {
     // press it with Return, Space or A. No object is one unless it says so.
     virtual bool is_control() const { return false; }
 
+    // How many of the coming ticks are sure to leave the object drawing as it
+    // draws now and doing nothing, when no input comes: its timers, its
+    // motion and the sub-image its animation shows tell. An object whose
+    // class has an update handler of its own may change on any tick. Drawing
+    // sees the animation only through sub_image().
+    std::int64_t quiet_ticks_ahead() const;
+
     void draw_self(Canvas& canvas) const;
     void set_timer(int timer, int ticks);
     int timer(int timer) const { return timers_.at(timer); }
@@ -104,6 +115,7 @@ class Object {
 
     std::string name_;
     Runtime* runtime_ = nullptr;
+    bool updates_itself_ = true;  // set by the runtime from the object's class
     bool destroyed_ = false;
     bool persistent_ = false;
     std::array<int, timer_count> timers_{};

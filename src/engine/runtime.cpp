@@ -116,6 +116,22 @@ void Runtime::tick(const std::vector<InputEvent>& input) {
     }
 }
 
+std::int64_t Runtime::quiet_ticks_ahead() const {
+    if (ended_ || room_change_ != RoomChange::none || !posted_input_.empty()) {
+        return 0;
+    }
+    std::int64_t quiet = quiet_for_ever;
+    for (const auto& object : objects_) {
+        if (!object->destroyed()) {
+            quiet = std::min(quiet, object->quiet_ticks_ahead());
+        }
+    }
+    if (overlay_ != nullptr) {
+        quiet = std::min(quiet, overlay_->quiet_ticks_ahead());
+    }
+    return quiet;
+}
+
 std::vector<Object*> Runtime::front_to_back() const {
     // The frontmost object first: lowest depth, then the newest.
     const std::vector<Object*> objects = snapshot();

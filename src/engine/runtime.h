@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -51,6 +52,10 @@ class Overlay {
     virtual std::vector<InputEvent> admit(const std::vector<InputEvent>& input) = 0;
     virtual void tick_done() = 0;
     virtual void draw(Canvas& canvas) = 0;
+    // How many of the coming ticks the overlay is sure to change nothing in
+    // when no input comes; the tick count it would see in the first of them
+    // is the runtime's tick_count() + 1.
+    virtual std::int64_t quiet_ticks_ahead() const = 0;
 };
 
 class Runtime {
@@ -74,6 +79,11 @@ class Runtime {
 
     std::int64_t tick_count() const { return tick_; }
     bool ended() const { return ended_; }
+    // How many of the coming ticks are sure to change nothing that is drawn,
+    // heard, saved or traced when no input comes: the least of what the
+    // objects standing and the overlay say. A platform may sleep through
+    // them and run them all when it wakes.
+    std::int64_t quiet_ticks_ahead() const;
     const std::string& room_name() const { return room_name_; }
 
     // Asked for inside handlers; carried out when the tick's handlers are done.
@@ -94,6 +104,10 @@ class Runtime {
     template <typename T, typename... Arguments>
     T& create(double x, double y, int depth, Arguments&&... arguments) {
         auto object = std::make_unique<T>(std::forward<Arguments>(arguments)...);
+        // Whether the class, or one between it and Object, has an update
+        // handler of its own; without one the object changes only by its
+        // timers, motion and animation, which the runtime can foresee.
+        object->updates_itself_ = !std::is_same_v<decltype(&T::on_update), decltype(&Object::on_update)>;
         T& placed = *object;
         place(std::move(object), x, y, depth);
         return placed;

@@ -8,7 +8,7 @@ std::chrono::nanoseconds InputWakingClock::now() const {
     return machine_.now() + ahead_;
 }
 
-void InputWakingClock::sleep_until(std::chrono::nanoseconds time) {
+Wake InputWakingClock::sleep_until(std::chrono::nanoseconds time) {
     for (std::chrono::nanoseconds left = time - now(); left.count() > 0; left = time - now()) {
         const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(left).count();
         SDL_Event event;
@@ -18,11 +18,9 @@ void InputWakingClock::sleep_until(std::chrono::nanoseconds time) {
         }
         findings_.queue_left_empty = false;
         findings_.events.push_back(event);
-        if (brings_the_tick_forward(event)) {
-            ahead_ += time - now();
-            return;
-        }
+        return brings_the_tick_forward(event) ? Wake::by_input : Wake::by_event;
     }
+    return Wake::on_time;
 }
 
 SleepFindings InputWakingClock::take_findings() {

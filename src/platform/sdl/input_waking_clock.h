@@ -1,10 +1,12 @@
 // The game loop's clock in the window. It is the machine's monotonic clock,
-// except that while the loop sleeps towards its next tick it waits on SDL's
-// event queue instead, and a press, a release or a key that arrives brings
-// that tick forward to the moment it arrives. The player's input is then
-// handled and drawn at once, not up to a whole tick later, and the ticks after
-// it keep their spacing from it: the clock runs ahead of the machine's by the
-// time each press saved, less than a tick a press.
+// except that while the loop sleeps it waits on SDL's event queue instead:
+// a press, a release or a key that arrives ends the sleep at once, so that
+// the loop can bring the tick it belongs to forward to that moment, and any
+// other event ends it too, for the loop to sleep on to that event's tick.
+// The player's input is then handled and drawn at once, not up to a whole
+// tick later, and the ticks after it keep their spacing from it: the clock
+// runs ahead of the machine's by the time each press saved, less than a tick
+// a press.
 #pragma once
 
 #include <SDL.h>
@@ -31,7 +33,8 @@ class InputWakingClock final : public LoopClock {
     // Waits on SDL's events in whole milliseconds, so a tick may start up
     // to one millisecond late; the loop counts its ticks from their times,
     // so none is lost.
-    void sleep_until(std::chrono::nanoseconds time) override;
+    Wake sleep_until(std::chrono::nanoseconds time) override;
+    void run_ahead(std::chrono::nanoseconds time) override { ahead_ += time; }
 
     // What the sleeps since the last call found. After a tick that came
     // without a sleep it holds no events and the queue is still to be read.

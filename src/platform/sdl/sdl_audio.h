@@ -42,8 +42,11 @@ class SdlAudio final : public Audio {
     void set_master_gain(double gain) override;
 
     // Once a fade-out has ended, stops what was fading and starts what was
-    // played meanwhile. Call once a tick.
+    // played meanwhile. Call once a tick, or at least each tick while
+    // settling().
     void on_tick();
+    // A fade-out runs, and what was played meanwhile waits for its end.
+    bool settling() const { return device_open_ && fade_->stopping(); }
 
     bool has_device() const { return device_open_; }
     static constexpr int effect_channels = 16;

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -130,7 +131,11 @@ void play_in_window(GameWindow& window, const AssetBook& catalogue, GameSession&
         }
     };
     while (!session.ended()) {
-        const int ticks = loop.wait_for_ticks();
+        // While the game stays as it is (a line waiting to be read), the
+        // loop sleeps on the event queue through the ticks that change
+        // nothing and runs them when it wakes.
+        const std::int64_t quiet = audio.settling() ? 0 : session.quiet_ticks_ahead();
+        const DueTicks due = loop.wait_for_ticks(quiet);
         input.clear();
         const SleepFindings found = clock.take_findings();
         for (const SDL_Event& event : found.events) {
@@ -144,8 +149,8 @@ void play_in_window(GameWindow& window, const AssetBook& catalogue, GameSession&
             break;
         }
         session.set_letterbox(window.letterbox());
-        for (int tick = 0; tick < ticks && !session.ended(); ++tick) {
-            session.tick(tick == 0 ? input : no_input);
+        for (int tick = 0; tick < due.count && !session.ended(); ++tick) {
+            session.tick(tick == due.input_tick ? input : no_input);
         }
         audio.on_tick();
         const std::vector<DrawCommand>& commands = session.frame().commands();

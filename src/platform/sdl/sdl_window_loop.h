@@ -1,8 +1,8 @@
 // Playing a game in the SDL window: the fixed 60-tick loop, whose next tick a
-// press brings forward, fed with SDL's events translated into the game's
-// input. A frame reaches the screen only when it differs from the one
-// already there; what the game will show soon is prepared while the player
-// reads.
+// press brings forward and which sleeps through the ticks the game says
+// change nothing, fed with SDL's events translated into the game's input. A
+// frame reaches the screen only when it differs from the one already there;
+// what the game will show soon is prepared while the player reads.
 #pragma once
 
 #include <memory>

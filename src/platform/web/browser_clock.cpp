@@ -9,11 +9,12 @@ std::chrono::nanoseconds BrowserClock::now() const {
     return std::chrono::nanoseconds(static_cast<std::int64_t>(milliseconds * 1e6)) + ahead_;
 }
 
-void BrowserClock::sleep_until(std::chrono::nanoseconds time) {
+Wake BrowserClock::sleep_until(std::chrono::nanoseconds time) {
     const std::chrono::nanoseconds current = now();
     if (time > current) {
         ahead_ += time - current;
     }
+    return Wake::on_time;
 }
 
 }  // namespace velune

@@ -15,7 +15,8 @@ namespace velune {
 class BrowserClock final : public LoopClock {
   public:
     std::chrono::nanoseconds now() const override;
-    void sleep_until(std::chrono::nanoseconds time) override;
+    Wake sleep_until(std::chrono::nanoseconds time) override;
+    void run_ahead(std::chrono::nanoseconds time) override { ahead_ += time; }
 
   private:
     std::chrono::nanoseconds ahead_{0};

@@ -94,11 +94,12 @@ void CanvasLoop::frame() {
     if (input_.empty() && clock_.now() < loop_->next_tick_time()) {
         return;
     }
-    const int ticks = loop_->wait_for_ticks();
+    const DueTicks due = loop_->wait_for_ticks();
+    const int ticks = due.count;
     session_->set_letterbox(window_.letterbox());
     static const std::vector<InputEvent> no_input;
     for (int tick = 0; tick < ticks && !session_->ended(); ++tick) {
-        session_->tick(tick == 0 ? input_ : no_input);
+        session_->tick(tick == due.input_tick ? input_ : no_input);
         ++ticks_played_;
     }
     browser_page::count_ticks(ticks_played_);
