@@ -3,6 +3,8 @@
 // speaking. A backend that cannot speak says so once and stays silent.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <string_view>
 
 namespace velune {
@@ -15,5 +17,12 @@ class Speech {
     virtual void stop() = 0;
     virtual bool speaking() const = 0;
 };
+
+// However a speech service behaves, a line of this many characters counts as
+// said after this long, so that auto-forward never waits for ever on an end
+// that the service does not tell.
+inline std::chrono::milliseconds longest_saying(std::size_t characters) {
+    return std::chrono::milliseconds(5000 + 150 * static_cast<long>(characters));
+}
 
 }  // namespace velune

@@ -23,12 +23,6 @@ void message_over(std::size_t message, std::size_t, SPDNotificationType) {
     }
 }
 
-// However the service behaves, a line counts as said after this long, so
-// that auto-forward never waits for ever on a notice that does not come.
-std::chrono::milliseconds longest_saying(std::size_t characters) {
-    return std::chrono::milliseconds(5000 + 150 * static_cast<long>(characters));
-}
-
 }  // namespace
 
 // The library's connection, closed with this object.
