@@ -16,6 +16,7 @@
 #include "app/command_line.h"
 #include "app/game_data.h"
 #include "app/velune_session.h"
+#include "comforts/spoken_text.h"
 #include "platform/posix/file_save_storage.h"
 #include "platform/sdl/asset_failure.h"
 #include "platform/sdl/sdl_audio.h"
@@ -24,6 +25,7 @@
 #include "platform/sdl/sdl_libraries.h"
 #include "platform/sdl/sdl_text_metrics.h"
 #include "platform/web/browser_page.h"
+#include "platform/web/browser_speech.h"
 #include "platform/web/canvas_loop.h"
 #include "platform/web/web_services.h"
 
@@ -45,6 +47,7 @@ struct BrowserGame {
     std::unique_ptr<FileSaveStorage> preference_files;
     std::unique_ptr<StoredSaveStorage> preferences_storage;
     std::unique_ptr<SdlTextMetrics> text_metrics;
+    BrowserSpeech speech{spoken_language};
     std::unique_ptr<VeluneSession> session;
 };
 
@@ -95,7 +98,7 @@ void start_a_play() {
         game.command_line, game.data,
         VeluneSession::Backends{
             *game.audio, game.links, game.ads, *game.save_storage,
-            ComfortServices{nullptr, game.text_metrics.get(), game.preferences_storage.get(),
+            ComfortServices{&game.speech, game.text_metrics.get(), game.preferences_storage.get(),
                             preferences_name(game.preference_files->file())}},
         seed, browser_page::trace_wanted() ? &std::cout : nullptr);
     if (!game.session->start()) {
@@ -106,6 +109,7 @@ void start_a_play() {
         // The program would end here; the page shows its closing page instead,
         // in silence.
         game.audio->stop_all();
+        game.speech.stop();
         browser_page::show_closing_page();
     });
 }

@@ -1,6 +1,7 @@
 // What self-voicing says for each thing the story shows: "Speaker: line"
 // (narration without a name), a question then "1: answer, 2: answer", the
-// card as "Chapter 02. A Fair Test." and the end picture.
+// card as "Chapter 02. A Fair Test." and the end picture, and the language it
+// is said in.
 #pragma once
 
 #include <string>
@@ -10,6 +11,10 @@
 namespace velune {
 
 class CastTable;
+
+// The story is written in British English: a voice of it is chosen where the
+// speech service lets the game choose (a language tag as the web uses them).
+inline constexpr const char* spoken_language = "en-GB";
 
 // A card, title or answer text as it reads: each '#' break a blank, without
 // the blanks that place a title on the card or run together.

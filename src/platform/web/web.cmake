@@ -36,6 +36,7 @@ target_link_libraries(velune_sdl PUBLIC velune_engine
 add_library(velune_web STATIC
   src/platform/web/browser_clock.cpp
   src/platform/web/browser_page.cpp
+  src/platform/web/browser_speech.cpp
   src/platform/web/canvas_loop.cpp
   src/platform/web/web_services.cpp)
 target_link_libraries(velune_web PUBLIC velune_sdl PRIVATE velune_warnings)
@@ -60,4 +61,7 @@ target_link_options(velune PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=[callMain,FS,addRunDependency,removeRunDependency,FS_createPath,FS_createDataFile,FS_createPreloadedFile]"
   # SDL2 2.26 calls two functions from its JavaScript that this emscripten
   # leaves out; their names begin with a $, so they are read from a file.
-  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_LIST_DIR}/library-functions.json")
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_LIST_DIR}/library-functions.json"
+  # Self-voicing through the browser's speech synthesis.
+  "--js-library=${CMAKE_CURRENT_LIST_DIR}/browser_speech.js")
+set_target_properties(velune PROPERTIES LINK_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/browser_speech.js)
