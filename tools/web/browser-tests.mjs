@@ -3,7 +3,9 @@
 // on the title at the same tick as on the desktop; a tap advances one line
 // and a choice is answered, each frame compared with the desktop's --shot of
 // the same input; the save survives a reload; a link opens a new tab; Escape
-// leads to the closing page and "Play again" starts afresh.
+// leads to the closing page and "Play again" starts afresh. Self-voicing
+// speaks through a stand-in for the browser's speech synthesis, and without
+// one the game says so once and plays on in silence.
 //
 //   node --test tools/web/browser-tests.mjs
 //
@@ -74,13 +76,21 @@ after(async () => {
 });
 
 // A tab at the room's size on a touch screen, holding the game at `query`,
-// with the game's trace collected from the console.
-async function openGame(query) {
-  const page = await browser.newPage();
+// with the game's trace collected from the console, and the rest of what it
+// wrote there. `context` is the browser context to open it in (its own
+// IndexedDB); `prepare`, a function and its arguments, runs in the tab
+// before any of the page's scripts.
+async function openGame(query, {context = browser, prepare} = {}) {
+  const page = await context.newPage();
   await page.setViewport({...room, deviceScaleFactor: 1, isMobile: true, hasTouch: true});
+  if (prepare) {
+    await page.evaluateOnNewDocument(...prepare);
+  }
   const trace = [];
   const errors = [];
+  const messages = [];
   page.on('console', (message) => {
+    messages.push(message.text());
     try {
       const event = JSON.parse(message.text());
       if (typeof event.tick === 'number') {
@@ -92,7 +102,7 @@ async function openGame(query) {
   });
   page.on('pageerror', (error) => errors.push(error));
   await page.goto(`${base}/?${query}`);
-  return {page, trace, errors};
+  return {page, trace, errors, messages};
 }
 
 async function ticks(page) {
@@ -307,4 +317,171 @@ test('Escape shows the closing page, and Play again starts afresh', async () => 
   assert.deepEqual(rooms, ['myroom_title', 'myroom_title']);
   assert.deepEqual(errors, []);
   await page.close();
+});
+
+// ---- Self-voicing ------------------------------------------------------------
+
+// The desktop's trace of a headless play of `input` (lines of the input
+// file), with a save folder of its own.
+function desktopTrace(name, options, input, tickCount) {
+  const inputFile = path.join(scratch, `${name}.input`);
+  const traceFile = path.join(scratch, `${name}.trace`);
+  fs.writeFileSync(inputFile, input.map((line) => `${line}\n`).join(''));
+  execFileSync(desktop, ['--headless', '--ticks', String(tickCount), '--seed', '1', '--input', inputFile,
+                         '--trace', traceFile, '--save-dir', fs.mkdtempSync(path.join(scratch, 'save-')),
+                         ...options], {stdio: ['ignore', 'ignore', 'inherit']});
+  return fs.readFileSync(traceFile, 'utf8').split('\n').filter(Boolean).map((line) => JSON.parse(line));
+}
+
+const spokenTexts = (events) => events.filter((event) => event.event === 'speak').map((event) => event.text);
+
+// Runs in the tab before the page: a speech synthesis of the browser's
+// shape. Like a browser's, it says one utterance at a time and queues the
+// others; an utterance ends only when cut off or when the test calls
+// endSpeech(). What happened is kept in speechLog. With `voices` false it
+// lists no voice and fails every utterance, as a browser without voices does.
+function standInSpeech(voices) {
+  class Utterance extends EventTarget {
+    constructor(text) {
+      super();
+      Object.assign(this, {text, lang: '', voice: null});
+    }
+  }
+  const listed = voices ? [
+    {name: 'Sam', lang: 'en-US', localService: true, default: true},
+    {name: 'Ada online', lang: 'en-GB', localService: false, default: false},
+    {name: 'Ada', lang: 'en_GB', localService: true, default: false},
+  ] : [];
+  const log = [];
+  const queue = [];
+  const tell = (utterance, type, error) => {
+    log.push({event: error || type, text: utterance.text});
+    setTimeout(() => utterance.dispatchEvent(Object.assign(new Event(type), {error})), 0);
+  };
+  const begin = () => {
+    const utterance = queue[0];
+    if (!voices) {
+      queue.shift();
+      tell(utterance, 'error', 'synthesis-failed');
+      return;
+    }
+    log.push({event: 'start', text: utterance.text, lang: utterance.lang, voice: utterance.voice?.name});
+  };
+  const synthesis = Object.assign(new EventTarget(), {
+    getVoices: () => listed,
+    speak(utterance) {
+      queue.push(utterance);
+      if (queue.length === 1) {
+        begin();
+      }
+    },
+    cancel() {
+      const [saying, ...waiting] = queue.splice(0);
+      if (saying) {
+        tell(saying, 'error', 'interrupted');
+      }
+      waiting.forEach((utterance) => tell(utterance, 'error', 'canceled'));
+    },
+  });
+  Object.defineProperty(window, 'speechSynthesis', {value: synthesis, configurable: true});
+  Object.defineProperty(window, 'SpeechSynthesisUtterance', {value: Utterance, configurable: true});
+  window.speechLog = log;
+  window.endSpeech = () => {
+    tell(queue.shift(), 'end');
+    if (queue.length > 0) {
+      begin();
+    }
+  };
+}
+
+function noSpeechSynthesis() {
+  delete window.speechSynthesis;
+  delete window.SpeechSynthesisUtterance;
+}
+
+const speechLog = (page) => page.evaluate(() => window.speechLog);
+
+// Each play of self-voicing has a browser context of its own, so that the
+// self-voicing it leaves on in preferences.ini reaches no other test.
+async function withOwnContext(play) {
+  const context = await browser.createBrowserContext();
+  try {
+    await play(context);
+  } finally {
+    await context.close();
+  }
+}
+
+const chapterOne = ['--start', 'rm_chapter', '--chapter', '1'];
+const chapterOneQuery = 'autostart=1&start=rm_chapter&chapter=1&seed=1&trace=1';
+
+test('self-voicing says each line in a British voice, a new line cutting off the old, and V stops it',
+     () => withOwnContext(async (context) => {
+  const {page, errors} = await openGame(chapterOneQuery, {context, prepare: [standInSpeech, true]});
+  await untilTick(page, 30);
+  await page.keyboard.press('KeyV');
+  await settle(page);
+  await tapAndSettle(page, 400, 240);
+  await page.keyboard.press('KeyV');
+  await settle(page);
+  const [switchedOn, firstLine] = spokenTexts(desktopTrace('voice', chapterOne,
+                                                           ['30 key V', '60 tap 400 240', '90 key V'], 120));
+  const log = await speechLog(page);
+  assert.deepEqual(log.map(({event, text}) => [event, text]),
+                   [['start', switchedOn], ['interrupted', switchedOn], ['start', firstLine], ['interrupted', firstLine]]);
+  for (const started of log.filter(({event}) => event === 'start')) {
+    assert.deepEqual([started.lang, started.voice], ['en-GB', 'Ada'], `the voice of "${started.text}"`);
+  }
+  assert.deepEqual(errors, []);
+  await page.close();
+}));
+
+test('auto-forward waits while the line is still being said', () => withOwnContext(async (context) => {
+  const {page, errors} = await openGame(chapterOneQuery, {context, prepare: [standInSpeech, true]});
+  await untilTick(page, 30);
+  await page.keyboard.press('KeyV');
+  await settle(page);
+  await tapAndSettle(page, 400, 240);
+  await page.keyboard.press('KeyA');
+  const autoOn = await ticks(page);
+  // Where the desktop, whose headless speech is never still speaking, moves on.
+  const desktop = desktopTrace('auto', chapterOne, ['30 key V', '60 tap 400 240', '90 key A'], 900);
+  const spoken = desktop.filter((event) => event.event === 'speak');
+  assert.ok(spoken.length >= 3, 'the desktop did not move on to the second line');
+  const movedOn = spoken[2];
+  await untilTick(page, autoOn + (movedOn.tick - 90) + 60);
+  assert.deepEqual((await speechLog(page)).map(({event}) => event), ['start', 'interrupted', 'start'],
+                   'auto-forward moved on while the line was being said');
+  await page.evaluate(() => window.endSpeech());
+  await page.waitForFunction(() => window.speechLog.length === 5, {timeout: 5000});
+  assert.deepEqual((await speechLog(page)).slice(3).map(({event, text}) => [event, text]),
+                   [['end', spoken[1].text], ['start', movedOn.text]]);
+  assert.deepEqual(errors, []);
+  await page.close();
+}));
+
+test('without speech the game says so once and plays on in silence', async (t) => {
+  const cases = [
+    {name: 'no speech synthesis', prepare: [noSpeechSynthesis], reason: 'this browser has no speech synthesis'},
+    {name: 'no voice', prepare: [standInSpeech, false], reason: 'this browser has no voice'},
+  ];
+  const input = ['30 key V', '60 tap 400 240', '90 tap 400 240'];
+  const said = spokenTexts(desktopTrace('silent', chapterOne, input, 120));
+  for (const {name, prepare, reason} of cases) {
+    await t.test(name, () => withOwnContext(async (context) => {
+      const {page, trace, errors, messages} = await openGame(chapterOneQuery, {context, prepare});
+      await untilTick(page, 30);
+      await page.keyboard.press('KeyV');
+      await settle(page);
+      await tapAndSettle(page, 400, 240);
+      await tapAndSettle(page, 400, 240);
+      assert.deepEqual(messages.filter((message) => message.startsWith('velune:')),
+                       [`velune: no speech service (${reason}); self-voicing stays silent`]);
+      assert.deepEqual(spokenTexts(trace), said);
+      const log = await page.evaluate(() => window.speechLog || []);
+      assert.ok(log.length <= 1, `it went on speaking after it failed: ${JSON.stringify(log)}`);
+      assert.deepEqual(errors, []);
+      await page.close();
+    }));
+  }
 });
