@@ -415,17 +415,24 @@ async function withOwnContext(play) {
 const chapterOne = ['--start', 'rm_chapter', '--chapter', '1'];
 const chapterOneQuery = 'autostart=1&start=rm_chapter&chapter=1&seed=1&trace=1';
 
-test('self-voicing says each line in a British voice, a new line cutting off the old, and V stops it',
-     () => withOwnContext(async (context) => {
-  const {page, errors} = await openGame(chapterOneQuery, {context, prepare: [standInSpeech, true]});
+// Turns self-voicing on with V and taps on to the chapter's first line; the
+// desktop's input file for the same.
+async function voiceTheFirstLine(page) {
   await untilTick(page, 30);
   await page.keyboard.press('KeyV');
   await settle(page);
   await tapAndSettle(page, 400, 240);
+}
+const voicedFirstLine = ['30 key V', '60 tap 400 240'];
+
+test('self-voicing says each line in a British voice, a new line cutting off the old, and V stops it',
+     () => withOwnContext(async (context) => {
+  const {page, errors} = await openGame(chapterOneQuery, {context, prepare: [standInSpeech, true]});
+  await voiceTheFirstLine(page);
   await page.keyboard.press('KeyV');
   await settle(page);
   const [switchedOn, firstLine] = spokenTexts(desktopTrace('voice', chapterOne,
-                                                           ['30 key V', '60 tap 400 240', '90 key V'], 120));
+                                                           [...voicedFirstLine, '90 key V'], 120));
   const log = await speechLog(page);
   assert.deepEqual(log.map(({event, text}) => [event, text]),
                    [['start', switchedOn], ['interrupted', switchedOn], ['start', firstLine], ['interrupted', firstLine]]);
@@ -438,14 +445,11 @@ test('self-voicing says each line in a British voice, a new line cutting off the
 
 test('auto-forward waits while the line is still being said', () => withOwnContext(async (context) => {
   const {page, errors} = await openGame(chapterOneQuery, {context, prepare: [standInSpeech, true]});
-  await untilTick(page, 30);
-  await page.keyboard.press('KeyV');
-  await settle(page);
-  await tapAndSettle(page, 400, 240);
+  await voiceTheFirstLine(page);
   await page.keyboard.press('KeyA');
   const autoOn = await ticks(page);
   // Where the desktop, whose headless speech is never still speaking, moves on.
-  const desktop = desktopTrace('auto', chapterOne, ['30 key V', '60 tap 400 240', '90 key A'], 900);
+  const desktop = desktopTrace('auto', chapterOne, [...voicedFirstLine, '90 key A'], 900);
   const spoken = desktop.filter((event) => event.event === 'speak');
   assert.ok(spoken.length >= 3, 'the desktop did not move on to the second line');
   const movedOn = spoken[2];
@@ -465,15 +469,12 @@ test('without speech the game says so once and plays on in silence', async (t) =
     {name: 'no speech synthesis', prepare: [noSpeechSynthesis], reason: 'this browser has no speech synthesis'},
     {name: 'no voice', prepare: [standInSpeech, false], reason: 'this browser has no voice'},
   ];
-  const input = ['30 key V', '60 tap 400 240', '90 tap 400 240'];
+  const input = [...voicedFirstLine, '90 tap 400 240'];
   const said = spokenTexts(desktopTrace('silent', chapterOne, input, 120));
   for (const {name, prepare, reason} of cases) {
     await t.test(name, () => withOwnContext(async (context) => {
       const {page, trace, errors, messages} = await openGame(chapterOneQuery, {context, prepare});
-      await untilTick(page, 30);
-      await page.keyboard.press('KeyV');
-      await settle(page);
-      await tapAndSettle(page, 400, 240);
+      await voiceTheFirstLine(page);
       await tapAndSettle(page, 400, 240);
       assert.deepEqual(messages.filter((message) => message.startsWith('velune:')),
                        [`velune: no speech service (${reason}); self-voicing stays silent`]);
