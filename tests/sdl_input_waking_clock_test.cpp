@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <ostream>
+#include <thread>
 
 #include "case_names.h"
 #include "platform/sdl/input_waking_clock.h"
@@ -104,8 +105,46 @@ INSTANTIATE_TEST_SUITE_P(
                       EventKind{"finger_up", SDL_FINGERUP, true}, EventKind{"key_down", SDL_KEYDOWN, true},
                       EventKind{"quit", SDL_QUIT, true}, EventKind{"mouse_motion", SDL_MOUSEMOTION, false},
                       EventKind{"finger_motion", SDL_FINGERMOTION, false},
-                      EventKind{"key_up", SDL_KEYUP, false}, EventKind{"window", SDL_WINDOWEVENT, false}),
+                      EventKind{"key_up", SDL_KEYUP, false}, EventKind{"window", SDL_WINDOWEVENT, false},
+                      EventKind{"pad_button_down", SDL_CONTROLLERBUTTONDOWN, true},
+                      EventKind{"pad_stick", SDL_CONTROLLERAXISMOTION, false}),
     [](const auto& instance) { return std::string(instance.param.name); });
+
+// With SDL told to leave the gamepads to the game, as the window tells it,
+// the clock reads them while it sleeps: a button pressed on a plugged-in pad
+// ends a long sleep as the player's input.
+TEST(WakingClockWithAGamepad, APadButtonEndsTheSleepAsInput) {
+    SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
+    ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    SDL_GameController* pad = SDL_GameControllerOpen(device);
+    ASSERT_NE(pad, nullptr) << SDL_GetError();
+    read_gamepads();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+
+    std::thread presser([pad] {
+        std::this_thread::sleep_for(milliseconds(50));
+        SDL_JoystickSetVirtualButton(SDL_GameControllerGetJoystick(pad), SDL_CONTROLLER_BUTTON_A,
+                                     SDL_PRESSED);
+    });
+    InputWakingClock clock;
+    const SteadyLoopClock machine;
+    const nanoseconds asleep_at = machine.now();
+    const Wake wake = clock.sleep_until(clock.now() + seconds(20));
+    presser.join();
+    EXPECT_EQ(wake, Wake::by_input);
+    EXPECT_LT(machine.now() - asleep_at, seconds(5));
+    const SleepFindings findings = clock.take_findings();
+    ASSERT_FALSE(findings.events.empty());
+    EXPECT_EQ(findings.events.back().type, SDL_CONTROLLERBUTTONDOWN);
+
+    SDL_GameControllerClose(pad);
+    SDL_JoystickDetachVirtual(device);
+    SDL_Quit();
+    SDL_ResetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS);
+}
 
 }  // namespace
 }  // namespace velune

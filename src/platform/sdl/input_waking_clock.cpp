@@ -1,5 +1,6 @@
 #include "platform/sdl/input_waking_clock.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace velune {
@@ -10,7 +11,11 @@ std::chrono::nanoseconds InputWakingClock::now() const {
 
 Wake InputWakingClock::sleep_until(std::chrono::nanoseconds time) {
     for (std::chrono::nanoseconds left = time - now(); left.count() > 0; left = time - now()) {
-        const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+        read_gamepads();
+        auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+        if (SDL_NumJoysticks() > 0) {
+            milliseconds = std::min<decltype(milliseconds)>(milliseconds, gamepad_reading_milliseconds);
+        }
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, static_cast<int>(milliseconds)) == 0) {
             findings_.queue_left_empty = true;
@@ -34,10 +39,17 @@ bool brings_the_tick_forward(const SDL_Event& event) {
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_KEYDOWN:
+        case SDL_CONTROLLERBUTTONDOWN:
         case SDL_QUIT:
             return true;
         default:
             return false;
+    }
+}
+
+void read_gamepads() {
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0) {
+        SDL_GameControllerUpdate();
     }
 }
 

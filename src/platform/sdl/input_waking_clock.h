@@ -7,6 +7,10 @@
 // tick later, and the ticks after it keep their spacing from it: the clock
 // runs ahead of the machine's by the time each press saved, less than a tick
 // a press.
+//
+// SDL is told to leave the gamepads to the game (start_sdl_for_window), so
+// that it can sleep on the queue with one plugged in; the clock reads them
+// as it sleeps, and a button pressed ends the sleep as a key does.
 #pragma once
 
 #include <SDL.h>
@@ -34,6 +38,12 @@ class InputWakingClock final : public LoopClock {
     // to one millisecond late; the loop counts its ticks from their times,
     // so none is lost.
     Wake sleep_until(std::chrono::nanoseconds time) override;
+    // How often a sleep reads the gamepads while one is plugged in: about a
+    // tick, so a button is handled no later than at the tick after it. Each
+    // reading costs a wake-up: with a pad plugged in, the window sleeping on
+    // a line takes about 0.4 % of a core this way, where SDL reading the pad
+    // a thousand times a second took 2 %.
+    static constexpr int gamepad_reading_milliseconds = 16;
     void run_ahead(std::chrono::nanoseconds time) override { ahead_ += time; }
 
     // What the sleeps since the last call found. After a tick that came
@@ -46,8 +56,12 @@ class InputWakingClock final : public LoopClock {
     SleepFindings findings_;
 };
 
-// Whether the event is the player's press, release or key, which is handled
-// at once.
+// Whether the event is the player's press, release, key or gamepad button,
+// which is handled at once.
 bool brings_the_tick_forward(const SDL_Event& event);
+
+// Has SDL read the gamepads, and look for gamepads plugged in or out: their
+// events join the queue.
+void read_gamepads();
 
 }  // namespace velune

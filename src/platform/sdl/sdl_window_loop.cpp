@@ -73,6 +73,11 @@ std::unique_ptr<SdlLibraries> start_sdl_for_window(std::string& error) {
     mallopt(M_MMAP_THRESHOLD, large_buffer_bytes);
     // A touch reaches the game once, as a finger, never again as a mouse click.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // Left to itself SDL reads the gamepads whenever it looks for events,
+    // and while one is plugged in it cannot sleep on the event queue at all
+    // but looks a thousand times a second. The loop's clock reads them
+    // instead, as often as a pad needs.
+    SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     return SdlLibraries::start(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER, error);
 }
@@ -143,6 +148,12 @@ void play_in_window(GameWindow& window, const AssetBook& catalogue, GameSession&
         }
         SDL_Event event;
         while (!found.queue_left_empty && SDL_PollEvent(&event) != 0) {
+            handle(event);
+        }
+        // The gamepads are read here too, for the ticks that come without
+        // a sleep; what that finds is taken without asking X again.
+        read_gamepads();
+        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
             handle(event);
         }
         if (closed) {
