@@ -69,6 +69,39 @@ TEST(CommandLine, CheckNamesAnAnswerTooWideForItsPlate) {
     EXPECT_NE(run.output.find("its plate has room for 210"), std::string::npos) << run.output;
 }
 
+TEST(CommandLine, CheckNamesALineTooLongForTheBoxAndATitleTooTallForTheCard) {
+    // 178 W's, the longest line a script allows, wrap to five rows of the
+    // box in the dialogue font; five title lines of Dancing Script 44 stand
+    // taller than the card below the title.
+    const fs::path data = copy_of_the_data("long_line");
+    const fs::path chapter = data / "content/chapters/chapter_02.txt";
+    std::string text = read_text(chapter.string());
+    const auto line_of = [&](std::string_view found) {
+        const std::size_t at = text.find(found);
+        EXPECT_NE(at, std::string::npos) << found;
+        return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+    };
+    const std::string old_line = "Chris: Don't get up.";
+    const int line = line_of(old_line);
+    const std::size_t at = text.find(old_line);
+    text.replace(at, text.find('\n', at) - at, "Chris: " + std::string(178, 'W'));
+    const int title_line = line_of("title: \"   Fair Test\"");
+    text.replace(text.find("   Fair Test"), 12, "Ab#Cd#Ef#Gh#I");
+    std::ofstream(chapter, std::ios::trunc) << text;
+    const ProcessResult run = run_velune("check --data " + data.string());
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.output.find("chapter_02.txt:" + std::to_string(line) +
+                              ": the line wraps to 5 rows, 1 more than the dialogue box's 4"),
+              std::string::npos)
+        << run.output;
+    const std::string title_fault =
+        "chapter_02.txt:" + std::to_string(title_line) + ": the title 'Ab#Cd#Ef#Gh#I' takes 5 lines, ";
+    const std::size_t title_at = run.output.find(title_fault);
+    ASSERT_NE(title_at, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("the 234 the card has below its start", title_at), std::string::npos)
+        << run.output;
+}
+
 TEST(CommandLine, CheckReadsTheCastAndTheCreditsAsData) {
     const fs::path data = copy_of_the_data("cast_and_credits");
     const fs::path cast = data / "content/cast.txt";

@@ -10,6 +10,7 @@
 #include "platform/sdl/sdl_asset_verifier.h"
 #include "platform/sdl/sdl_text_measure.h"
 #include "story/answer_plate.h"
+#include "story/shown_text_fit.h"
 #include "story/story_drawing.h"
 
 namespace velune {
@@ -30,10 +31,11 @@ const char* kind_name(EntryKind kind) {
     return "line";
 }
 
-// Every answer measured in the dialogue font, the font it is drawn in, against
-// the plate it stands on. Left out when the plate or the font is itself at
-// fault, which the asset check has reported already.
-void check_answers_fit(GameData& data) {
+// Every text a chapter shows, measured in the font it is drawn in: each
+// answer against its plate, each line and question against the rows of the
+// dialogue box, each title against the card. Left out when a script, the
+// plate or a font is itself at fault, which has been reported already.
+void check_texts_fit(GameData& data) {
     const SpriteAsset* plate = data.catalogue.sprite(AnswerPlate::sprite);
     if (plate == nullptr || !data.ok()) {
         return;
@@ -41,14 +43,20 @@ void check_answers_fit(GameData& data) {
     std::string error;
     const auto measure = SdlTextMeasure::start(data.catalogue, error);
     if (!measure) {
-        data.faults.push_back(ScriptFault{"answers", 0, "cannot measure the answers: " + error});
+        data.faults.push_back(ScriptFault{"texts", 0, "cannot measure the texts: " + error});
         return;
     }
-    try {
-        for (ScriptFault& fault :
-             answers_off_their_plate(data.scripts, plate->shape, measure->in_font(font_dialogue))) {
+    const auto add = [&](std::vector<ScriptFault> faults) {
+        for (ScriptFault& fault : faults) {
             data.faults.push_back(std::move(fault));
         }
+    };
+    try {
+        const TextMeasure dialogue = measure->in_font(font_dialogue);
+        add(answers_off_their_plate(data.scripts, plate->shape, dialogue));
+        add(lines_off_the_dialogue_box(data.scripts, dialogue));
+        add(titles_off_their_card(data.scripts, measure->in_font(font_chapter_title),
+                                  measure->line_height(font_chapter_title)));
     } catch (const AssetFailure& failure) {
         data.faults.push_back(ScriptFault{failure.file(), 0, failure.what()});
     }
@@ -59,7 +67,7 @@ void check_answers_fit(GameData& data) {
 int run_check(const CommandLine& command_line) {
     GameData data = load_game_data(data_folder(command_line.data_folder));
     verify_assets(data.catalogue, data.faults);
-    check_answers_fit(data);
+    check_texts_fit(data);
     if (!data.ok()) {
         print_faults(std::cerr, data.faults);
         std::cerr << "velune check: " << data.faults.size()

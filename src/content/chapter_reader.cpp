@@ -152,6 +152,7 @@ void Reader::read_header(int line_number, std::string_view line) {
             fault(line_number, "the title must stand in double quotes");
         } else {
             script.title = quoted.substr(1, quoted.size() - 2);
+            script.title_line = line_number;
             const std::size_t length = character_count(script.title);
             const std::size_t blanks = script.title.find_first_not_of(' ');
             if (length < shortest_title || length > longest_title) {

@@ -32,6 +32,7 @@ struct ChapterScript {
     int number = 0;
     std::string label;
     std::string title;
+    int title_line = 0;  // where the writer wrote the title
     std::string music;
     std::vector<ScriptEntry> entries;
     int end_frame = 0;

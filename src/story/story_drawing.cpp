@@ -9,9 +9,9 @@ namespace velune {
 void draw_chapter_start(Canvas& canvas, const ChapterObject& chapter) {
     const TextStyle card_text{CornerColours::standard(), 1, -1, -1};
     canvas.set_font(font_chapter);
-    canvas.text(300, 130, hash_to_line_breaks(chapter.chapter_number), card_text);
+    canvas.text(card_number_x, card_number_y, hash_to_line_breaks(chapter.chapter_number), card_text);
     canvas.set_font(font_chapter_title);
-    canvas.text(264, 230, hash_to_line_breaks(chapter.chapter_title), card_text);
+    canvas.text(card_title_x, card_title_y, hash_to_line_breaks(chapter.chapter_title), card_text);
 }
 
 void draw_dialogue(Canvas& canvas, const ChapterObject& chapter) {
@@ -19,9 +19,11 @@ void draw_dialogue(Canvas& canvas, const ChapterObject& chapter) {
         return;
     }
     canvas.set_draw_opacity(0.75);
-    canvas.round_rectangle(1, 1, 799, 124, colours::blue, false);
+    canvas.round_rectangle(dialogue_box_left, dialogue_box_top, dialogue_box_right, dialogue_box_bottom,
+                           colours::blue, false);
     canvas.set_draw_opacity(1);
-    canvas.round_rectangle(1, 1, 799, 124, colours::silver, true);
+    canvas.round_rectangle(dialogue_box_left, dialogue_box_top, dialogue_box_right, dialogue_box_bottom,
+                           colours::silver, true);
     canvas.set_font(font_dialogue);
     canvas.text(dialogue_text_x, dialogue_text_y, chapter.dial,
                 TextStyle{CornerColours::standard(), 1, dialogue_wrap_width, dialogue_line_spacing});

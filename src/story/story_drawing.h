@@ -14,10 +14,30 @@ inline constexpr std::string_view font_dialogue = "font_dialogue";
 inline constexpr std::string_view font_chapter = "font_chapter";
 inline constexpr std::string_view font_chapter_title = "font_chapter_title";
 
+// The dialogue box, a rounded box across the top of the room, and its text:
+// wrapped at `dialogue_wrap_width` in the dialogue font, in rows
+// `dialogue_line_spacing` apart from (`dialogue_text_x`, `dialogue_text_y`).
+inline constexpr double dialogue_box_left = 1;
+inline constexpr double dialogue_box_top = 1;
+inline constexpr double dialogue_box_right = 799;
+inline constexpr double dialogue_box_bottom = 124;
 inline constexpr double dialogue_text_x = 16;
 inline constexpr double dialogue_text_y = 24;
 inline constexpr double dialogue_wrap_width = 775;
 inline constexpr double dialogue_line_spacing = 24;
+// The rows that lie wholly inside the box: four.
+inline constexpr int dialogue_rows =
+    static_cast<int>((dialogue_box_bottom - dialogue_text_y) / dialogue_line_spacing);
+
+// The chapter card fills the room; the number and the title are written
+// left-aligned from fixed points, each line of the title a line height of its
+// font below the last. The title keeps `card_margin` clear of the room's
+// right and bottom edges.
+inline constexpr double card_number_x = 300;
+inline constexpr double card_number_y = 130;
+inline constexpr double card_title_x = 264;
+inline constexpr double card_title_y = 230;
+inline constexpr double card_margin = 16;
 
 void draw_chapter_start(Canvas& canvas, const ChapterObject& chapter);
 void draw_dialogue(Canvas& canvas, const ChapterObject& chapter);

@@ -27,4 +27,8 @@ TextMeasure SdlTextMeasure::in_font(std::string_view font) {
     };
 }
 
+double SdlTextMeasure::line_height(std::string_view font) {
+    return fonts_->line_height(font);
+}
+
 }  // namespace velune

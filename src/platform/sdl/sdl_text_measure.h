@@ -1,6 +1,7 @@
 // Widths of text in the game's fonts without a window, in room pixels, as
 // the renderer measures them when it wraps a line: SDL_ttf with the fonts
-// the catalogue names. `velune check` measures the answers with it.
+// the catalogue names. `velune check` measures the answers, the dialogue
+// lines and the chapter titles with it.
 #pragma once
 
 #include <memory>
@@ -26,6 +27,9 @@ class SdlTextMeasure {
     // A measure of lines in the named font; it throws an AssetFailure when the
     // font cannot be opened, and lives as long as this object.
     TextMeasure in_font(std::string_view font);
+    // The height of a line in the named font: how far apart the renderer sets
+    // the lines of a text that names no spacing of its own.
+    double line_height(std::string_view font);
 
   private:
     SdlTextMeasure(std::unique_ptr<SdlLibraries> libraries, const AssetBook& catalogue);
