@@ -7,28 +7,12 @@
 #include <cstring>
 #include <iostream>
 
+#include "platform/posix/xdg_folders.h"
+
 namespace velune {
 
-namespace {
-
-constexpr const char* maker = "Tolvary";
-constexpr const char* game = "Velune";
-
-bool names_an_absolute_folder(const char* variable) {
-    return variable != nullptr && std::filesystem::path(variable).is_absolute();
-}
-
-}  // namespace
-
 std::optional<std::filesystem::path> data_home(const char* xdg_data_home, const char* home) {
-    // A relative or empty XDG_DATA_HOME is to be ignored, as if it were unset.
-    if (names_an_absolute_folder(xdg_data_home)) {
-        return std::filesystem::path(xdg_data_home);
-    }
-    if (names_an_absolute_folder(home)) {
-        return std::filesystem::path(home) / ".local" / "share";
-    }
-    return std::nullopt;
+    return xdg_base_folder(xdg_data_home, home, std::filesystem::path(".local") / "share");
 }
 
 std::optional<std::filesystem::path> save_folder(const std::optional<std::string>& requested,
@@ -52,7 +36,7 @@ std::optional<std::filesystem::path> save_folder(const std::optional<std::string
         if (!home) {
             return without_saving("neither XDG_DATA_HOME nor HOME names an absolute folder to save in");
         }
-        folder = *home / maker / game;
+        folder = game_folder_in(*home);
     }
     std::error_code error;
     std::filesystem::create_directories(folder, error);

@@ -1,9 +1,9 @@
-// Where savegame.ini lives: in --save-dir DIR when given, else in the XDG data
-// folder ($XDG_DATA_HOME, or ~/.local/share when that is unset, empty or not
-// an absolute path) under the maker "Tolvary" and the game "Velune". The
-// place is always an absolute path, so starting the game from another folder
-// finds the same save. When no folder can be had or made, there is none: the
-// game is played without saving, and says so once.
+// Where savegame.ini lives: in --save-dir DIR when given, else in the game's
+// folder in the XDG data folder ($XDG_DATA_HOME or ~/.local/share, as
+// xdg_folders.h reads them). The place is always an absolute path, so
+// starting the game from another folder finds the same save. When no folder
+// can be had or made, there is none: the game is played without saving, and
+// says so once.
 #pragma once
 
 #include <filesystem>

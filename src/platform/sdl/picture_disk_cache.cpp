@@ -12,16 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/posix/xdg_folders.h"
+
 namespace velune {
 
 namespace {
-
-constexpr const char* maker = "Tolvary";
-constexpr const char* game = "Velune";
-
-bool names_an_absolute_folder(const char* variable) {
-    return variable != nullptr && std::filesystem::path(variable).is_absolute();
-}
 
 // FNV-1a: a short, stable name for a long key; the key itself holds
 // everything that tells one entry from another.
@@ -36,16 +31,8 @@ std::uint64_t name_of(const std::string& key) {
 }  // namespace
 
 std::optional<std::filesystem::path> picture_disk_cache_folder(const char* xdg_cache_home, const char* home) {
-    // A relative or empty XDG_CACHE_HOME is to be ignored, as if it were unset.
-    std::filesystem::path cache;
-    if (names_an_absolute_folder(xdg_cache_home)) {
-        cache = xdg_cache_home;
-    } else if (names_an_absolute_folder(home)) {
-        cache = std::filesystem::path(home) / ".cache";
-    } else {
-        return std::nullopt;
-    }
-    return cache / maker / game / "pictures";
+    const auto cache = xdg_base_folder(xdg_cache_home, home, ".cache");
+    return cache ? std::optional(game_folder_in(*cache) / "pictures") : std::nullopt;
 }
 
 PictureDiskCache::PictureDiskCache(std::filesystem::path folder) : folder_(std::move(folder)) {

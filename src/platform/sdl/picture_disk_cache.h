@@ -1,12 +1,12 @@
 // Rasterised pictures kept on disk between runs, so that a picture shown at a
 // size it was shown at before is read back as a PNG instead of rasterised
-// from its SVG again. The folder is the XDG cache folder ($XDG_CACHE_HOME, or
-// ~/.cache when that is unset, empty or not an absolute path) under the maker
-// "Tolvary" and the game "Velune". An entry is named after the SVG's path, its
-// size and time of change and the size it was rasterised at, so an edited
-// picture is never read from an old entry; it is written beside its place and
-// renamed into it, so it is never seen half-written. An entry that does not
-// read back whole as a PNG is ignored and rewritten.
+// from its SVG again. The folder is "pictures" in the game's folder in the XDG
+// cache folder ($XDG_CACHE_HOME or ~/.cache, as xdg_folders.h reads them).
+// An entry is named after the SVG's path, its size and time of change and the
+// size it was rasterised at, so an edited picture is never read from an old
+// entry; it is written beside its place and renamed into it, so it is never
+// seen half-written. An entry that does not read back whole as a PNG is
+// ignored and rewritten.
 #pragma once
 
 #include <SDL.h>
