@@ -4,7 +4,10 @@ Benchmark JSON of velune-bench, the window figures' JSON, and the soak's
 report. Each figure gets its median, minimum and maximum over the runs and,
 where it has a target, "meets" or "misses".
 
-  summarise.py GAME.json WINDOW.json SOAK.txt SOAK_NANOSECONDS SOAK_STATUS > latest.md
+  summarise.py [--measured-only] GAME.json WINDOW.json SOAK.txt SOAK_NANOSECONDS SOAK_STATUS > latest.md
+
+With --measured-only (bench/run with VELUNE_BENCH_SMALL_ONLY=1) it writes only
+the rows of the figures measured, and no soak when none was played.
 """
 import json
 import math
@@ -42,6 +45,8 @@ def game_samples(path):
     """Milliseconds per run of each benchmark, one sample per repetition."""
     to_ms = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
     samples = {}
+    if not os.path.exists(path):
+        return samples
     with open(path) as report:
         for run in json.load(report)["benchmarks"]:
             if run.get("run_type") == "iteration" and not run.get("error_occurred"):
@@ -70,13 +75,15 @@ def shown(value, unit):
 
 
 class Table:
-    def __init__(self):
+    def __init__(self, measured_only=False):
         self.rows = []
+        self.measured_only = measured_only
 
     def add(self, name, samples, unit, target_text="—", meets=None):
         """meets: a test of the median, or None for a figure without a target."""
         if not samples:
-            self.rows.append(f"| {name} | {target_text} | not measured | | | 0 | — |")
+            if not self.measured_only:
+                self.rows.append(f"| {name} | {target_text} | not measured | | | 0 | — |")
             return
         median = statistics.median(samples)
         verdict = "—" if meets is None else ("meets" if meets(median) else "misses")
@@ -89,7 +96,11 @@ class Table:
 
 
 def main():
-    game_json, window_json, soak_text, soak_nanoseconds, soak_status = sys.argv[1:6]
+    arguments = sys.argv[1:]
+    measured_only = "--measured-only" in arguments
+    if measured_only:
+        arguments.remove("--measured-only")
+    game_json, window_json, soak_text, soak_nanoseconds, soak_status = arguments[:5]
     game = game_samples(game_json)
     window = {"figures": {}, "notes": {"velune": "the window figures were not measured"}}
     if os.path.exists(window_json):
@@ -97,7 +108,7 @@ def main():
             window = json.load(report)
     figures = window["figures"]
 
-    table = Table()
+    table = Table(measured_only)
     table.add("One tick plus draw of a chapter line into the display list",
               game.get("tick_and_draw_a_chapter_line"), "us", "< 50 µs", lambda ms: ms < 0.050)
     table.add("Every path of every chapter, headless", game.get("play_every_path_of_every_chapter_headless"),
@@ -150,8 +161,11 @@ def main():
     table.add("At 800 × 480: press to present, floor drawing on demand", figures.get("press_on_demand_ms"), "ms")
 
     soak_ok = soak_status == "0"
-    with open(soak_text) as soak:
-        soak_lines = [line.rstrip() for line in soak if line.strip()]
+    soak_played = os.path.exists(soak_text)
+    soak_lines = []
+    if soak_played:
+        with open(soak_text) as soak:
+            soak_lines = [line.rstrip() for line in soak if line.strip()]
 
     print("# Benchmark results\n")
     print(f"Measured by `bench/run` on {time.strftime('%Y-%m-%d')} at commit `{commit()}`, "
@@ -175,6 +189,8 @@ def main():
           "first run fills; the start with an empty one is measured apart. Each verdict judges the median.")
     for name, note in sorted(window.get("notes", {}).items()):
         print(f"\n- {name}: {note}")
+    if measured_only and not soak_played:
+        return
     print(f"\n## Soak\n\nA million ticks of random play: {'passed' if soak_ok else 'FAILED'} in "
           f"{int(soak_nanoseconds) / 1e9:.1f} s.\n")
     print("```")

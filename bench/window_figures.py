@@ -2,7 +2,7 @@
 """The window figures: the game against the bare SDL2 floor program, both with
 the present probe preloaded, on an X display (bench/run starts Xvfb).
 
-  window_figures.py VELUNE FLOOR PROBE OUT.json [--runs N] [--small-display :N]
+  window_figures.py VELUNE FLOOR PROBE OUT.json [--runs N] [--small-display :N] [--small-only]
 
 Every figure that is compared with the floor is measured side by side: each
 run starts the game and then the floor (or the other way round, turn about),
@@ -24,7 +24,8 @@ the floor drawing on demand: the floor loads the same background already
 rasterised into a PNG, presents it with a line of text and then sleeps on its
 event queue, drawing only after an event. Side by side, pair by pair: start
 to first frame, the share of a core on a static line, and press to present
-(the ratio of the medians of each pair's presses).
+(the ratio of the medians of each pair's presses). With --small-only as well,
+only these are measured and the figures on the first display left out.
 
 The game keeps its rasterised pictures in a cache folder of the bench's own,
 which the first run fills, so the figures are of a game started before; the
@@ -275,30 +276,12 @@ def measure_on_demand(game, floor_command, probe, runs, display, add, notes):
                 statistics.median(on_line["press_ms"]) / statistics.median(floor_line["press_ms"]))
 
 
-def main():
-    velune, floor, probe, out = sys.argv[1:5]
-    runs = int(sys.argv[sys.argv.index("--runs") + 1]) if "--runs" in sys.argv else 10
-    small_display = sys.argv[sys.argv.index("--small-display") + 1] if "--small-display" in sys.argv else None
-    save_folder = tempfile.mkdtemp(prefix="velune-bench-save-")
-    # The pictures the game keeps between runs, in a folder of the bench's
-    # own: the first run fills it, the runs measured find it filled.
-    os.environ["XDG_CACHE_HOME"] = tempfile.mkdtemp(prefix="velune-bench-cache-")
-    game = [velune, "--save-dir", save_folder]
-    figures = {}
-    notes = {}
-
-    def add(name, value):
-        if value is not None:
-            figures.setdefault(name, []).append(value)
-
-    def write():
-        with open(out, "w") as report:
-            json.dump({"figures": figures, "notes": notes}, report, indent=1)
-
+def on_first_display(game, floor, probe, runs, add, notes):
+    """The game at the size it opens at on the first display against the
+    floor: start, memory, a static line and the animated title."""
     shown, size, failed = first_frame(game, probe)
     if failed:
         notes["velune"] = failed
-        write()
         return
     width, height = size
     family, room_pixels = dialogue_font("assets/catalogue.txt")
@@ -331,8 +314,10 @@ def main():
         add("line_peak_velune_mb", on_line["peak_mb"])
         add("line_peak_floor_mb", floor_line["peak_mb"])
         add("line_peak_ratio", on_line["peak_mb"] / floor_line["peak_mb"])
-        figures.setdefault("press_velune_ms", []).extend(on_line["press_ms"])
-        figures.setdefault("press_floor_ms", []).extend(floor_line["press_ms"])
+        for seen in on_line["press_ms"]:
+            add("press_velune_ms", seen)
+        for seen in floor_line["press_ms"]:
+            add("press_floor_ms", seen)
 
     title_command = game + ["--start", "myroom_title"]
     for turn in range(runs):
@@ -351,6 +336,32 @@ def main():
         add("title_peak_floor_mb", animated["peak_mb"])
         add("title_peak_ratio", on_title["peak_mb"] / animated["peak_mb"])
 
+
+def main():
+    velune, floor, probe, out = sys.argv[1:5]
+    runs = int(sys.argv[sys.argv.index("--runs") + 1]) if "--runs" in sys.argv else 10
+    small_display = sys.argv[sys.argv.index("--small-display") + 1] if "--small-display" in sys.argv else None
+    small_only = "--small-only" in sys.argv
+    if small_only and not small_display:
+        raise SystemExit("window_figures.py: --small-only needs --small-display")
+    save_folder = tempfile.mkdtemp(prefix="velune-bench-save-")
+    # The pictures the game keeps between runs, in a folder of the bench's
+    # own: the first run fills it, the runs measured find it filled.
+    os.environ["XDG_CACHE_HOME"] = tempfile.mkdtemp(prefix="velune-bench-cache-")
+    game = [velune, "--save-dir", save_folder]
+    figures = {}
+    notes = {}
+
+    def add(name, value):
+        if value is not None:
+            figures.setdefault(name, []).append(value)
+
+    def write():
+        with open(out, "w") as report:
+            json.dump({"figures": figures, "notes": notes}, report, indent=1)
+
+    if not small_only:
+        on_first_display(game, floor, probe, runs, add, notes)
     if small_display:
         on_demand(game, floor, probe, runs, small_display, add, notes)
     write()
