@@ -159,6 +159,7 @@ void PictureCache::prepare_in_the_background(const std::shared_ptr<WorkerShared>
         Prepared prepared;
         try {
             prepared.surface = rasterise(job.disk, job.asset, job.file, job.width, job.height);
+            prepared.coverage = coverage_of(prepared.surface);
         } catch (const AssetFailure& failure) {
             prepared.failure = failure.reason();
         }
@@ -174,20 +175,20 @@ void PictureCache::prepare_in_the_background(const std::shared_ptr<WorkerShared>
     }
 }
 
-SDL_Surface* PictureCache::take_prepared(const std::string& key, const std::string& asset,
-                                         const std::string& file) {
+PictureCache::Prepared PictureCache::take_prepared(const std::string& key, const std::string& asset,
+                                                   const std::string& file) {
     std::unique_lock lock(shared_->mutex);
     shared_->work_changed.wait(lock, [&] { return !shared_->under_way.contains(key); });
     const auto found = shared_->prepared.find(key);
     if (found == shared_->prepared.end()) {
-        return nullptr;
+        return {};
     }
-    const Prepared prepared = found->second;
+    Prepared prepared = std::move(found->second);
     shared_->prepared.erase(found);
     if (prepared.failure) {
         throw AssetFailure(asset, (folder_ / file).string(), *prepared.failure);
     }
-    return prepared.surface;
+    return prepared;
 }
 
 void PictureCache::forget_all() {
@@ -209,12 +210,14 @@ const HeldPicture& PictureCache::picture(const std::string& asset, const std::st
         found->second.last_use = uses_;
         return found->second.held;
     }
-    SDL_Surface* surface = take_prepared(key, asset, file);
-    if (surface == nullptr) {
-        surface = rasterise(disk_, asset, folder_ / file, width, height);
+    Prepared prepared = take_prepared(key, asset, file);
+    if (prepared.surface == nullptr) {
+        prepared.surface = rasterise(disk_, asset, folder_ / file, width, height);
+        prepared.coverage = coverage_of(prepared.surface);
     }
+    SDL_Surface* surface = prepared.surface;
     HeldPicture held{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h,
-                     coverage_of(surface)};
+                     std::move(prepared.coverage)};
     SDL_FreeSurface(surface);
     if (held.texture == nullptr) {
         throw AssetFailure(asset, (folder_ / file).string(),

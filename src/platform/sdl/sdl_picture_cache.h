@@ -6,8 +6,9 @@
 //
 // A large picture takes a fifth of a second to rasterise, too long for one
 // tick, so pictures that will be wanted soon (the chapter's next backgrounds)
-// can be prepared ahead on a worker thread while the player reads; the
-// texture itself is still made on the game's thread when first drawn. The
+// can be prepared ahead on a worker thread while the player reads, which also
+// works out what its pixels are like; the texture itself is still made on
+// the game's thread when first drawn. The
 // browser build has no threads and prepares nothing ahead.
 #pragma once
 
@@ -104,8 +105,11 @@ class PictureCache {
         int height = 0;
         std::optional<PictureDiskCache> disk;
     };
+    // A picture's pixels and what they are like, both worked out on the
+    // worker when it was prepared there.
     struct Prepared {
         SDL_Surface* surface = nullptr;
+        PictureCoverage coverage;
         std::optional<std::string> failure;  // what the rasterising threw
     };
     // What the game's thread and the worker share. The worker holds it too,
@@ -124,9 +128,9 @@ class PictureCache {
     // The picture rasterised, or read back from the disk when kept there.
     static SDL_Surface* rasterise(const std::optional<PictureDiskCache>& disk, const std::string& asset,
                                   const std::filesystem::path& file, int width, int height);
-    // The surface prepared for `key`, waiting for it if it is under way;
-    // nullptr when it was never asked for. Throws what rasterising threw.
-    SDL_Surface* take_prepared(const std::string& key, const std::string& asset, const std::string& file);
+    // The picture prepared for `key`, waiting for it if it is under way; no
+    // surface when it was never asked for. Throws what rasterising threw.
+    Prepared take_prepared(const std::string& key, const std::string& asset, const std::string& file);
 
     SDL_Renderer* renderer_;
     int largest_side_ = largest_picture_side;
