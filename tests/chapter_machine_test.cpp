@@ -3,6 +3,8 @@
 // save, the restart and the next chapter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <ostream>
 #include <set>
 #include <string>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "case_names.h"
+#include "content/script_library.h"
 #include "core/save_file.h"
 #include "headless_game.h"
 #include "story/answer_button.h"
@@ -38,8 +41,9 @@ TEST(ChapterMachine, CreationShowsTheCardWithItsMusic) {
 }
 
 // What the chapter will show soon, for the window to prepare while the
-// player reads: its next two backgrounds, and the portraits of the speakers
-// of this frame and the next two, in every branch that may follow.
+// player reads: its next two backgrounds, the portraits of the speakers of
+// this frame and the next two, in every branch that may follow, and the
+// answer buttons' sprite once a choice is next.
 TEST(ChapterMachine, NamesThePicturesItWillShowSoon) {
     HeadlessGame game({script_from_file("tests/data/scripts/branching.txt")});
     game.start("rm_chapter", 2);
@@ -55,7 +59,54 @@ TEST(ChapterMachine, NamesThePicturesItWillShowSoon) {
     game.tap();
     ASSERT_EQ(game.store().frame, 2);  // Chris, before the choice
     EXPECT_EQ(upcoming().first, (std::vector<int>{67, end_picture}));
-    EXPECT_EQ(upcoming().second, (std::set<std::string>{"spr_npc_chris", "spr_npc_marelle"}));
+    EXPECT_EQ(upcoming().second, (std::set<std::string>{"spr_npc_chris", "spr_npc_marelle",
+                                                        std::string(AnswerButton::sprite_name)}));
+}
+
+// The texts of the lines, labels and answers the chapter will show next, for
+// the window to render while the player reads. Played through every chapter
+// of the story, answering each choice with its first, second or third
+// button: every text a press brings up was named, exactly as it is drawn,
+// before that press, and so was the sprite of the answer buttons.
+TEST(ChapterMachine, NamesEveryTextAPressBringsUpBeforeThePress) {
+    for (int chapter = 1; chapter <= ScriptLibrary::chapter_count; ++chapter) {
+        char file[64];
+        std::snprintf(file, sizeof file, "content/chapters/chapter_%02d.txt", chapter);
+        for (int answer = 0; answer < 3; ++answer) {
+            SCOPED_TRACE(std::string(file) + ", answering " + std::to_string(answer));
+            HeadlessGame game({script_from_file(file)});
+            game.start("rm_chapter", chapter);
+            const auto at_the_end = [&] { return chapter_of(game)->background_picture() == end_picture; };
+            for (int press = 0; press < 1000 && !at_the_end(); ++press) {
+                UpcomingPictures upcoming;
+                chapter_of(game)->add_upcoming_pictures(upcoming);
+                const std::vector<DrawCommand> before = game.frame().commands();
+                const std::vector<int> standing = answers_standing(game);
+                if (standing.empty()) {
+                    game.tap();
+                } else {
+                    const int chosen = std::min(answer, static_cast<int>(standing.size()) - 1);
+                    const AnswerButtonKind& kind = answer_button_kind(standing[chosen]);
+                    game.tap(kind.x, kind.y);
+                }
+                for (const DrawCommand& drawn : game.frame().commands()) {
+                    const auto among = [&](const std::vector<DrawCommand>& commands) {
+                        return std::find(commands.begin(), commands.end(), drawn) != commands.end();
+                    };
+                    if (drawn.kind == DrawCommand::Kind::text && !among(before)) {
+                        EXPECT_TRUE(among(upcoming.texts)) << "press " << press << ": " << drawn.text;
+                    }
+                    if (drawn.kind == DrawCommand::Kind::sprite && drawn.name == AnswerButton::sprite_name &&
+                        !among(before)) {
+                        EXPECT_NE(std::find(upcoming.sprites.begin(), upcoming.sprites.end(), drawn.name),
+                                  upcoming.sprites.end())
+                            << "press " << press;
+                    }
+                }
+            }
+            EXPECT_TRUE(at_the_end()) << "the chapter never ended";
+        }
+    }
 }
 
 TEST(ChapterMachine, EachPressRunsOneFrameWithItsCues) {

@@ -8,9 +8,11 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "comforts/help_panel.h"
 #include "comforts/history_panel.h"
@@ -291,6 +293,54 @@ TEST(FrameRendererScale, TextOnADoubleOutputIsRasterisedAtTwiceTheSizeNotScaledU
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
+}
+
+// The pixels of a software renderer's target, drawn so far.
+std::vector<Uint32> pixels_of(SDL_Renderer* renderer, SDL_Surface* target) {
+    SDL_RenderFlush(renderer);
+    const auto* first = static_cast<const Uint32*>(target->pixels);
+    return std::vector<Uint32>(first, first + target->w * target->h);
+}
+
+// A text rendered ahead, while the player reads, leaves the frame on the
+// screen alone and then draws exactly as the same text drawn without it: a
+// long line broken in two, its four corner colours blended across both.
+TEST(FrameRendererPreparedText, LeavesTheFrameAloneAndDrawsAsTheTextDrawnCold) {
+    std::string error;
+    const auto libraries = SdlLibraries::start(0, error);
+    ASSERT_TRUE(libraries) << error;
+    DisplayList shown("font_dialogue");
+    shown.text(16, 24, "Not yet.", TextStyle{});
+    DisplayList next("font_dialogue");
+    next.text(
+        16, 24,
+        "Before I trust you with dragons, a fair test. Every person who works here has to pass it. Even "
+        "Peter passed it, eventually.",
+        TextStyle{CornerColours::diagonal(colours::magenta, colours::white), 1, 775, 24});
+    const RoomPlacement placement = RoomPlacement::letterboxed(1200, 720);
+    const auto drawn = [&](bool prepared) {
+        SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1200, 720, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+        std::vector<Uint32> pixels;
+        {
+            FontBook fonts(real_catalogue());
+            FrameRenderer frames(renderer, real_catalogue(), fonts);
+            frames.render(shown.commands(), placement);
+            if (prepared) {
+                const std::vector<Uint32> before = pixels_of(renderer, target);
+                frames.prepare_text(next.commands().front());
+                EXPECT_EQ(pixels_of(renderer, target), before);
+            }
+            frames.render(next.commands(), placement);
+            pixels = pixels_of(renderer, target);
+        }
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(target);
+        return pixels;
+    };
+    const std::vector<Uint32> cold = drawn(false);
+    EXPECT_TRUE(std::any_of(cold.begin(), cold.end(), [&](Uint32 pixel) { return pixel != cold.front(); }));
+    EXPECT_EQ(drawn(true), cold);
 }
 
 // ---- the reading comforts' panels and the control bar, on wide screens ----------------

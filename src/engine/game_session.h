@@ -18,6 +18,7 @@ namespace velune {
 struct UpcomingPictures {
     std::vector<int> backgrounds;      // background picture ids
     std::vector<std::string> sprites;  // sprite names, every sub-image of each
+    std::vector<DrawCommand> texts;    // texts as they will be drawn, to render their lines ahead
 };
 
 class GameSession {

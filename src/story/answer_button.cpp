@@ -30,7 +30,7 @@ AnswerButton::AnswerButton(Store& store, int answer, StoryListener* listener)
       store_(store),
       kind_(answer_button_kind(answer)),
       listener_(listener) {
-    sprite = "spr_button_choice";
+    sprite = sprite_name;
 }
 
 void AnswerButton::on_create() {
@@ -63,7 +63,11 @@ bool AnswerButton::contains_point(double point_x, double point_y) const {
 void AnswerButton::on_draw(Canvas& canvas) {
     image_index = AnswerPlate::sub_image_for(text());
     draw_self(canvas);
-    const std::string shown = hash_to_line_breaks(text());
+    draw_text(canvas, x, y, text());
+}
+
+void AnswerButton::draw_text(Canvas& canvas, double x, double y, std::string_view text) {
+    const std::string shown = hash_to_line_breaks(text);
     canvas.text(x - 76, y - 13, shown,
                 TextStyle{CornerColours::flat(colours::black), 1, text_wrap_width, text_line_spacing});
     canvas.text(x - 75, y - 12, shown,

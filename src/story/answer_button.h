@@ -39,7 +39,12 @@ class AnswerButton final : public ChoiceGroupMember {
     int answer() const { return kind_.answer; }
     const std::string& text() const;
 
+    // The answer's text as the button standing at (x, y) draws it over its
+    // plate, in the canvas's current font.
+    static void draw_text(Canvas& canvas, double x, double y, std::string_view text);
+
     static constexpr int default_depth = -10;
+    static constexpr std::string_view sprite_name = "spr_button_choice";
     static constexpr double text_wrap_width = 784;
     static constexpr double text_line_spacing = 24;
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/store.h"
+#include "engine/display_list.h"
 #include "engine/runtime.h"
 #include "story/answer_button.h"
 #include "story/cast_table.h"
@@ -22,9 +23,12 @@ std::string ChapterObject::object_name(int chapter) {
 namespace {
 
 // How many of the script's next backgrounds are prepared ahead, and over how
-// many of its next frames the speakers' portraits are.
+// many of its next frames the speakers' portraits and the lines' texts are.
 constexpr std::size_t backgrounds_prepared_ahead = 2;
 constexpr int frames_of_portraits_prepared_ahead = 3;
+constexpr int frames_of_texts_prepared_ahead = 2;
+// A choice puts up the buttons of its first three answers.
+constexpr std::size_t answers_shown = 3;
 
 }  // namespace
 
@@ -105,8 +109,8 @@ void ChapterObject::run_line(const ScriptEntry& entry) {
 
 void ChapterObject::run_choice(const ScriptEntry& entry) {
     char_key = narration_speaker;
-    std::string Store::*const texts[] = {&Store::choice_a, &Store::choice_b, &Store::choice_c};
-    for (std::size_t answer = 0; answer < entry.options.size() && answer < 3; ++answer) {
+    std::string Store::*const texts[answers_shown] = {&Store::choice_a, &Store::choice_b, &Store::choice_c};
+    for (std::size_t answer = 0; answer < entry.options.size() && answer < answers_shown; ++answer) {
         store_.*texts[answer] = entry.options[answer];
     }
     // A press beside the buttons runs this frame again: it puts up only the
@@ -118,7 +122,7 @@ void ChapterObject::run_choice(const ScriptEntry& entry) {
             standing[static_cast<std::size_t>(button->answer())] = true;
         }
     }
-    for (std::size_t answer = 0; answer < entry.options.size() && answer < 3; ++answer) {
+    for (std::size_t answer = 0; answer < entry.options.size() && answer < answers_shown; ++answer) {
         if (!standing[answer]) {
             runtime().create<AnswerButton>(x, y, AnswerButton::default_depth, store_,
                                            static_cast<int>(answer), listener_);
@@ -192,6 +196,35 @@ void ChapterObject::add_upcoming_pictures(UpcomingPictures& upcoming) const {
             upcoming.sprites.emplace_back(speaker->portrait);
         }
     }
+    add_upcoming_texts(upcoming);
+}
+
+void ChapterObject::add_upcoming_texts(UpcomingPictures& upcoming) const {
+    const int frame = static_cast<int>(store_.frame);
+    // Drawn as the dialogue box, the portrait and the answer buttons will
+    // draw them: the label and the answers in the dialogue font, which the
+    // box has just chosen.
+    DisplayList texts;
+    for (const ScriptEntry& entry : script_.entries) {
+        if (entry.frame < frame || entry.frame >= frame + frames_of_texts_prepared_ahead) {
+            continue;
+        }
+        if ((entry.kind == EntryKind::line || entry.kind == EntryKind::choice) && !entry.line.empty()) {
+            draw_dialogue_text(texts, entry.line);
+        }
+        texts.set_font(font_dialogue);
+        if (const CastRow* speaker = entry.kind == EntryKind::line ? cast_.find(entry.speaker) : nullptr) {
+            draw_name_label(texts, *speaker);
+        }
+        if (entry.kind == EntryKind::choice) {
+            upcoming.sprites.emplace_back(AnswerButton::sprite_name);
+            for (std::size_t answer = 0; answer < entry.options.size() && answer < answers_shown; ++answer) {
+                const AnswerButtonKind& kind = answer_button_kind(static_cast<int>(answer));
+                AnswerButton::draw_text(texts, kind.x, kind.y, entry.options[answer]);
+            }
+        }
+    }
+    upcoming.texts = texts.commands();
 }
 
 }  // namespace velune

@@ -37,8 +37,9 @@ class ChapterObject final : public Object, public ActionTaker {
     void advance();
 
     const ChapterScript& script() const { return script_; }
-    // The next backgrounds of the script and the portraits of its next
-    // speakers, which are worth having ready before the press that shows them.
+    // The next backgrounds of the script, the portraits of its next speakers
+    // and the texts of its next lines, which are worth having ready before
+    // the press that shows them.
     void add_upcoming_pictures(UpcomingPictures& upcoming) const;
     // Who may speak in this chapter, with their portraits and labels.
     const CastTable& cast() const { return cast_; }
@@ -59,6 +60,8 @@ class ChapterObject final : public Object, public ActionTaker {
     void run_choice(const ScriptEntry& entry);
     void run_end();
     void set_picture(int picture_id);
+    // The texts of the next lines, the answers of the next choice and its buttons' sprite.
+    void add_upcoming_texts(UpcomingPictures& upcoming) const;
     void trace_step();
 
     const ChapterScript& script_;

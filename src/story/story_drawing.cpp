@@ -24,8 +24,12 @@ void draw_dialogue(Canvas& canvas, const ChapterObject& chapter) {
     canvas.set_draw_opacity(1);
     canvas.round_rectangle(dialogue_box_left, dialogue_box_top, dialogue_box_right, dialogue_box_bottom,
                            colours::silver, true);
+    draw_dialogue_text(canvas, chapter.dial);
+}
+
+void draw_dialogue_text(Canvas& canvas, std::string_view line) {
     canvas.set_font(font_dialogue);
-    canvas.text(dialogue_text_x, dialogue_text_y, chapter.dial,
+    canvas.text(dialogue_text_x, dialogue_text_y, line,
                 TextStyle{CornerColours::standard(), 1, dialogue_wrap_width, dialogue_line_spacing});
 }
 
@@ -35,8 +39,12 @@ void draw_character(Canvas& canvas, const ChapterObject& chapter) {
         return;
     }
     canvas.sprite(SpriteDraw{row->portrait, chapter.npc_state, row->portrait_x, row->portrait_y});
-    canvas.text(name_label_x, name_label_y, row->label,
-                TextStyle{CornerColours::diagonal(row->colour_a, row->colour_b), 1, -1, -1});
+    draw_name_label(canvas, *row);
+}
+
+void draw_name_label(Canvas& canvas, const CastRow& row) {
+    canvas.text(name_label_x, name_label_y, row.label,
+                TextStyle{CornerColours::diagonal(row.colour_a, row.colour_b), 1, -1, -1});
 }
 
 }  // namespace velune

@@ -9,6 +9,7 @@
 namespace velune {
 
 class ChapterObject;
+struct CastRow;
 
 inline constexpr std::string_view font_dialogue = "font_dialogue";
 inline constexpr std::string_view font_chapter = "font_chapter";
@@ -42,5 +43,11 @@ inline constexpr double card_margin = 16;
 void draw_chapter_start(Canvas& canvas, const ChapterObject& chapter);
 void draw_dialogue(Canvas& canvas, const ChapterObject& chapter);
 void draw_character(Canvas& canvas, const ChapterObject& chapter);
+
+// The two texts of a line as the dialogue box and the portrait draw them:
+// the line itself, in the dialogue font, and the speaker's name label, in the
+// canvas's current font.
+void draw_dialogue_text(Canvas& canvas, std::string_view line);
+void draw_name_label(Canvas& canvas, const CastRow& row);
 
 }  // namespace velune

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/text_layout.h"
 #include "platform/sdl/raster_scale.h"
 #include "platform/sdl/shape_geometry.h"
 
@@ -171,6 +170,7 @@ void FrameRenderer::render(const std::vector<DrawCommand>& commands, const RoomP
         }
     }
     texts_.end_frame();
+    wrapped_texts_.end_frame();
 }
 
 void FrameRenderer::draw(const DrawCommand& command) {
@@ -399,12 +399,10 @@ void FrameRenderer::draw_round_rectangle(const DrawCommand& command) {
                        static_cast<int>(indices.size()));
 }
 
-void FrameRenderer::draw_text(const DrawCommand& command) {
+const std::vector<FrameRenderer::PlacedLine>& FrameRenderer::text_lines(const DrawCommand& command) {
     const std::string_view font_name = command.name;
     const double scale = placement_.scale;
-    const std::vector<std::string> lines =
-        wrap_text(command.text, command.wrap_width,
-                  [&](std::string_view piece) { return fonts_.measure(font_name, piece); });
+    const WrappedText& wrapped = wrapped_texts_.wrapped(command, fonts_, scale);
     const double spacing = command.line_spacing < 0 ? fonts_.line_height(font_name) : command.line_spacing;
     TTF_Font* font = fonts_.font(font_name, scale);
 
@@ -415,12 +413,10 @@ void FrameRenderer::draw_text(const DrawCommand& command) {
     std::vector<int> line_tops;
     int box_width = 0;
     int box_bottom = top;
-    for (std::size_t index = 0; index < lines.size(); ++index) {
+    for (std::size_t index = 0; index < wrapped.lines.size(); ++index) {
         line_tops.push_back(static_cast<int>(std::lround((command.y1 + index * spacing) * scale)));
-        int width = 0;
-        int height = 0;
-        if (!lines[index].empty() && TTF_SizeUTF8(font, lines[index].c_str(), &width, &height) == 0) {
-            box_width = std::max(box_width, width);
+        if (const std::optional<int> width = wrapped.widths[index]) {
+            box_width = std::max(box_width, *width);
             box_bottom = std::max(box_bottom, line_tops.back() + TTF_FontHeight(font));
         }
     }
@@ -430,18 +426,31 @@ void FrameRenderer::draw_text(const DrawCommand& command) {
     look.colours = command.colours;
     look.box_width = std::max(box_width, 1);
     look.box_height = std::max(box_bottom - top, 1);
-    const Uint8 alpha = alpha_of(command.opacity);
-    for (std::size_t index = 0; index < lines.size(); ++index) {
-        look.text = lines[index];
+    placed_lines_.clear();
+    for (std::size_t index = 0; index < wrapped.lines.size(); ++index) {
+        look.text = wrapped.lines[index];
         look.top_in_box = line_tops[index] - top;
         const LineTexture line = texts_.line(look, font);
-        if (line.texture == nullptr) {
-            continue;
+        if (line.texture != nullptr) {
+            placed_lines_.push_back(
+                PlacedLine{line, SDL_Rect{left, line_tops[index], line.width, line.height}});
         }
-        SDL_SetTextureColorMod(line.texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(line.texture, alpha);
-        const SDL_Rect target{left, line_tops[index], line.width, line.height};
-        SDL_RenderCopy(renderer_, line.texture, nullptr, &target);
+    }
+    return placed_lines_;
+}
+
+void FrameRenderer::draw_text(const DrawCommand& command) {
+    const Uint8 alpha = alpha_of(command.opacity);
+    for (const PlacedLine& placed : text_lines(command)) {
+        SDL_SetTextureColorMod(placed.line.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(placed.line.texture, alpha);
+        SDL_RenderCopy(renderer_, placed.line.texture, nullptr, &placed.target);
+    }
+}
+
+void FrameRenderer::prepare_text(const DrawCommand& command) {
+    if (command.kind == DrawCommand::Kind::text && placement_.width > 0) {
+        text_lines(command);
     }
 }
 

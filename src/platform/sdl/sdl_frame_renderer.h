@@ -16,6 +16,7 @@
 #include "platform/sdl/sdl_font_book.h"
 #include "platform/sdl/sdl_picture_cache.h"
 #include "platform/sdl/sdl_text_cache.h"
+#include "platform/sdl/sdl_wrapped_text_cache.h"
 
 namespace velune {
 
@@ -34,6 +35,10 @@ class FrameRenderer {
     // will be shown soon, at the size the last frame was drawn at.
     void prepare_background(int picture_id);
     void prepare_sprite(std::string_view name);
+    // Breaks a text command that will be drawn soon into its lines and
+    // renders them, at the size the last frame was drawn at, so that drawing
+    // it finds them ready.
+    void prepare_text(const DrawCommand& command);
 
     // Keeps the rasterised pictures in the folder between runs.
     void keep_pictures_on_disk(std::filesystem::path folder) { pictures_.keep_on_disk(std::move(folder)); }
@@ -55,6 +60,13 @@ class FrameRenderer {
     void draw_sprite(const DrawCommand& command);
     void draw_rectangle(const DrawCommand& command);
     void draw_round_rectangle(const DrawCommand& command);
+    // Each line of a text command with its texture and where it goes, in
+    // output pixels; the reference holds until the next call.
+    struct PlacedLine {
+        LineTexture line;
+        SDL_Rect target;
+    };
+    const std::vector<PlacedLine>& text_lines(const DrawCommand& command);
     void draw_text(const DrawCommand& command);
     void draw(const DrawCommand& command);
 
@@ -63,6 +75,8 @@ class FrameRenderer {
     FontBook& fonts_;
     PictureCache pictures_;
     TextCache texts_;
+    WrappedTextCache wrapped_texts_;
+    std::vector<PlacedLine> placed_lines_;
     RoomPlacement placement_;
     bool draws_parts_ = false;  // pictures with clear parts are drawn by their parts
     std::vector<SDL_Vertex> part_vertices_;

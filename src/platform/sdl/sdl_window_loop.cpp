@@ -22,9 +22,9 @@ namespace {
 // From this size on a buffer is mapped on its own and unmapped when freed.
 constexpr int large_buffer_bytes = 2 * 1024 * 1024;
 
-// Has the pictures the game will show soon rasterised while the player reads,
-// so that neither a change of scene nor a new face waits on a picture after
-// the press.
+// Has the pictures and the texts the game will show soon rasterised while the
+// player reads, so that neither a change of scene, a new face nor the next
+// line waits on its pixels after the press.
 void prepare_upcoming_pictures(const GameSession& session, FrameRenderer& renderer) {
     const UpcomingPictures upcoming = session.upcoming_pictures();
     for (const int picture : upcoming.backgrounds) {
@@ -32,6 +32,9 @@ void prepare_upcoming_pictures(const GameSession& session, FrameRenderer& render
     }
     for (const std::string& sprite : upcoming.sprites) {
         renderer.prepare_sprite(sprite);
+    }
+    for (const DrawCommand& text : upcoming.texts) {
+        renderer.prepare_text(text);
     }
 }
 
