@@ -44,7 +44,7 @@ for (const screen of screens) {
   await page.goto(`${base}/?autostart=1&start=rm_chapter&chapter=2&seed=1`);
   const untilTick = (tick) => page.waitForFunction((wanted) => Module.veluneTicks >= wanted, {timeout: 60000}, tick);
   await untilTick(30);
-  // Four taps: Chris's first line, with his portrait.
+  // Four taps: Chris's second line, with his portrait.
   for (let tap = 0; tap < 4; ++tap) {
     await page.touchscreen.tap(screen.width / 2, screen.height / 2);
     await untilTick((await page.evaluate(() => Module.veluneTicks)) + 30);
