@@ -43,6 +43,57 @@ TEST(ControlBar, StandsInTheRightBarWithSixFingerSizedIconsApart) {
     EXPECT_FALSE(bar.control_at(400, 240));
 }
 
+// A phone held sideways, 2400 x 1080 at 400 dots an inch: the room at 2.25,
+// bars 300 pixels wide, a finger of 9 mm 142 pixels, too tall a column for
+// six icons and the badges in one bar.
+Letterbox phone_held_sideways() {
+    const double scale = 1080.0 / 480;
+    const double bar = 300 / scale;
+    return Letterbox{{RoomArea{-bar, 0, bar, 480}, RoomArea{800, 0, bar, 480}}, 9 / 25.4 * 400 / scale};
+}
+
+TEST(ControlBar, OnAPhoneHeldSidewaysTheIconsShareBothBarsLevelWithEachOther) {
+    ControlBar bar;
+    const Letterbox phone = phone_held_sideways();
+    bar.set_letterbox(phone);
+    ASSERT_TRUE(bar.shown());
+    const auto& buttons = bar.buttons();
+    ASSERT_EQ(buttons.size(), 6u);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const RoomArea& area = buttons[i].area;
+        const RoomArea& side = phone.bars[i < 3 ? 0 : 1];
+        EXPECT_EQ(buttons[i].control, ControlBar::order[i]);
+        EXPECT_GE(area.width, phone.finger_size - 1e-9);
+        EXPECT_GE(area.x, side.x);
+        EXPECT_LE(area.x + area.width, side.x + side.width);
+        EXPECT_GE(area.y, side.y);
+        EXPECT_LE(area.y + area.height, side.y + side.height);
+        if (i % 3 > 0) {
+            EXPECT_GT(area.y, buttons[i - 1].area.y + buttons[i - 1].area.height) << "icons overlap";
+        }
+        if (i >= 3) {
+            EXPECT_EQ(area.y, buttons[i - 3].area.y) << "the two sides are not level";
+        }
+    }
+    EXPECT_EQ(bar.control_at(buttons[0].area.x + 1, buttons[0].area.y + 1), BarControl::history);
+    // The badges stand under the icons of the bar after the room.
+    DisplayList canvas;
+    canvas.begin_tick();
+    BarState state;
+    state.auto_forward = true;
+    bar.draw(canvas, state);
+    int badges = 0;
+    for (const DrawCommand& command : canvas.commands()) {
+        if (command.kind == DrawCommand::Kind::sprite && command.name == ControlBar::badge_sprite) {
+            ++badges;
+            EXPECT_GT(command.x1, 800);
+            EXPECT_GT(command.y1, buttons[5].area.y + buttons[5].area.height);
+            EXPECT_LT(command.y1, 480);
+        }
+    }
+    EXPECT_EQ(badges, 1);
+}
+
 TEST(ControlBar, IsHiddenWithoutBarsOrWithBarsTooThinForAFinger) {
     ControlBar bar;
     bar.set_letterbox(Letterbox{});

@@ -1,6 +1,8 @@
 #include "comforts/control_bar.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace velune {
 
@@ -55,47 +57,87 @@ std::string_view ControlBar::sprite_of(BarControl control) {
     return {};
 }
 
+namespace {
+
+// Icons of a finger's size in a line along one bar, centred across it, and
+// the badges' place after them.
+struct LineOfIcons {
+    std::vector<RoomArea> icons;
+    RoomArea badge;
+};
+
+// Nothing when the bar is too short for `count` icons and the badges.
+std::optional<LineOfIcons> lay_out_line(const RoomArea& bar, bool column, double size, std::size_t count,
+                                        double badge_length) {
+    const double thickness = column ? bar.width : bar.height;
+    const double length = column ? bar.height : bar.width;
+    const double icons = static_cast<double>(count);
+    double gap = size * usual_gap_share;
+    const double room_for_gaps = length - 2 * size * edge_share - icons * size - badge_length;
+    if (room_for_gaps < gap * (icons - 1)) {
+        gap = room_for_gaps / (icons - 1);
+    }
+    if (gap < size * least_gap_share) {
+        return std::nullopt;
+    }
+    const double run = icons * size + (icons - 1) * gap;
+    // The icons stand centred across the bar, and along it a little above
+    // (or before) its middle, leaving room for the badges after them.
+    double along = (column ? bar.y : bar.x) + std::max(size * edge_share, (length - run - badge_length) / 2);
+    const double across = (column ? bar.x : bar.y) + (thickness - size) / 2;
+    LineOfIcons line;
+    for (std::size_t icon = 0; icon < count; ++icon) {
+        line.icons.push_back(column ? RoomArea{across, along, size, size}
+                                    : RoomArea{along, across, size, size});
+        along += size + gap;
+    }
+    along += size * badge_gap_share - gap;
+    line.badge =
+        column ? RoomArea{across, along, size, badge_length} : RoomArea{along, across, badge_length, size};
+    return line;
+}
+
+}  // namespace
+
 void ControlBar::set_letterbox(const Letterbox& letterbox) {
     buttons_.clear();
     if (letterbox.bars.size() != 2) {
         return;
     }
-    const RoomArea& bar = letterbox.bars[1];
     const bool column = letterbox.beside();
     const double size = letterbox.finger_size;
-    const double thickness = column ? bar.width : bar.height;
-    const double length = column ? bar.height : bar.width;
+    const double thickness = column ? letterbox.bars[1].width : letterbox.bars[1].height;
     if (size <= 0 || thickness < size * (1 + 2 * edge_share)) {
         return;
     }
-    const double count = static_cast<double>(order.size());
     const double badge_length =
         badge_art_height * (size * 1.4 / badge_art_width) * 2 + size * badge_gap_share;
-    double gap = size * usual_gap_share;
-    const double room_for_gaps = length - 2 * size * edge_share - count * size - badge_length;
-    if (room_for_gaps < gap * (count - 1)) {
-        gap = room_for_gaps / (count - 1);
+    std::vector<RoomArea> icons;
+    if (const auto line = lay_out_line(letterbox.bars[1], column, size, order.size(), badge_length)) {
+        icons = line->icons;
+        badge_ = line->badge;
+    } else {
+        // Too short a bar for all six (a phone held sideways): the reading
+        // controls go to the bar before the room, the others and the badges
+        // to the bar after it, level with them.
+        const std::size_t before = order.size() / 2;
+        const auto first = lay_out_line(letterbox.bars[0], column, size, before, badge_length);
+        const auto second =
+            lay_out_line(letterbox.bars[1], column, size, order.size() - before, badge_length);
+        if (!first || !second) {
+            return;  // too short bars for the icons at a finger's size
+        }
+        icons = first->icons;
+        icons.insert(icons.end(), second->icons.begin(), second->icons.end());
+        badge_ = second->badge;
     }
-    if (gap < size * least_gap_share) {
-        return;  // too short a bar for the icons at a finger's size
-    }
-    const double run = count * size + (count - 1) * gap;
-    // The icons stand centred across the bar, and along it a little above
-    // (or before) its middle, leaving room for the badges after them.
-    double along = (column ? bar.y : bar.x) + std::max(size * edge_share, (length - run - badge_length) / 2);
-    const double across = (column ? bar.x : bar.y) + (thickness - size) / 2;
-    for (const BarControl control : order) {
-        RoomArea area = column ? RoomArea{across, along, size, size} : RoomArea{along, across, size, size};
-        buttons_.push_back(BarButton{control, area});
-        along += size + gap;
+    for (std::size_t icon = 0; icon < order.size(); ++icon) {
+        buttons_.push_back(BarButton{order[icon], icons[icon]});
     }
     size_ = size;
     // The badges take the bar's whole thickness, less its edges: their word
     // stays readable beside finger-sized icons.
     badge_width_ = std::min(thickness - 2 * size * edge_share, size * 1.4);
-    along += size * badge_gap_share - gap;
-    badge_ =
-        column ? RoomArea{across, along, size, badge_length} : RoomArea{along, across, badge_length, size};
 }
 
 std::optional<BarControl> ControlBar::control_at(double x, double y) const {

@@ -2,8 +2,10 @@
 // room's 5:3, the bar after the room (right, or below) holds finger-sized
 // icons for history, auto-forward, skip, self-voicing, sound and help, each
 // showing whether it is on, and the "Auto" or "Skip" badge while that mode
-// runs. With no bar wide enough it is hidden, and the badge moves to the
-// room's bottom-right corner, well clear of the dialogue box at the top.
+// runs. Where that bar is too short for all six (a phone held sideways),
+// the first three stand in the bar before the room. With no bar wide enough
+// it is hidden, and the badge moves to the room's bottom-right corner, well
+// clear of the dialogue box at the top.
 #pragma once
 
 #include <array>
