@@ -28,6 +28,7 @@ add_library(velune_sdl STATIC
   src/platform/sdl/sdl_text_cache.cpp
   src/platform/sdl/sdl_text_measure.cpp
   src/platform/sdl/sdl_text_metrics.cpp
+  src/platform/sdl/sdl_wrapped_text_cache.cpp
   src/platform/sdl/shape_geometry.cpp)
 target_link_libraries(velune_sdl PUBLIC velune_engine velune_posix
   SDL2::SDL2-static SDL2_image::SDL2_image-static SDL2_ttf::SDL2_ttf-static SDL2_mixer::SDL2_mixer-static
