@@ -338,8 +338,9 @@ const spokenTexts = (events) => events.filter((event) => event.event === 'speak'
 // Runs in the tab before the page: a speech synthesis of the browser's
 // shape. Like a browser's, it says one utterance at a time and queues the
 // others; an utterance ends only when cut off or when the test calls
-// endSpeech(). What happened is kept in speechLog. With `voices` false it
-// lists no voice and fails every utterance, as a browser without voices does.
+// endSpeech(), but an empty one says nothing and is over at once. What
+// happened to the others is kept in speechLog. With `voices` false it lists
+// no voice and fails every utterance, as a browser without voices does.
 function standInSpeech(voices) {
   class Utterance extends EventTarget {
     constructor(text) {
@@ -360,6 +361,14 @@ function standInSpeech(voices) {
   };
   const begin = () => {
     const utterance = queue[0];
+    if (utterance.text === '') {
+      queue.shift();
+      setTimeout(() => utterance.dispatchEvent(new Event('end')), 0);
+      if (queue.length > 0) {
+        begin();
+      }
+      return;
+    }
     if (!voices) {
       queue.shift();
       tell(utterance, 'error', 'synthesis-failed');

@@ -54,7 +54,13 @@ mergeInto(LibraryManager.library, {
       if (this.silent) {
         return 0;
       }
-      speechSynthesis.cancel();
+      if (this.current) {
+        speechSynthesis.cancel();
+        // Chromium on Linux (through speech-dispatcher) drops the utterance
+        // spoken straight after a cancel: an empty one, over at once, takes
+        // its place.
+        speechSynthesis.speak(new SpeechSynthesisUtterance(''));
+      }
       const utterance = new SpeechSynthesisUtterance(text);
       utterance.lang = language;
       const voice = this.voiceFor(language);
