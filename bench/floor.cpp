@@ -9,12 +9,16 @@
 // like a line of the story) or on every pass with the line drifting across
 // (--animate, like the pulsing title); or it sleeps on the event queue and
 // draws only after an event (--on-demand), the least a static line can cost.
+// With --music it also plays an Ogg file looping through SDL_mixer, its device
+// opened as the game opens it, as a line of the story plays its chapter's
+// music: what any program playing that music pays.
 //   velune-floor [--static | --animate | --on-demand] --size WIDTH HEIGHT
-//                --picture SVG|PNG --font FAMILY PIXELS
+//                --picture SVG|PNG --font FAMILY PIXELS [--music OGG]
 //   velune-floor --size WIDTH HEIGHT --picture SVG --write-png PNG
 // The second form only rasterises the SVG into the PNG the first can load.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
@@ -38,6 +42,7 @@ struct FloorOptions {
     std::string picture;
     std::string font_family;
     int font_pixels = 0;
+    std::string music;
 };
 
 bool read_options(int argc, char** argv, FloorOptions& options) {
@@ -56,6 +61,8 @@ bool read_options(int argc, char** argv, FloorOptions& options) {
             options.height = std::atoi(argv[++index]);
         } else if (option == "--picture" && index + 1 < argc) {
             options.picture = argv[++index];
+        } else if (option == "--music" && index + 1 < argc) {
+            options.music = argv[++index];
         } else if (option == "--font" && index + 2 < argc) {
             options.font_family = argv[++index];
             options.font_pixels = std::atoi(argv[++index]);
@@ -267,7 +274,7 @@ int main(int argc, char** argv) {
     if (!read_options(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: velune-floor [--static | --animate | --on-demand] --size WIDTH HEIGHT "
-                     "--picture SVG|PNG --font FAMILY PIXELS\n"
+                     "--picture SVG|PNG --font FAMILY PIXELS [--music OGG]\n"
                      "       velune-floor --size WIDTH HEIGHT --picture SVG --write-png PNG\n");
         return 2;
     }
@@ -293,7 +300,25 @@ int main(int argc, char** argv) {
     if (!renderer) {
         return fail("the window", SDL_GetError());
     }
+    Mix_Music* music = nullptr;
+    if (!options.music.empty()) {
+        // The game's audio device: SDL_mixer's default rate, 16-bit samples,
+        // stereo, 2048 frames a buffer.
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+            Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_S16SYS, 2, 2048) != 0) {
+            return fail("the audio device", Mix_GetError());
+        }
+        music = Mix_LoadMUS(options.music.c_str());
+        if (music == nullptr || Mix_PlayMusic(music, -1) != 0) {
+            return fail(options.music.c_str(), Mix_GetError());
+        }
+    }
     const int status = run(options, renderer);
+    if (music != nullptr) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(music);
+        Mix_CloseAudio();
+    }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     TTF_Quit();

@@ -153,8 +153,17 @@ def main():
               figures.get("line_cpu_small_velune_percent"), "%", "< 0.3 % of a core", lambda share: share < 0.3)
     table.add("At 800 × 480: of which SDL's audio threads, mixing and decoding the music, velune",
               figures.get("line_cpu_small_velune_sound_percent"), "%")
+    table.add("At 800 × 480: of which beyond SDL's audio threads, velune",
+              figures.get("line_cpu_small_velune_beyond_sound_percent"), "%", "< 0.3 % of a core",
+              lambda share: share < 0.3)
+    table.add("At 800 × 480: SDL's audio threads on that line, velune ÷ floor playing the same music",
+              figures.get("line_sound_ratio"), "x", "≤ 1.1 ×", lambda ratio: ratio <= 1.1)
     table.add("At 800 × 480: CPU over ten seconds, floor drawing on demand",
               figures.get("line_cpu_on_demand_percent"), "%")
+    table.add("At 800 × 480: CPU over ten seconds, floor drawing on demand and playing the chapter's music",
+              figures.get("line_cpu_on_demand_music_percent"), "%")
+    table.add("At 800 × 480: of which SDL's audio threads, floor playing the chapter's music",
+              figures.get("line_cpu_on_demand_music_sound_percent"), "%")
     table.add("At 800 × 480: press to present, velune ÷ floor drawing on demand",
               figures.get("press_on_demand_ratio"), "x", "≤ 1.2 ×", lambda ratio: ratio <= 1.2)
     table.add("At 800 × 480: press to present, velune", figures.get("press_small_velune_ms"), "ms")
@@ -185,7 +194,11 @@ def main():
           "screen, where the game opens its window at the room's own size, against a second floor: the same "
           "background already rasterised into a PNG, presented with a line of text, then drawn again only "
           "after an event while the program sleeps on its event queue; their press ratio is of the medians of "
-          "each pair's presses. The game keeps the pictures it rasterises in a cache folder of the bench's own, which the "
+          "each pair's presses. Beside each pair on the static line the floor drawing on demand also runs "
+          "playing the music of the line's chapter, looping through SDL_mixer with its device opened as the "
+          "game opens it; the share of SDL's audio threads is read from the scheduler's count of each "
+          "thread's time, to the microsecond, and the game's share beyond them is its whole share less "
+          "theirs. The game keeps the pictures it rasterises in a cache folder of the bench's own, which the "
           "first run fills; the start with an empty one is measured apart. Each verdict judges the median.")
     for name, note in sorted(window.get("notes", {}).items()):
         print(f"\n- {name}: {note}")

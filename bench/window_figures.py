@@ -24,7 +24,11 @@ the floor drawing on demand: the floor loads the same background already
 rasterised into a PNG, presents it with a line of text and then sleeps on its
 event queue, drawing only after an event. Side by side, pair by pair: start
 to first frame, the share of a core on a static line, and press to present
-(the ratio of the medians of each pair's presses). With --small-only as well,
+(the ratio of the medians of each pair's presses). Beside each pair on the
+static line, the floor drawing on demand also runs playing the music of the
+line's chapter through SDL_mixer, its device opened as the game opens it,
+for the share of SDL's audio threads that any program playing that music
+pays. With --small-only as well,
 only these are measured and the figures on the first display left out.
 
 The game keeps its rasterised pictures in a cache folder of the bench's own,
@@ -53,6 +57,7 @@ BACKGROUND = "assets/art/backgrounds/bg_61_office_day.svg"
 # A line of the story: the card, a press at half a second to the chapter's
 # first line, ten seconds of idling from 2.5 s, then ten presses 310 ms apart
 # (310 ms is 18.6 ticks, so the presses fall at every part of a tick).
+LINE_CHAPTER = 2
 LINE_IDLE_FROM = 2.5
 LINE_PRESSES = [500] + [int(1000 * (LINE_IDLE_FROM + IDLE_SECONDS) + 500 + 310 * press) for press in range(10)]
 LINE_END = LINE_PRESSES[-1] / 1000 + 0.5
@@ -115,18 +120,27 @@ class Run:
         return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
 
     def sound_cpu_seconds(self):
-        """What SDL's audio threads (mixing and decoding the music) used."""
+        """What SDL's audio threads (mixing and decoding the music) used: from
+        the scheduler's own count, to the microsecond, where the kernel keeps
+        it, or else in clock ticks."""
         seconds = 0.0
         folder = f"/proc/{self.process.pid}/task"
         for thread in os.listdir(folder):
             try:
                 with open(f"{folder}/{thread}/stat") as stat:
                     name, fields = stat.read().split("(", 1)[1].rsplit(")", 1)
+                if not name.startswith("SDLAudio"):
+                    continue
+                if os.path.exists(f"{folder}/{thread}/sched"):
+                    with open(f"{folder}/{thread}/sched") as sched:
+                        for line in sched:
+                            if line.startswith("se.sum_exec_runtime"):
+                                seconds += float(line.split(":")[1]) / 1000
+                    continue
             except OSError:
                 continue
-            if name.startswith("SDLAudio"):
-                fields = fields.split()
-                seconds += (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
+            fields = fields.split()
+            seconds += (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
         return seconds
 
     def peak_resident_mb(self):
@@ -212,12 +226,32 @@ def dialogue_font(catalogue):
     raise SystemExit("window_figures.py: the catalogue names no font_dialogue")
 
 
-def pair(measure_game, measure_floor, turn):
-    """Both measurements of one side-by-side pair, in turn order."""
-    if turn % 2 == 0:
-        return measure_game(), measure_floor()
-    floor_result = measure_floor()
-    return measure_game(), floor_result
+def side_by_side(turn, *measures):
+    """The measurements of one side-by-side set, the game's first: made one
+    after the other, in their order on even turns and the other way round on
+    odd ones, and given back in their order."""
+    order = range(len(measures)) if turn % 2 == 0 else reversed(range(len(measures)))
+    results = {}
+    for index in order:
+        results[index] = measures[index]()
+    return [results[index] for index in range(len(measures))]
+
+
+def chapter_music(chapter):
+    """The file of the music the chapter opens with, from its script's header
+    and the catalogue."""
+    track = None
+    with open(f"content/chapters/chapter_{chapter:02d}.txt") as script:
+        for line in script:
+            if line.startswith("music:"):
+                track = line.split(":", 1)[1].strip()
+                break
+    with open("assets/catalogue.txt") as lines:
+        for line in lines:
+            words = line.split()
+            if track and len(words) == 3 and words[:2] == ["music", track]:
+                return os.path.join("assets", words[2])
+    raise SystemExit(f"window_figures.py: chapter {chapter} names no music the catalogue has")
 
 
 def on_demand(game, floor, probe, runs, display, add, notes):
@@ -245,8 +279,8 @@ def on_demand(game, floor, probe, runs, display, add, notes):
 def measure_on_demand(game, floor_command, probe, runs, display, add, notes):
     """The side-by-side pairs of the game and the floor drawing on demand."""
     for turn in range(runs):
-        (game_ms, _, game_failed), (floor_ms, _, floor_failed) = pair(
-            lambda: first_frame(game, probe, display), lambda: first_frame(floor_command, probe, display), turn)
+        (game_ms, _, game_failed), (floor_ms, _, floor_failed) = side_by_side(
+            turn, lambda: first_frame(game, probe, display), lambda: first_frame(floor_command, probe, display))
         if game_failed or floor_failed:
             notes["on demand start"] = game_failed or floor_failed
             continue
@@ -256,17 +290,25 @@ def measure_on_demand(game, floor_command, probe, runs, display, add, notes):
         add("start_on_demand_ms", floor_ms)
         add("start_on_demand_ratio", game_ms / floor_ms)
 
-    line_command = game + ["--start", "rm_chapter", "--chapter", "2"]
+    line_command = game + ["--start", "rm_chapter", "--chapter", str(LINE_CHAPTER)]
+    music = chapter_music(LINE_CHAPTER)
+    notes["on demand with music"] = f"the same, playing {music}, the music of the line's chapter: --music {music}"
     for turn in range(runs):
-        (on_line, game_failed), (floor_line, floor_failed) = pair(
-            lambda: idle(line_command, probe, LINE_IDLE_FROM, LINE_END, LINE_PRESSES, display),
-            lambda: idle(floor_command, probe, LINE_IDLE_FROM, LINE_END, LINE_PRESSES, display), turn)
-        if game_failed or floor_failed:
-            notes["on demand line"] = game_failed or floor_failed
+        (on_line, game_failed), (floor_line, floor_failed), (playing, playing_failed) = side_by_side(
+            turn, lambda: idle(line_command, probe, LINE_IDLE_FROM, LINE_END, LINE_PRESSES, display),
+            lambda: idle(floor_command, probe, LINE_IDLE_FROM, LINE_END, LINE_PRESSES, display),
+            lambda: idle(floor_command + ["--music", music], probe, LINE_IDLE_FROM, LINE_END, display=display))
+        if game_failed or floor_failed or playing_failed:
+            notes["on demand line"] = game_failed or floor_failed or playing_failed
             continue
         add("line_cpu_small_velune_percent", on_line["cpu_percent"])
         add("line_cpu_small_velune_sound_percent", on_line["sound_cpu_percent"])
+        add("line_cpu_small_velune_beyond_sound_percent", on_line["cpu_percent"] - on_line["sound_cpu_percent"])
         add("line_cpu_on_demand_percent", floor_line["cpu_percent"])
+        add("line_cpu_on_demand_music_percent", playing["cpu_percent"])
+        add("line_cpu_on_demand_music_sound_percent", playing["sound_cpu_percent"])
+        if playing["sound_cpu_percent"] > 0:
+            add("line_sound_ratio", on_line["sound_cpu_percent"] / playing["sound_cpu_percent"])
         for seen in on_line["press_ms"]:
             add("press_small_velune_ms", seen)
         for seen in floor_line["press_ms"]:
@@ -292,8 +334,8 @@ def on_first_display(game, floor, probe, runs, add, notes):
     notes["floor"] = shlex.join([os.path.basename(floor)] + floor_command[1:])
 
     for turn in range(runs):
-        (game_ms, _, game_failed), (floor_ms, _, floor_failed) = pair(
-            lambda: first_frame(game, probe), lambda: first_frame(floor_command + ["--static"], probe), turn)
+        (game_ms, _, game_failed), (floor_ms, _, floor_failed) = side_by_side(
+            turn, lambda: first_frame(game, probe), lambda: first_frame(floor_command + ["--static"], probe))
         if game_failed or floor_failed:
             notes["start"] = game_failed or floor_failed
             continue
@@ -301,11 +343,11 @@ def on_first_display(game, floor, probe, runs, add, notes):
         add("start_floor_ms", floor_ms)
         add("start_ratio", game_ms / floor_ms)
 
-    line_command = game + ["--start", "rm_chapter", "--chapter", "2"]
+    line_command = game + ["--start", "rm_chapter", "--chapter", str(LINE_CHAPTER)]
     for turn in range(runs):
-        (on_line, game_failed), (floor_line, floor_failed) = pair(
-            lambda: idle(line_command, probe, LINE_IDLE_FROM, LINE_END, LINE_PRESSES),
-            lambda: idle(floor_command + ["--static"], probe, LINE_IDLE_FROM, LINE_END, LINE_PRESSES), turn)
+        (on_line, game_failed), (floor_line, floor_failed) = side_by_side(
+            turn, lambda: idle(line_command, probe, LINE_IDLE_FROM, LINE_END, LINE_PRESSES),
+            lambda: idle(floor_command + ["--static"], probe, LINE_IDLE_FROM, LINE_END, LINE_PRESSES))
         if game_failed or floor_failed:
             notes["line"] = game_failed or floor_failed
             continue
@@ -321,9 +363,9 @@ def on_first_display(game, floor, probe, runs, add, notes):
 
     title_command = game + ["--start", "myroom_title"]
     for turn in range(runs):
-        (on_title, game_failed), (animated, floor_failed) = pair(
-            lambda: idle(title_command, probe, TITLE_IDLE_FROM, TITLE_END),
-            lambda: idle(floor_command + ["--animate"], probe, TITLE_IDLE_FROM, TITLE_END), turn)
+        (on_title, game_failed), (animated, floor_failed) = side_by_side(
+            turn, lambda: idle(title_command, probe, TITLE_IDLE_FROM, TITLE_END),
+            lambda: idle(floor_command + ["--animate"], probe, TITLE_IDLE_FROM, TITLE_END))
         if game_failed or floor_failed:
             notes["title"] = game_failed or floor_failed
             continue
