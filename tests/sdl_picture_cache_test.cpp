@@ -73,9 +73,26 @@ TEST_F(PreparedPictures, DrawTheTexturePreparedAhead) {
     EXPECT_EQ(cache.texture("spr_square", "square.svg", 40, 40), texture);
 }
 
+// Once the worker has rasterised a picture, preparing it again (after the
+// next frame) makes its texture, so that the press that shows it only draws.
+TEST_F(PreparedPictures, ThePreparedPictureIsHeldAsATextureBeforeItIsDrawn) {
+    PictureCache cache(renderer_, folder_);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (cache.pixels_held() == 0 && std::chrono::steady_clock::now() < deadline) {
+        cache.prepare("spr_square", "square.svg", 40, 30);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(cache.pixels_held(), 1200);
+}
+
 TEST_F(PreparedPictures, AFailureWhilePreparedIsReportedWhenDrawn) {
     PictureCache cache(renderer_, folder_);
-    cache.prepare("spr_scrawl", "scrawl.svg", 10, 10);
+    // Prepared again and again after the worker has failed, it still waits
+    // to be drawn to say so.
+    for (int frame = 0; frame < 50; ++frame) {
+        cache.prepare("spr_scrawl", "scrawl.svg", 10, 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     try {
         cache.texture("spr_scrawl", "scrawl.svg", 10, 10);
         FAIL() << "a picture that does not decode was drawn";

@@ -129,13 +129,33 @@ void PictureCache::prepare(const std::string& asset, const std::string& file, in
     if (entries_.contains(key)) {
         return;
     }
+    bool finished = false;
     {
         const std::lock_guard lock(shared_->mutex);
-        if (shared_->under_way.contains(key) || shared_->prepared.contains(key)) {
+        if (shared_->under_way.contains(key)) {
             return;
         }
-        shared_->under_way.insert(key);
-        shared_->jobs.push_back(Job{key, asset, folder_ / file, width, height, disk_});
+        if (const auto done = shared_->prepared.find(key); done != shared_->prepared.end()) {
+            // Made into its texture now, while the player reads, if it fits
+            // beside the pictures held; a failure waits to be reported when
+            // the picture is drawn.
+            finished = !done->second.failure && pixels_held_ + std::int64_t{width} * height <= pixel_budget;
+            if (!finished) {
+                return;
+            }
+        } else {
+            shared_->under_way.insert(key);
+            shared_->jobs.push_back(Job{key, asset, folder_ / file, width, height, disk_});
+        }
+    }
+    if (finished) {
+        ++uses_;
+        try {
+            hold(key, asset, file, take_prepared(key, asset, file), width, height);
+        } catch (const AssetFailure&) {
+            // No texture for it now: drawing it tries again, and says why.
+        }
+        return;
     }
     if (!worker_.joinable()) {
         worker_ = std::thread([shared = shared_] { prepare_in_the_background(shared); });
@@ -215,6 +235,11 @@ const HeldPicture& PictureCache::picture(const std::string& asset, const std::st
         prepared.surface = rasterise(disk_, asset, folder_ / file, width, height);
         prepared.coverage = coverage_of(prepared.surface);
     }
+    return hold(key, asset, file, std::move(prepared), width, height);
+}
+
+const HeldPicture& PictureCache::hold(const std::string& key, const std::string& asset,
+                                      const std::string& file, Prepared prepared, int width, int height) {
     SDL_Surface* surface = prepared.surface;
     HeldPicture held{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h,
                      std::move(prepared.coverage)};

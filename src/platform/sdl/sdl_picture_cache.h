@@ -74,8 +74,9 @@ class PictureCache {
     const HeldPicture& picture(const std::string& asset, const std::string& file, int width, int height);
 
     // Starts rasterising the picture at that size on the worker thread, unless
-    // it is held or under way already. A failure is reported when the picture
-    // is drawn.
+    // it is held or under way already; once the worker has it, the next call
+    // makes its texture, so that drawing it finds it held. A failure is
+    // reported when the picture is drawn.
     void prepare(const std::string& asset, const std::string& file, int width, int height);
 
     // Keeps every picture rasterised in the folder on disk too and looks for
@@ -131,6 +132,10 @@ class PictureCache {
     // The picture prepared for `key`, waiting for it if it is under way; no
     // surface when it was never asked for. Throws what rasterising threw.
     Prepared take_prepared(const std::string& key, const std::string& asset, const std::string& file);
+    // Makes the picture's texture and holds it as the newest used, letting
+    // go of the oldest beyond the budget. Throws when no texture can be made.
+    const HeldPicture& hold(const std::string& key, const std::string& asset, const std::string& file,
+                            Prepared prepared, int width, int height);
 
     SDL_Renderer* renderer_;
     int largest_side_ = largest_picture_side;
