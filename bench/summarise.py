@@ -189,16 +189,15 @@ def main():
           "text 60 times a second. Each ratio is taken pair by pair from a run of the game and a run of the "
           "floor made one after the other, and its median, minimum and maximum are over those pairs. Start "
           "to first frame runs from the program's start, the game in its first room. The CPU shares are of "
-          "one core over ten seconds. Presses are real X input made at moments falling anywhere in a tick, "
+          "one core over ten seconds, summed over the program's threads from the scheduler's count of each "
+          "thread's time, to the microsecond. Presses are real X input made at moments falling anywhere in a tick, "
           "timed to the next present. The rows at 800 × 480 run on a second, smaller "
           "screen, where the game opens its window at the room's own size, against a second floor: the same "
           "background already rasterised into a PNG, presented with a line of text, then drawn again only "
           "after an event while the program sleeps on its event queue; their press ratio is of the medians of "
           "each pair's presses. Beside each pair on the static line the floor drawing on demand also runs "
           "playing the music of the line's chapter, looping through SDL_mixer with its device opened as the "
-          "game opens it; the share of SDL's audio threads is read from the scheduler's count of each "
-          "thread's time, to the microsecond, and the game's share beyond them is its whole share less "
-          "theirs. The game keeps the pictures it rasterises in a cache folder of the bench's own, which the "
+          "game opens it; the game's share beyond SDL's audio threads is its whole share less theirs. The game keeps the pictures it rasterises in a cache folder of the bench's own, which the "
           "first run fills; the start with an empty one is measured apart. Each verdict judges the median.")
     for name, note in sorted(window.get("notes", {}).items()):
         print(f"\n- {name}: {note}")

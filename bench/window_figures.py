@@ -114,34 +114,27 @@ class Run:
     def sleep_until_after_first_frame(self, seconds):
         time.sleep(max(0.0, self.first_frame_seconds + seconds - self.seconds()))
 
-    def cpu_seconds(self):
-        with open(f"/proc/{self.process.pid}/stat") as stat:
-            fields = stat.read().rsplit(")", 1)[1].split()
-        return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
-
-    def sound_cpu_seconds(self):
-        """What SDL's audio threads (mixing and decoding the music) used: from
-        the scheduler's own count, to the microsecond, where the kernel keeps
-        it, or else in clock ticks."""
-        seconds = 0.0
+    def thread_seconds(self):
+        """{thread id: (name, CPU seconds)} of the program's threads: from the
+        scheduler's own count, to the microsecond, where the kernel keeps it,
+        or else in clock ticks."""
+        threads = {}
         folder = f"/proc/{self.process.pid}/task"
         for thread in os.listdir(folder):
             try:
                 with open(f"{folder}/{thread}/stat") as stat:
                     name, fields = stat.read().split("(", 1)[1].rsplit(")", 1)
-                if not name.startswith("SDLAudio"):
-                    continue
+                fields = fields.split()
+                seconds = (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
                 if os.path.exists(f"{folder}/{thread}/sched"):
                     with open(f"{folder}/{thread}/sched") as sched:
                         for line in sched:
                             if line.startswith("se.sum_exec_runtime"):
-                                seconds += float(line.split(":")[1]) / 1000
-                    continue
+                                seconds = float(line.split(":")[1]) / 1000
             except OSError:
                 continue
-            fields = fields.split()
-            seconds += (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
-        return seconds
+            threads[thread] = (name, seconds)
+        return threads
 
     def peak_resident_mb(self):
         with open(f"/proc/{self.process.pid}/status") as status:
@@ -197,19 +190,24 @@ def idle(command, probe, idle_from, end, presses=(), display=None):
     if run.wait_for_first_frame() is None:
         return None, failure(run, run.stop())
     run.sleep_until_after_first_frame(idle_from)
-    cpu_before = run.cpu_seconds()
-    sound_before = run.sound_cpu_seconds()
+    before = run.thread_seconds()
     run.sleep_until_after_first_frame(idle_from + IDLE_SECONDS)
-    cpu_after = run.cpu_seconds()
-    sound_after = run.sound_cpu_seconds()
+    after = run.thread_seconds()
+
+    def used(sound_only=False):
+        """What the threads alive at the end used in between; SDL's audio
+        threads mix and decode the music."""
+        return sum(seconds - before.get(thread, (name, 0.0))[1] for thread, (name, seconds) in after.items()
+                   if not sound_only or name.startswith("SDLAudio"))
+
     run.sleep_until_after_first_frame(end)
     peak = run.peak_resident_mb()
     presses_seen = [words[0] for words in run.note("press_ms")]
     frames = [int(words[1]) for words in run.note("presents_by")]
     run.stop()
     return {
-        "cpu_percent": 100 * (cpu_after - cpu_before) / IDLE_SECONDS,
-        "sound_cpu_percent": 100 * (sound_after - sound_before) / IDLE_SECONDS,
+        "cpu_percent": 100 * used() / IDLE_SECONDS,
+        "sound_cpu_percent": 100 * used(sound_only=True) / IDLE_SECONDS,
         "frames_a_second": (frames[-1] - frames[0]) / IDLE_SECONDS if len(frames) == 2 else None,
         "peak_mb": peak,
         "press_ms": [float("inf") if seen == "none" else float(seen) for seen in presses_seen[1:]],
