@@ -26,6 +26,25 @@ Preferences kept_preferences(SaveStorage& storage) {
                                : Preferences{};
 }
 
+// The window's full screen, for the settings, switched as the full-screen key does.
+class WindowScreenMode final : public ScreenMode {
+  public:
+    explicit WindowScreenMode(GameWindow& window) : window_(window) {}
+    bool full_screen() const override { return window_.full_screen(); }
+    void toggle_full_screen() override { window_.toggle_full_screen(); }
+    std::optional<std::pair<int, int>> window_size() const override {
+        if (window_.full_screen()) {
+            return std::nullopt;
+        }
+        std::pair<int, int> size;
+        window_.size(size.first, size.second);
+        return size;
+    }
+
+  private:
+    GameWindow& window_;
+};
+
 int play(const CommandLine& command_line, GameData& data) {
     FileSaveStorage save_storage(save_location(command_line.save_folder));
     FileSaveStorage preferences_storage(preferences_location(save_storage.file()));
@@ -43,11 +62,12 @@ int play(const CommandLine& command_line, GameData& data) {
     DesktopAds ads;
     SpeechDispatcherSpeech speech;
     SdlTextMetrics text_metrics(data.catalogue);
+    WindowScreenMode screen(*window);
     const std::uint64_t seed = command_line.seed_given ? command_line.seed : std::random_device{}();
     VeluneSession session(command_line, data,
                           {audio, links, ads, save_storage,
                            ComfortServices{&speech, &text_metrics, &preferences_storage,
-                                           preferences_name(preferences_storage.file())}},
+                                           preferences_name(preferences_storage.file()), nullptr, &screen}},
                           seed);
     if (!session.start()) {
         return 2;

@@ -14,6 +14,7 @@ constexpr KeyGuideRow rows[] = {
     {"V", "self-voicing on or off"},
     {"M", "sound on or off"},
     {"F1, ?", "this help"},
+    {"O", "settings: volumes, pauses, voice, screen"},
     {"F11, Alt+Return", "full screen"},
     {"Escape", "quit"},
     {"Backspace", "back to the start of the game"},

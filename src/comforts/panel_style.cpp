@@ -12,7 +12,8 @@ constexpr double hint_y = 30;
 
 }  // namespace
 
-void draw_panel_frame(Canvas& canvas, std::string_view heading, std::string_view hint, double hint_width) {
+void draw_panel_frame(Canvas& canvas, std::string_view heading, std::string_view hint, double hint_width,
+                      double hint_right) {
     canvas.set_draw_opacity(veil_opacity);
     canvas.rectangle(0, 0, 800, 480, colours::black, false);
     canvas.set_draw_opacity(plate_opacity);
@@ -22,7 +23,7 @@ void draw_panel_frame(Canvas& canvas, std::string_view heading, std::string_view
     canvas.set_font(font_chapter);
     canvas.text(panel_left + panel_margin, panel_heading_y, heading, TextStyle{});
     canvas.set_font(font_dialogue);
-    canvas.text(panel_right - panel_margin - hint_width, hint_y, hint,
+    canvas.text(hint_right - hint_width, hint_y, hint,
                 TextStyle{CornerColours::flat(colours::silver), 1, -1, -1});
     canvas.set_draw_opacity(0.5);
     canvas.rectangle(panel_left + panel_margin, panel_rule_y, panel_right - panel_margin, panel_rule_y + 1,

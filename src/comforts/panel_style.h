@@ -1,4 +1,4 @@
-// The look shared by the game's own panels (history and help): a veil over
+// The look shared by the game's own panels (history, help and settings): a veil over
 // the room, a deep violet plate with the dialogue box's silver edge, and a
 // heading in the chapter-number face. Colours come from the art's palette.
 #pragma once
@@ -29,8 +29,9 @@ inline constexpr double panel_margin = 20;
 inline constexpr double panel_heading_y = 18;
 inline constexpr double panel_rule_y = 66;
 
-// The veil, the plate, the heading, a hint at the heading's right and the
-// rule under them. `hint_width` is the hint's drawn width.
-void draw_panel_frame(Canvas& canvas, std::string_view heading, std::string_view hint, double hint_width);
+// The veil, the plate, the heading, a hint at the heading's right (ending at
+// `hint_right`) and the rule under them. `hint_width` is the hint's drawn width.
+void draw_panel_frame(Canvas& canvas, std::string_view heading, std::string_view hint, double hint_width,
+                      double hint_right = panel_right - panel_margin);
 
 }  // namespace velune

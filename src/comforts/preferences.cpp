@@ -39,6 +39,14 @@ std::optional<int> parse_window_side(std::string_view value) {
     return side;
 }
 
+std::optional<int> parse_volume(std::string_view value) {
+    const auto volume = parse_number<int>(value);
+    if (!volume || *volume < 0 || *volume > loudest_volume || *volume % volume_step != 0) {
+        return std::nullopt;
+    }
+    return volume;
+}
+
 }  // namespace
 
 PreferencesRead read_preferences(std::string_view text, std::string_view file_name) {
@@ -95,6 +103,15 @@ PreferencesRead read_preferences(std::string_view text, std::string_view file_na
                 return;
             }
             (key == "window_width" ? preferences.window_width : preferences.window_height) = *side;
+        } else if (key == "music_volume" || key == "effects_volume") {
+            const auto volume = parse_volume(value);
+            if (!volume) {
+                fault(line_number, std::string(key) + " takes a whole number from 0 to " +
+                                       std::to_string(loudest_volume) + " in steps of " +
+                                       std::to_string(volume_step));
+                return;
+            }
+            (key == "music_volume" ? preferences.music_volume : preferences.effects_volume) = *volume;
         } else {
             fault(line_number, "unknown setting '" + std::string(key) + "'");
         }
@@ -112,6 +129,8 @@ std::string write_preferences(std::optional<std::string_view> existing, const Pr
     document.set(preferences_section, "auto_speed", format_number(preferences.auto_pause_factor));
     document.set(preferences_section, "self_voicing", preferences.self_voicing ? "1" : "0");
     document.set(preferences_section, "full_screen", preferences.full_screen ? "1" : "0");
+    document.set(preferences_section, "music_volume", std::to_string(preferences.music_volume));
+    document.set(preferences_section, "effects_volume", std::to_string(preferences.effects_volume));
     if (preferences.window_width && preferences.window_height) {
         document.set(preferences_section, "window_width", std::to_string(*preferences.window_width));
         document.set(preferences_section, "window_height", std::to_string(*preferences.window_height));

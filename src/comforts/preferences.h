@@ -1,5 +1,6 @@
 // The player's preferences, kept in `preferences.ini` beside the save file:
-// the auto-forward pause, self-voicing, full screen and the window's size.
+// the auto-forward pause, self-voicing, full screen, the window's size and
+// the volumes of the music and of the effects.
 // A missing file gives the defaults; a line that cannot be understood is a
 // fault naming the file and line and leaves that setting at its default.
 // The save file never holds any of them, and the sound switch is not kept.
@@ -14,6 +15,9 @@
 
 namespace velune {
 
+inline constexpr int loudest_volume = 100;
+inline constexpr int volume_step = 10;
+
 struct Preferences {
     double auto_pause_factor = 1;
     bool self_voicing = false;
@@ -21,6 +25,9 @@ struct Preferences {
     // The window's size in screen points; nothing for the size the game chooses.
     std::optional<int> window_width;
     std::optional<int> window_height;
+    // In percent, in steps of `volume_step`.
+    int music_volume = loudest_volume;
+    int effects_volume = loudest_volume;
 
     friend bool operator==(const Preferences&, const Preferences&) = default;
 };

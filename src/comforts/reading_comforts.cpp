@@ -46,6 +46,7 @@ std::optional<PlayerAction> comfort_action(int key) {
         case PlayerAction::self_voicing:
         case PlayerAction::sound:
         case PlayerAction::help:
+        case PlayerAction::settings:
             return action;
         default:
             return std::nullopt;
@@ -64,7 +65,9 @@ ReadingComforts::ReadingComforts(Runtime& runtime, ComfortServices services)
       preferences_file_(std::move(services.preferences_file)),
       cast_(services.cast),
       history_panel_(history_, metrics_, services.cast),
-      help_panel_(metrics_) {}
+      help_panel_(metrics_),
+      settings_panel_(metrics_),
+      screen_(services.screen) {}
 
 ReadingComforts::~ReadingComforts() = default;
 
@@ -86,6 +89,9 @@ std::vector<ScriptFault> ReadingComforts::load_preferences() {
     preferences_ = read.preferences;
     auto_.set_pause_factor(preferences_.auto_pause_factor);
     voice_on_ = preferences_.self_voicing;
+    if (preferences_.music_volume != loudest_volume || preferences_.effects_volume != loudest_volume) {
+        apply_volumes();
+    }
     return std::move(read.faults);
 }
 
@@ -136,6 +142,8 @@ std::vector<InputEvent> ReadingComforts::admit(const std::vector<InputEvent>& in
                         runtime_.trace().event("skip").with("on", false);
                     }
                     fate = Fate::taken;
+                } else if (settings_panel_.is_open()) {
+                    fate = Fate::taken;
                 }
                 break;
             case InputEvent::Kind::wheel:
@@ -148,7 +156,12 @@ std::vector<InputEvent> ReadingComforts::admit(const std::vector<InputEvent>& in
                 fate = take_release(event);
                 break;
             case InputEvent::Kind::motion:
-                if (history_panel_.is_open()) {
+                if (settings_panel_.is_open()) {
+                    if (!event.by_touch) {
+                        settings_panel_.hover(settings_panel_.control_at(event.x, event.y));
+                    }
+                    fate = Fate::taken;
+                } else if (history_panel_.is_open()) {
                     history_panel_.pointer_moved(event.y);
                     fate = Fate::taken;
                 }
@@ -165,7 +178,7 @@ std::vector<InputEvent> ReadingComforts::admit(const std::vector<InputEvent>& in
     }
     // A tick in which the player has pressed is the player's own: auto-forward
     // and skip wait for the next.
-    if (player_moved_story || store_ == nullptr || history_panel_.is_open() || help_panel_.is_open()) {
+    if (player_moved_story || store_ == nullptr || panel_open()) {
         return admitted;
     }
     const StoryPhase phase = story_phase(runtime_, *store_);
@@ -193,9 +206,16 @@ std::vector<InputEvent> ReadingComforts::admit(const std::vector<InputEvent>& in
 
 ReadingComforts::Fate ReadingComforts::take_key_down(const InputEvent& event) {
     const int key = event.key;
+    if (settings_panel_.is_open()) {
+        return take_settings_key(event);
+    }
     if (help_panel_.is_open()) {
         if (!event.repeat) {
             close_help();
+            if (action_for_key(key) == PlayerAction::settings) {
+                open_settings();
+                return Fate::taken;
+            }
         }
         return is_global_key(key) && !event.repeat ? Fate::passed : Fate::taken;
     }
@@ -254,6 +274,9 @@ ReadingComforts::Fate ReadingComforts::take_key_down(const InputEvent& event) {
 // and closes the panels as that key would; the pad's up and down scroll the
 // history as the arrows do. What the comforts leave goes on to the rooms.
 ReadingComforts::Fate ReadingComforts::take_pad_button(const InputEvent& event) {
+    if (settings_panel_.is_open()) {
+        return take_settings_pad_button(event.key);
+    }
     std::optional<int> key;
     if (history_panel_.is_open() && (event.key == pad_buttons::up || event.key == pad_buttons::down)) {
         key = event.key == pad_buttons::up ? keys::up_arrow : keys::down_arrow;
@@ -268,8 +291,19 @@ ReadingComforts::Fate ReadingComforts::take_pad_button(const InputEvent& event) 
 
 ReadingComforts::Fate ReadingComforts::take_press(const InputEvent& event) {
     swallow_release_ = false;
+    if (settings_panel_.is_open()) {
+        if (const auto control = settings_panel_.control_at(event.x, event.y)) {
+            press_setting(*control);
+        }
+        swallow_release_ = true;
+        return Fate::taken;
+    }
     if (help_panel_.is_open()) {
+        const bool settings = help_panel_.settings_at(event.x, event.y);
         close_help();
+        if (settings) {
+            open_settings();
+        }
         swallow_release_ = true;
         return Fate::taken;
     }
@@ -303,7 +337,7 @@ ReadingComforts::Fate ReadingComforts::take_release(const InputEvent& event) {
 }
 
 ReadingComforts::Fate ReadingComforts::take_wheel(const InputEvent& event) {
-    if (help_panel_.is_open()) {
+    if (help_panel_.is_open() || settings_panel_.is_open()) {
         return Fate::taken;
     }
     if (history_panel_.is_open()) {
@@ -346,6 +380,9 @@ void ReadingComforts::take(PlayerAction action) {
         case PlayerAction::help:
             toggle_help();
             break;
+        case PlayerAction::settings:
+            toggle_settings();
+            break;
         default:
             break;
     }
@@ -377,7 +414,7 @@ void ReadingComforts::press_bar(BarControl control) {
 std::int64_t ReadingComforts::quiet_ticks_ahead() const {
     // Only auto-forward and skip move anything of their own accord, and
     // neither does while a panel is open.
-    if (store_ == nullptr || history_panel_.is_open() || help_panel_.is_open()) {
+    if (store_ == nullptr || panel_open()) {
         return quiet_for_ever;
     }
     if (skip_.on()) {
@@ -395,6 +432,10 @@ void ReadingComforts::tick_done() {
     if (history_panel_.is_open() && !in_story()) {
         close_history();
     }
+}
+
+bool ReadingComforts::panel_open() const {
+    return history_panel_.is_open() || help_panel_.is_open() || settings_panel_.is_open();
 }
 
 bool ReadingComforts::in_story() const {
@@ -439,6 +480,173 @@ void ReadingComforts::toggle_help() {
         help_panel_.open();
         runtime_.trace().event("help").with("open", true);
     }
+}
+
+// ---- the settings -----------------------------------------------------------------
+
+// The arrows move between the rows and change the row's value; Return and
+// Space press the focused control; the panel's own key and Escape close it.
+// Every other key is the panel's too, while it is open.
+ReadingComforts::Fate ReadingComforts::take_settings_key(const InputEvent& event) {
+    using Kind = SettingsControl::Kind;
+    const auto speak_focus = [this] { speak(settings_panel_.focused_text()); };
+    switch (event.key) {
+        case keys::up_arrow:
+        case keys::down_arrow:
+            settings_panel_.focus_row(event.key == keys::up_arrow ? -1 : 1);
+            speak_focus();
+            return Fate::taken;
+        case keys::left_arrow:
+        case keys::right_arrow: {
+            const bool right = event.key == keys::right_arrow;
+            const SettingsControl focused = settings_panel_.focused();
+            if (focused.kind == Kind::turn_over) {
+                // Right for on, Left for off: a switch already there stays.
+                const SettingValues values = settings_panel_.values();
+                const bool on = focused.setting == Setting::self_voicing ? values.self_voicing
+                                                                         : values.full_screen.value_or(false);
+                if (on != right) {
+                    press_setting(settings_panel_.focused_index());
+                }
+            } else if (focused.kind != Kind::back) {
+                settings_panel_.focus_side(right ? Kind::raise : Kind::lower);
+                press_setting(settings_panel_.focused_index());
+            }
+            return Fate::taken;
+        }
+        default:
+            break;
+    }
+    if (event.repeat) {
+        return Fate::taken;
+    }
+    if (event.key == keys::return_key || event.key == keys::space) {
+        press_setting(settings_panel_.focused_index());
+    } else if (event.key == keys::escape || action_for_key(event.key) == PlayerAction::settings) {
+        close_settings();
+    }
+    return Fate::taken;
+}
+
+// The pad as the arrows, A as Return, B and Back close.
+ReadingComforts::Fate ReadingComforts::take_settings_pad_button(int button) {
+    switch (button) {
+        case pad_buttons::up:
+            return take_settings_key(InputEvent::key_down(keys::up_arrow));
+        case pad_buttons::down:
+            return take_settings_key(InputEvent::key_down(keys::down_arrow));
+        case pad_buttons::left:
+            return take_settings_key(InputEvent::key_down(keys::left_arrow));
+        case pad_buttons::right:
+            return take_settings_key(InputEvent::key_down(keys::right_arrow));
+        case pad_buttons::a:
+            return take_settings_key(InputEvent::key_down(keys::return_key));
+        case pad_buttons::b:
+        case pad_buttons::back:
+            close_settings();
+            return Fate::taken;
+        default:
+            return Fate::taken;
+    }
+}
+
+SettingValues ReadingComforts::setting_values() const {
+    SettingValues values;
+    values.music_volume = preferences_.music_volume;
+    values.effects_volume = preferences_.effects_volume;
+    values.auto_pause_factor = auto_.pause_factor();
+    values.self_voicing = voice_on_;
+    if (screen_ != nullptr) {
+        values.full_screen = screen_->full_screen();
+    }
+    return values;
+}
+
+void ReadingComforts::open_settings() {
+    if (settings_panel_.is_open()) {
+        return;
+    }
+    close_help();
+    close_history();
+    settings_panel_.open(setting_values());
+    runtime_.trace().event("settings").with("open", true);
+    speak("Settings. " + settings_panel_.focused_text());
+}
+
+void ReadingComforts::close_settings() {
+    if (settings_panel_.is_open()) {
+        settings_panel_.close();
+        runtime_.trace().event("settings").with("open", false);
+    }
+}
+
+void ReadingComforts::toggle_settings() {
+    if (settings_panel_.is_open()) {
+        close_settings();
+    } else {
+        open_settings();
+    }
+}
+
+void ReadingComforts::press_setting(std::size_t control) {
+    using Kind = SettingsControl::Kind;
+    settings_panel_.focus(control);
+    const SettingsControl pressed = settings_panel_.controls()[control];
+    if (pressed.kind == Kind::back) {
+        close_settings();
+        return;
+    }
+    const int steps = pressed.kind == Kind::lower ? -1 : 1;
+    switch (*pressed.setting) {
+        case Setting::music_volume:
+            step_volume(preferences_.music_volume, steps);
+            break;
+        case Setting::effects_volume:
+            step_volume(preferences_.effects_volume, steps);
+            break;
+        case Setting::auto_pause:
+            if (steps < 0) {
+                shorter_auto_pause();
+            } else {
+                longer_auto_pause();
+            }
+            break;
+        case Setting::self_voicing:
+            toggle_voice();
+            break;
+        case Setting::full_screen:
+            toggle_full_screen();
+            break;
+    }
+    settings_panel_.show(setting_values());
+    if (pressed.setting != Setting::self_voicing) {
+        speak(settings_panel_.focused_text());  // the voice says itself when it comes on
+    }
+}
+
+void ReadingComforts::step_volume(int& volume, int steps) {
+    const int stepped = std::clamp(volume + steps * volume_step, 0, loudest_volume);
+    if (stepped != volume) {
+        volume = stepped;
+        apply_volumes();
+        save_preferences();
+    }
+}
+
+void ReadingComforts::apply_volumes() {
+    runtime_.set_volumes(preferences_.music_volume / double{loudest_volume},
+                         preferences_.effects_volume / double{loudest_volume});
+}
+
+void ReadingComforts::toggle_full_screen() {
+    if (screen_ == nullptr) {
+        return;
+    }
+    // The size the window has now is the one to come back to.
+    const auto size = screen_->window_size();
+    screen_->toggle_full_screen();
+    keep_window(screen_->full_screen(), size ? std::optional<int>(size->first) : std::nullopt,
+                size ? std::optional<int>(size->second) : std::nullopt);
 }
 
 void ReadingComforts::trace_auto() {
@@ -539,13 +747,13 @@ BarState ReadingComforts::bar_state() const {
     state.skip = skip_.on();
     state.voice = voice_on_;
     state.sound = store_ == nullptr || store_->master_volume != 0;
-    state.help = help_panel_.is_open();
+    state.help = help_panel_.is_open() || settings_panel_.is_open();
     return state;
 }
 
 void ReadingComforts::draw(Canvas& canvas) {
     const bool badge = !bar_.shown() && in_story() && (auto_.on() || skip_.on());
-    if (!badge && !history_panel_.is_open() && !help_panel_.is_open()) {
+    if (!badge && !panel_open()) {
         return;
     }
     const std::string font = canvas.font();
@@ -555,6 +763,7 @@ void ReadingComforts::draw(Canvas& canvas) {
     }
     history_panel_.draw(canvas);
     help_panel_.draw(canvas);
+    settings_panel_.draw(canvas);
     canvas.set_font(font);
     canvas.set_draw_opacity(opacity);
 }

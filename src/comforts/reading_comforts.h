@@ -1,5 +1,5 @@
 // The reading comforts: history, auto-forward, skip, self-voicing, the sound
-// key, help and the control bar in the letterbox. They stand over every room
+// key, help, the settings and the control bar in the letterbox. They stand over every room
 // as its overlay and listen to the story. They take only what is theirs:
 // their own keys, the wheel, presses on the bar, and every press while one of
 // their panels is open. Everything else reaches the rooms exactly as before,
@@ -21,10 +21,12 @@
 #include "comforts/history_panel.h"
 #include "comforts/preferences.h"
 #include "comforts/reading_history.h"
+#include "comforts/settings_panel.h"
 #include "comforts/skip_mode.h"
 #include "core/player_actions.h"
 #include "engine/letterbox.h"
 #include "engine/runtime.h"
+#include "engine/screen_mode.h"
 #include "engine/services.h"
 #include "engine/speech.h"
 #include "engine/text_metrics.h"
@@ -41,6 +43,7 @@ struct ComfortServices {
     SaveStorage* preferences = nullptr;                   // left out: preferences live only in memory
     std::string preferences_file{preferences_file_name};  // how faults name the file
     const CastTable* cast = nullptr;                      // left out: the history names no speaker
+    ScreenMode* screen = nullptr;                         // left out: the settings have no full-screen row
 };
 
 class ReadingComforts final : public Overlay, public StoryListener {
@@ -88,11 +91,14 @@ class ReadingComforts final : public Overlay, public StoryListener {
     void toggle_voice();
     void toggle_sound();
     void toggle_help();
+    void toggle_settings();
     // The front end names the control that has the focus, for self-voicing.
     void speak_control(std::string_view name);
 
     bool history_open() const { return history_panel_.is_open(); }
     bool help_open() const { return help_panel_.is_open(); }
+    bool settings_open() const { return settings_panel_.is_open(); }
+    const SettingsPanel& settings_panel() const { return settings_panel_; }
     bool voice_on() const { return voice_on_; }
     const AutoForward& auto_forward() const { return auto_; }
     const SkipMode& skip() const { return skip_; }
@@ -112,6 +118,17 @@ class ReadingComforts final : public Overlay, public StoryListener {
     void open_history();
     void close_history();
     void close_help();
+    bool panel_open() const;
+    // The settings panel's own keys, buttons and presses, and what its controls do.
+    Fate take_settings_key(const InputEvent& event);
+    Fate take_settings_pad_button(int button);
+    void open_settings();
+    void close_settings();
+    void press_setting(std::size_t control);
+    void step_volume(int& volume, int steps);
+    void apply_volumes();
+    void toggle_full_screen();
+    SettingValues setting_values() const;
     bool in_story() const;
     void speak(const std::string& text);
     void trace_auto();
@@ -132,6 +149,8 @@ class ReadingComforts final : public Overlay, public StoryListener {
     ReadingHistory history_;
     HistoryPanel history_panel_;
     HelpPanel help_panel_;
+    SettingsPanel settings_panel_;
+    ScreenMode* screen_;
     ControlBar bar_;
     AutoForward auto_;
     SkipMode skip_;

@@ -4,7 +4,7 @@
 // up here, takes the actions that belong to the whole game, and hands the
 // others to the objects standing in the room that take them (the chapter
 // takes the answers). The reading comforts (history, auto-forward, skip,
-// self-voicing, sound, help) take theirs before the rooms see the key. Keys
+// self-voicing, sound, help, settings) take theirs before the rooms see the key. Keys
 // that only one room knows (the splash's 7) stay with that room.
 #pragma once
 
@@ -34,6 +34,7 @@ enum class PlayerAction {
     self_voicing,
     sound,  // the sound switch, as the main menu's sound button
     help,
+    settings,  // the settings panel, open or closed
 };
 
 struct KeyBinding {
@@ -71,6 +72,7 @@ inline constexpr KeyBinding key_bindings[] = {
     {keys::m, PlayerAction::sound},
     {keys::f1, PlayerAction::help},
     {keys::slash, PlayerAction::help},
+    {keys::o, PlayerAction::settings},
 };
 
 // The actions that belong to the whole game in every room, and keep their
@@ -82,13 +84,13 @@ constexpr bool is_global(PlayerAction action) {
 
 // The gamepad's buttons (pad_buttons): A as the next-line keys, the pad and
 // the left stick for the focus, and the reading comforts on the other face
-// buttons and Start.
+// buttons, Start and Back.
 inline constexpr KeyBinding pad_bindings[] = {
     {pad_buttons::a, PlayerAction::next_line},         {pad_buttons::down, PlayerAction::focus_next},
     {pad_buttons::right, PlayerAction::focus_next},    {pad_buttons::up, PlayerAction::focus_previous},
     {pad_buttons::left, PlayerAction::focus_previous}, {pad_buttons::b, PlayerAction::history},
     {pad_buttons::x, PlayerAction::auto_forward},      {pad_buttons::y, PlayerAction::self_voicing},
-    {pad_buttons::start, PlayerAction::help},
+    {pad_buttons::start, PlayerAction::help},          {pad_buttons::back, PlayerAction::settings},
 };
 
 // The action the key asks for, or nothing for a key that asks for none.

@@ -27,6 +27,7 @@ inline constexpr int digit_7 = 55;
 inline constexpr int a = 65;
 inline constexpr int h = 72;
 inline constexpr int m = 77;
+inline constexpr int o = 79;
 inline constexpr int v = 86;
 inline constexpr int x = 88;
 inline constexpr int z = 90;
@@ -55,6 +56,7 @@ inline constexpr int up = 6;
 inline constexpr int down = 7;
 inline constexpr int left = 8;
 inline constexpr int right = 9;
+inline constexpr int back = 10;  // Back, Select or View
 }  // namespace pad_buttons
 
 struct InputEvent {

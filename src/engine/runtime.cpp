@@ -395,6 +395,11 @@ void Runtime::set_master_gain(double gain) {
     services_.audio.set_master_gain(gain);
 }
 
+void Runtime::set_volumes(double music, double effects) {
+    services_.trace.event("volumes").with("music", music).with("effects", effects);
+    services_.audio.set_volumes(music, effects);
+}
+
 void Runtime::open_url(std::string_view url) {
     services_.trace.event("open_url").with("url", url);
     services_.links.open(url);

@@ -156,6 +156,7 @@ class Runtime {
     void stop_all_sounds();
     bool is_sound_playing(std::string_view sound) const;
     void set_master_gain(double gain);
+    void set_volumes(double music, double effects);
     void open_url(std::string_view url);
     void initialise_ads(std::string_view identifier);
     void remove_ad_banner();

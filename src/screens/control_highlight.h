@@ -10,5 +10,7 @@ namespace velune {
 
 // Leaves the current font and the draw opacity as it found them.
 void draw_control_highlight(Canvas& canvas, const Object& control);
+// The same round a control that is no object, such as a panel's.
+void draw_area_highlight(Canvas& canvas, const Area& area);
 
 }  // namespace velune

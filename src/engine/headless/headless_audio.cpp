@@ -29,4 +29,10 @@ void HeadlessAudio::set_master_gain(double gain) {
     gain_ = gain;
 }
 
+void HeadlessAudio::set_volumes(double music, double effects) {
+    calls_.push_back("volumes " + json::number(music) + " " + json::number(effects));
+    music_ = music;
+    effects_ = effects;
+}
+
 }  // namespace velune

@@ -17,14 +17,19 @@ class HeadlessAudio final : public Audio {
     void stop_all() override;
     bool is_playing(std::string_view sound) const override;
     void set_master_gain(double gain) override;
+    void set_volumes(double music, double effects) override;
 
     double master_gain() const { return gain_; }
+    double music_volume() const { return music_; }
+    double effects_volume() const { return effects_; }
     const std::vector<std::string>& calls() const { return calls_; }
 
   private:
     std::vector<std::string> looping_;
     std::vector<std::string> calls_;
     double gain_ = 1;
+    double music_ = 1;
+    double effects_ = 1;
 };
 
 }  // namespace velune

@@ -110,7 +110,7 @@ void SdlAudio::start(const Loaded& sound, const std::string& name, bool loop) {
             music_playing_ = name;
         }
     } else {
-        // The channels keep the master gain's volume; with all of them busy
+        // The channels keep the gain times the effects volume; with all of them busy
         // the effect is left out rather than cutting another short.
         Mix_PlayChannel(-1, sound.chunk, loop ? -1 : 0);
     }
@@ -168,12 +168,24 @@ bool SdlAudio::is_playing(std::string_view sound) const {
 
 void SdlAudio::set_master_gain(double gain) {
     gain_ = std::clamp(gain, 0.0, 1.0);
+    apply_volumes();
+}
+
+void SdlAudio::set_volumes(double music, double effects) {
+    music_volume_ = std::clamp(music, 0.0, 1.0);
+    effects_volume_ = std::clamp(effects, 0.0, 1.0);
+    apply_volumes();
+}
+
+void SdlAudio::apply_volumes() const {
     if (!device_open_) {
         return;
     }
-    const int volume = static_cast<int>(std::lround(gain_ * MIX_MAX_VOLUME));
-    Mix_VolumeMusic(volume);
-    Mix_Volume(-1, volume);
+    const auto mixer_volume = [this](double volume) {
+        return static_cast<int>(std::lround(gain_ * volume * MIX_MAX_VOLUME));
+    };
+    Mix_VolumeMusic(mixer_volume(music_volume_));
+    Mix_Volume(-1, mixer_volume(effects_volume_));
 }
 
 }  // namespace velune

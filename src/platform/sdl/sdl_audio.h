@@ -4,7 +4,8 @@
 // channels. Every sound plays at the same priority, so none ever pushes
 // another off. The master gain turns the volume of everything down to
 // nothing and back without stopping anything, so a track goes on where it
-// has got to. Without an audio device the game plays on in silence, and
+// has got to; the player's volumes of the music stream and of the effect
+// channels sound under it. Without an audio device the game plays on in silence, and
 // "is this playing" answers as if the sounds were heard.
 //
 // A stop of all sound fades everything out over 80 ms instead of cutting it
@@ -40,6 +41,7 @@ class SdlAudio final : public Audio {
     void stop_all() override;
     bool is_playing(std::string_view sound) const override;
     void set_master_gain(double gain) override;
+    void set_volumes(double music, double effects) override;
 
     // Once a fade-out has ended, stops what was fading and starts what was
     // played meanwhile. Call once a tick, or at least each tick while
@@ -60,6 +62,8 @@ class SdlAudio final : public Audio {
     // reported once and then stays silent.
     const Loaded* load(const std::string& name);
     void start(const Loaded& sound, const std::string& name, bool loop);
+    // The gain times each volume, to SDL_mixer's music and every channel.
+    void apply_volumes() const;
 
     const AssetBook& catalogue_;
     bool audio_started_ = false;
@@ -75,6 +79,8 @@ class SdlAudio final : public Audio {
     std::vector<Waiting> waiting_;                     // played while a stop of all sound fades out
     std::set<std::string, std::less<>> silent_loops_;  // what would be sounding, without a device
     double gain_ = 1;
+    double music_volume_ = 1;
+    double effects_volume_ = 1;
 };
 
 }  // namespace velune

@@ -18,6 +18,8 @@ std::optional<int> pad_button_of(Uint8 button) {
             return pad_buttons::y;
         case SDL_CONTROLLER_BUTTON_START:
             return pad_buttons::start;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return pad_buttons::back;
         case SDL_CONTROLLER_BUTTON_DPAD_UP:
             return pad_buttons::up;
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN:

@@ -1,0 +1,242 @@
+#include "comforts/settings_panel.h"
+
+#include <algorithm>
+
+#include "comforts/panel_style.h"
+#include "engine/format_number.h"
+#include "screens/control_highlight.h"
+#include "story/story_drawing.h"
+
+namespace velune {
+
+namespace {
+
+constexpr std::string_view heading = "Settings";
+constexpr std::string_view hint = "O, Escape or Back: back to the game";
+constexpr std::string_view back_label = "Back";
+// Where a row's line of text stands below the row's top, to sit in the
+// middle of its controls.
+constexpr double text_drop = 12;
+constexpr double meter_height = 4;
+
+using Kind = SettingsControl::Kind;
+
+bool is_switch(Setting setting) {
+    return setting == Setting::self_voicing || setting == Setting::full_screen;
+}
+
+std::string_view label_of(Setting setting) {
+    switch (setting) {
+        case Setting::music_volume:
+            return "Music";
+        case Setting::effects_volume:
+            return "Effects";
+        case Setting::auto_pause:
+            return "Auto-forward pause";
+        case Setting::self_voicing:
+            return "Self-voicing";
+        case Setting::full_screen:
+            return "Full screen";
+    }
+    return {};
+}
+
+std::string on_off(bool on) {
+    return on ? "On" : "Off";
+}
+
+}  // namespace
+
+void SettingsPanel::open(const SettingValues& values) {
+    open_ = true;
+    side_ = Kind::raise;
+    hovered_.reset();
+    show(values);
+    focus_ = 0;
+    focus_side(Kind::raise);
+}
+
+void SettingsPanel::close() {
+    open_ = false;
+    hovered_.reset();
+}
+
+void SettingsPanel::show(const SettingValues& values) {
+    values_ = values;
+    lay_out();
+    focus_ = std::min(focus_, controls_.size() - 1);
+}
+
+void SettingsPanel::lay_out() {
+    rows_ = {Setting::music_volume, Setting::effects_volume, Setting::auto_pause, Setting::self_voicing};
+    if (values_.full_screen) {
+        rows_.push_back(Setting::full_screen);
+    }
+    controls_.clear();
+    double top = first_row_top;
+    for (const Setting setting : rows_) {
+        const double bottom = top + control_size;
+        if (is_switch(setting)) {
+            controls_.push_back({Kind::turn_over, setting,
+                                 Area{lower_x, top, lower_x + 2 * control_size + value_width, bottom}});
+        } else {
+            controls_.push_back({Kind::lower, setting, Area{lower_x, top, lower_x + control_size, bottom}});
+            const double raise_x = lower_x + control_size + value_width;
+            controls_.push_back({Kind::raise, setting, Area{raise_x, top, raise_x + control_size, bottom}});
+        }
+        top += row_spacing;
+    }
+    const double right = lower_x + 2 * control_size + value_width;
+    controls_.push_back({Kind::back, std::nullopt, Area{right - back_width, top, right, top + control_size}});
+}
+
+int SettingsPanel::row_of(std::size_t control) const {
+    const SettingsControl& found = controls_[control];
+    if (!found.setting) {
+        return static_cast<int>(rows_.size());
+    }
+    return static_cast<int>(std::find(rows_.begin(), rows_.end(), *found.setting) - rows_.begin());
+}
+
+std::optional<std::size_t> SettingsPanel::control_at(double x, double y) const {
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (controls_[i].area.contains(x, y)) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+void SettingsPanel::focus(std::size_t control) {
+    if (control < controls_.size()) {
+        focus_ = control;
+        const Kind kind = controls_[control].kind;
+        if (kind == Kind::lower || kind == Kind::raise) {
+            side_ = kind;
+        }
+    }
+}
+
+void SettingsPanel::focus_row(int rows) {
+    const int last_row = static_cast<int>(rows_.size());  // Back's
+    const int row = std::clamp(row_of(focus_) + rows, 0, last_row);
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const SettingsControl& control = controls_[i];
+        const bool two_sided = control.kind == Kind::lower || control.kind == Kind::raise;
+        if (row_of(i) == row && (!two_sided || control.kind == side_)) {
+            focus_ = i;
+            return;
+        }
+    }
+}
+
+void SettingsPanel::focus_side(Kind side) {
+    side_ = side;
+    focus_row(0);
+}
+
+std::string SettingsPanel::value_text(Setting setting) const {
+    switch (setting) {
+        case Setting::music_volume:
+            return std::to_string(values_.music_volume) + " %";
+        case Setting::effects_volume:
+            return std::to_string(values_.effects_volume) + " %";
+        case Setting::auto_pause:
+            return values_.auto_pause_factor == 1 ? "normal"
+                                                  : "\u00D7" + format_number(values_.auto_pause_factor);
+        case Setting::self_voicing:
+            return on_off(values_.self_voicing);
+        case Setting::full_screen:
+            return on_off(values_.full_screen.value_or(false));
+    }
+    return {};
+}
+
+std::string SettingsPanel::row_text(Setting setting) const {
+    return std::string(label_of(setting)) + " " + value_text(setting);
+}
+
+std::string SettingsPanel::focused_text() const {
+    const SettingsControl& control = focused();
+    if (!control.setting) {
+        return std::string(back_label);
+    }
+    if (*control.setting == Setting::auto_pause && values_.auto_pause_factor != 1) {
+        // Said as words: a reader voice reads the multiplication sign as nothing.
+        return std::string(label_of(Setting::auto_pause)) + " " + format_number(values_.auto_pause_factor) +
+               " times normal";
+    }
+    return row_text(*control.setting);
+}
+
+void SettingsPanel::draw(Canvas& canvas) {
+    if (!open_) {
+        return;
+    }
+    draw_panel_frame(canvas, heading, hint, metrics_.width(font_dialogue, hint));
+    canvas.set_font(font_dialogue);
+    const TextStyle plain{};
+    const TextStyle lamp{CornerColours::flat(panel_colours::lamp), 1, -1, -1};
+    const auto centred = [&](const Area& area, std::string_view text, const TextStyle& style) {
+        canvas.text(area.centre_x() - metrics_.width(font_dialogue, text) / 2, area.top + text_drop, text,
+                    style);
+    };
+    const auto button = [&](const Area& area, bool lit) {
+        canvas.round_rectangle(area.left, area.top, area.right - 1, area.bottom - 1,
+                               lit ? panel_colours::teal : panel_colours::plate_light, false);
+        canvas.round_rectangle(area.left, area.top, area.right - 1, area.bottom - 1, colours::silver, true);
+    };
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        const Setting setting = rows_[row];
+        const double top = first_row_top + static_cast<double>(row) * row_spacing;
+        canvas.text(label_x, top + text_drop, label_of(setting), plain);
+        if (is_switch(setting)) {
+            continue;  // its control shows its value
+        }
+        const Area value{lower_x + control_size, top, lower_x + control_size + value_width,
+                         top + control_size};
+        centred(value, value_text(setting), lamp);
+        if (setting != Setting::auto_pause) {
+            const int volume =
+                setting == Setting::music_volume ? values_.music_volume : values_.effects_volume;
+            const double left = value.left + 16;
+            const double right = value.right - 16;
+            const double meter_top = value.bottom - 8;
+            canvas.set_draw_opacity(0.3);
+            canvas.rectangle(left, meter_top, right, meter_top + meter_height, colours::silver, false);
+            canvas.set_draw_opacity(1);
+            if (volume > 0) {
+                canvas.rectangle(left, meter_top, left + (right - left) * volume / loudest_volume,
+                                 meter_top + meter_height, panel_colours::teal_neon, false);
+            }
+        }
+    }
+    for (const SettingsControl& control : controls_) {
+        switch (control.kind) {
+            case Kind::lower:
+                button(control.area, false);
+                centred(control.area, "\u2212", plain);
+                break;
+            case Kind::raise:
+                button(control.area, false);
+                centred(control.area, "+", plain);
+                break;
+            case Kind::turn_over: {
+                const bool on = value_text(*control.setting) == "On";
+                button(control.area, on);
+                centred(control.area, value_text(*control.setting), plain);
+                break;
+            }
+            case Kind::back:
+                button(control.area, false);
+                centred(control.area, back_label, plain);
+                break;
+        }
+    }
+    draw_area_highlight(canvas, controls_[focus_].area);
+    if (hovered_ && *hovered_ != focus_ && *hovered_ < controls_.size()) {
+        draw_area_highlight(canvas, controls_[*hovered_].area);
+    }
+}
+
+}  // namespace velune

@@ -1,0 +1,96 @@
+// The settings panel: a row for each setting the player may change while
+// playing (the music's and the effects' volumes, auto-forward's pause,
+// self-voicing and, where the platform can switch it, full screen), each
+// with its value in words and finger-sized controls to change it, and a
+// Back control. It lays the controls out, keeps which one has the focus and
+// which one the pointer is over, and draws them; the comforts carry out
+// what a control asks for and show the panel the values that follow.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "comforts/preferences.h"
+#include "engine/canvas.h"
+#include "engine/object.h"
+#include "engine/text_metrics.h"
+
+namespace velune {
+
+enum class Setting { music_volume, effects_volume, auto_pause, self_voicing, full_screen };
+
+// What the rows show.
+struct SettingValues {
+    int music_volume = loudest_volume;  // percent
+    int effects_volume = loudest_volume;
+    double auto_pause_factor = 1;
+    bool self_voicing = false;
+    std::optional<bool> full_screen;  // nothing: the platform cannot switch it, and there is no row
+};
+
+struct SettingsControl {
+    // A volume or the pause has a lower and a raise control; a switch one
+    // control that turns it over.
+    enum class Kind { lower, raise, turn_over, back };
+    Kind kind;
+    std::optional<Setting> setting;  // nothing for Back
+    Area area;
+};
+
+class SettingsPanel {
+  public:
+    explicit SettingsPanel(TextMetrics& metrics) : metrics_(metrics) {}
+
+    bool is_open() const { return open_; }
+    // Opens with the focus on the first row's raise control.
+    void open(const SettingValues& values);
+    void close();
+    // The values after a change.
+    void show(const SettingValues& values);
+    const SettingValues& values() const { return values_; }
+
+    const std::vector<SettingsControl>& controls() const { return controls_; }
+    std::optional<std::size_t> control_at(double x, double y) const;
+    const SettingsControl& focused() const { return controls_[focus_]; }
+    std::size_t focused_index() const { return focus_; }
+    // Up and Down: the focus to the row before or after, on the control of
+    // the same side; it stays at either end.
+    void focus_row(int rows);
+    // Left and Right: the focus to the row's lower or raise control.
+    void focus_side(SettingsControl::Kind side);
+    void focus(std::size_t control);
+    // The control under the pointer, lit as the focused one is.
+    void hover(std::optional<std::size_t> control) { hovered_ = control; }
+
+    // The row as the player reads and hears it: "Music 70 %".
+    std::string row_text(Setting setting) const;
+    // What self-voicing says for the focused control.
+    std::string focused_text() const;
+
+    void draw(Canvas& canvas);
+
+    static constexpr double first_row_top = 80;
+    static constexpr double row_spacing = 60;
+    static constexpr double control_size = 48;  // a finger, at a density of 1
+    static constexpr double label_x = 36;
+    static constexpr double lower_x = 470;
+    static constexpr double value_width = 150;
+    static constexpr double back_width = 132;
+
+  private:
+    void lay_out();
+    std::string value_text(Setting setting) const;
+    int row_of(std::size_t control) const;
+
+    TextMetrics& metrics_;
+    bool open_ = false;
+    SettingValues values_;
+    std::vector<Setting> rows_;
+    std::vector<SettingsControl> controls_;
+    std::size_t focus_ = 0;
+    SettingsControl::Kind side_ = SettingsControl::Kind::raise;
+    std::optional<std::size_t> hovered_;
+};
+
+}  // namespace velune
