@@ -22,6 +22,8 @@ TEST(Preferences, ReadBackWhatWasWritten) {
     kept.full_screen = true;
     kept.window_width = 1600;
     kept.window_height = 960;
+    kept.music_volume = 70;
+    kept.effects_volume = 0;
     const PreferencesRead read = read_preferences(write_preferences(std::nullopt, kept), "preferences.ini");
     EXPECT_EQ(read.preferences, kept);
     EXPECT_TRUE(read.faults.empty());
@@ -49,6 +51,13 @@ TEST(Preferences, ABadLineIsAFaultByLineAndLeavesItsDefault) {
              BrokenLine{"[preferences]\nwindow_width=-5\n", 2, "window_width takes a whole number"},
              BrokenLine{"[preferences]\nwindow_height=1e9\n", 2, "window_height takes a whole number"},
              BrokenLine{"[preferences]\nvolume=3\n", 2, "unknown setting 'volume'"},
+             BrokenLine{"[preferences]\nmusic_volume=110\n", 2,
+                        "music_volume takes a whole number from 0 to 100 in steps of 10"},
+             BrokenLine{"[preferences]\nmusic_volume=-10\n", 2, "music_volume takes a whole number"},
+             BrokenLine{"[preferences]\nmusic_volume=70.0\n", 2, "music_volume takes a whole number"},
+             BrokenLine{"[preferences]\neffects_volume=55\n", 2, "effects_volume takes a whole number"},
+             BrokenLine{"[preferences]\neffects_volume=loud\n", 2, "effects_volume takes a whole number"},
+             BrokenLine{"[preferences]\neffects_volume=\n", 2, "effects_volume takes a whole number"},
              BrokenLine{"[preferences\n", 1, "a section header ends with ']'"},
              BrokenLine{"\xFF\xFE garbage\n", 1, "expected 'key=value'"},
          }) {
@@ -61,6 +70,22 @@ TEST(Preferences, ABadLineIsAFaultByLineAndLeavesItsDefault) {
                 std::string("preferences.ini:") + std::to_string(broken.line) + ": " + broken.message, 0),
             0u)
             << read.faults[0].to_string();
+    }
+}
+
+TEST(Preferences, VolumesReadFromSilentToLoudestInSteps) {
+    struct Good {
+        const char* text;
+        int music;
+        int effects;
+    };
+    for (const Good& good :
+         {Good{"music_volume=0\neffects_volume=100", 0, 100}, Good{"music_volume = 30 \n", 30, 100},
+          Good{"effects_volume=10\nmusic_volume=90", 90, 10}}) {
+        const PreferencesRead read = read_preferences(std::string("[preferences]\n") + good.text, "p.ini");
+        EXPECT_TRUE(read.faults.empty()) << good.text;
+        EXPECT_EQ(read.preferences.music_volume, good.music) << good.text;
+        EXPECT_EQ(read.preferences.effects_volume, good.effects) << good.text;
     }
 }
 

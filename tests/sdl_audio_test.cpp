@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -81,6 +82,30 @@ TEST(SdlAudio, GainZeroSilencesWithoutStoppingAndGainOneRestores) {
     EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME);
 }
 
+TEST(SdlAudio, ThePlayersVolumesSoundUnderTheGainAndHoldForWhatPlaysNext) {
+    AudioDriver silent("dummy");
+    SdlAudio audio(real_catalogue());
+    ASSERT_TRUE(audio.has_device());
+    audio.set_volumes(0.5, 0.3);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(Mix_Volume(0, -1), 38);
+    // The sound switch off: silent, whatever the volumes become.
+    audio.set_master_gain(0);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    audio.set_volumes(1, 1);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    EXPECT_EQ(Mix_Volume(0, -1), 0);
+    audio.set_volumes(0.5, 0.3);
+    audio.set_master_gain(1);
+    // A track and an effect started now play at those volumes.
+    audio.play("bgm_calm", true, 1);
+    audio.play("sfx_button", false, 1);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    for (int channel = 0; channel < SdlAudio::effect_channels; ++channel) {
+        EXPECT_EQ(Mix_Volume(channel, -1), 38) << "channel " << channel;
+    }
+}
+
 // What the speakers would get: SDL's disk driver writes it to a file while
 // the test plays, and the samples (interleaved stereo) are read back.
 class Recording {
@@ -146,6 +171,39 @@ TEST(SdlAudio, WhatIsHeardGoesQuietAtGainZeroWhileTheTrackRunsOn) {
     }
     EXPECT_GT(loudest_early, 1000);
     EXPECT_EQ(loudest_late, 0);
+}
+
+// The loudness (root mean square) of the first frames of a track as heard
+// at this music volume, from its first sound (the device starts before it).
+double opening_loudness(double music_volume, std::size_t frames) {
+    Recording recording;
+    {
+        AudioDriver disk("disk");
+        SdlAudio audio(real_catalogue());
+        EXPECT_TRUE(audio.has_device());
+        audio.set_volumes(music_volume, 1);
+        audio.play("bgm_calm", true, 1);
+        std::this_thread::sleep_for(600ms);
+    }
+    const std::vector<Sint16> samples = recording.samples();
+    const auto first = static_cast<std::size_t>(
+        std::find_if(samples.begin(), samples.end(), [](Sint16 sample) { return sample != 0; }) -
+        samples.begin());
+    const std::size_t start = first - first % 2;
+    EXPECT_GE(samples.size(), start + 2 * frames);
+    double sum = 0;
+    for (std::size_t i = start; i < std::min(samples.size(), start + 2 * frames); ++i) {
+        sum += static_cast<double>(samples[i]) * samples[i];
+    }
+    return std::sqrt(sum / static_cast<double>(2 * frames));
+}
+
+TEST(SdlAudio, MusicAtHalfItsVolumeIsHeardAtHalfTheLoudness) {
+    constexpr std::size_t frames = 44100 / 4;  // the first quarter of a second
+    const double full = opening_loudness(1, frames);
+    const double half = opening_loudness(0.5, frames);
+    ASSERT_GT(full, 500);
+    EXPECT_NEAR(half / full, 0.5, 0.01);
 }
 
 int largest_step(const std::vector<Sint16>& samples, std::size_t first_frame, std::size_t end_frame) {

@@ -99,6 +99,7 @@ TEST_F(VirtualGamepad, ButtonsGoDownOnceEachAsTheGamesPadButtons) {
         {SDL_CONTROLLER_BUTTON_X, {pad_buttons::x}},
         {SDL_CONTROLLER_BUTTON_Y, {pad_buttons::y}},
         {SDL_CONTROLLER_BUTTON_START, {pad_buttons::start}},
+        {SDL_CONTROLLER_BUTTON_BACK, {pad_buttons::back}},
         {SDL_CONTROLLER_BUTTON_DPAD_UP, {pad_buttons::up}},
         {SDL_CONTROLLER_BUTTON_DPAD_DOWN, {pad_buttons::down}},
         {SDL_CONTROLLER_BUTTON_DPAD_LEFT, {pad_buttons::left}},

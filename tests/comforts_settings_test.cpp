@@ -1,0 +1,386 @@
+// The settings panel over the game: reached by its key, the gamepad's Back
+// button and the help panel's Settings control; its rows changed by the
+// keyboard, touch, mouse and gamepad; the volumes reaching the audio under
+// the sound switch and kept for the next run; and no input reaching the
+// rooms while it is open.
+#include <gtest/gtest.h>
+
+#include "app/input_script.h"
+#include "comforts/panel_style.h"
+#include "comforts/settings_panel.h"
+#include "core/store.h"
+#include "headless_game.h"
+
+namespace velune::testing {
+namespace {
+
+HeadlessGame branching_game() {
+    std::vector<ChapterScript> scripts;
+    scripts.push_back(script_from_file("tests/data/scripts/branching.txt"));
+    return HeadlessGame(std::move(scripts));
+}
+
+std::size_t steps(const HeadlessGame& game) {
+    return game.records("step").size();
+}
+
+bool drawn(const HeadlessGame& game, std::string_view text) {
+    for (const DrawCommand& command : game.frame().commands()) {
+        if (command.kind == DrawCommand::Kind::text && command.text == text) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A game in chapter 2 with the first line on show.
+HeadlessGame game_on_a_line() {
+    HeadlessGame game = branching_game();
+    game.start("rm_chapter", 2);
+    game.tap();
+    return game;
+}
+
+void tap_on(HeadlessGame& game, const Area& area) {
+    game.tap(area.centre_x(), area.centre_y());
+}
+
+// The settings control of this kind on this row.
+const SettingsControl& control_of(const ReadingComforts& comforts, std::optional<Setting> setting,
+                                  SettingsControl::Kind kind) {
+    for (const SettingsControl& control : comforts.settings_panel().controls()) {
+        if (control.setting == setting && control.kind == kind) {
+            return control;
+        }
+    }
+    throw std::logic_error("no such control");
+}
+
+double volume_traced(const HeadlessGame& game, std::string_view which) {
+    const auto record = game.last("volumes");
+    return record ? record->number(which) : 1;
+}
+
+TEST(Settings, TheKeysMoveBetweenRowsChangeThemAndCloseItWithTheStoryWhereItWas) {
+    HeadlessGame game = game_on_a_line();
+    const std::size_t before = steps(game);
+    const double frame = game.store().frame;
+    game.key(keys::o);
+    ASSERT_TRUE(game.comforts().settings_open());
+    EXPECT_EQ(std::get<bool>(*game.last("settings")->field("open")), true);
+    EXPECT_TRUE(drawn(game, "Music"));
+    EXPECT_TRUE(drawn(game, "100 %"));
+
+    game.key(keys::right_arrow);  // already at the loudest
+    EXPECT_TRUE(game.records("volumes").empty());
+    game.key(keys::left_arrow);
+    EXPECT_EQ(game.comforts().preferences().music_volume, 90);
+    EXPECT_DOUBLE_EQ(game.audio.music_volume(), 0.9);
+    EXPECT_DOUBLE_EQ(volume_traced(game, "music"), 0.9);
+    EXPECT_TRUE(drawn(game, "90 %"));
+
+    game.key(keys::down_arrow);  // effects, on the same side
+    game.key(keys::return_key);
+    game.key(keys::left_arrow);
+    EXPECT_DOUBLE_EQ(game.audio.effects_volume(), 0.8);
+    EXPECT_DOUBLE_EQ(game.audio.music_volume(), 0.9);
+
+    game.key(keys::down_arrow);
+    game.key(keys::left_arrow);
+    EXPECT_EQ(game.comforts().auto_forward().pause_factor(), 0.75);
+    EXPECT_EQ(game.last("auto")->number("speed"), 0.75);
+    EXPECT_TRUE(drawn(game, "\u00D70.75"));
+
+    game.key(keys::down_arrow);
+    game.key(keys::right_arrow);
+    EXPECT_TRUE(game.comforts().voice_on());
+    game.key(keys::right_arrow);  // on stays on
+    EXPECT_EQ(game.records("voice").size(), 1u);
+    game.key(keys::space);
+    EXPECT_FALSE(game.comforts().voice_on());
+
+    game.key(keys::down_arrow);
+    game.key(keys::down_arrow);  // stays on Back, the last
+    EXPECT_EQ(game.comforts().settings_panel().focused().kind, SettingsControl::Kind::back);
+    game.key(keys::return_key);
+    EXPECT_FALSE(game.comforts().settings_open());
+    EXPECT_EQ(std::get<bool>(*game.last("settings")->field("open")), false);
+
+    EXPECT_EQ(steps(game), before) << "a key of the panel reached the story";
+    EXPECT_EQ(game.store().frame, frame);
+    game.tap();
+    EXPECT_EQ(steps(game), before + 1);
+}
+
+TEST(Settings, UpStopsAtTheFirstRowAndTheFocusKeepsItsSide) {
+    HeadlessGame game = game_on_a_line();
+    game.key(keys::o);
+    game.key(keys::up_arrow);
+    EXPECT_EQ(game.comforts().settings_panel().focused().setting, Setting::music_volume);
+    game.key(keys::left_arrow);
+    game.key(keys::down_arrow);
+    game.key(keys::down_arrow);
+    game.key(keys::down_arrow);  // through the switch, one control wide
+    game.key(keys::up_arrow);
+    const SettingsControl& focused = game.comforts().settings_panel().focused();
+    EXPECT_EQ(focused.setting, Setting::auto_pause);
+    EXPECT_EQ(focused.kind, SettingsControl::Kind::lower);
+}
+
+struct Closer {
+    const char* name;
+    InputEvent input;
+};
+
+class SettingsClosers : public ::testing::TestWithParam<Closer> {};
+
+TEST_P(SettingsClosers, CloseItAndDoNothingElse) {
+    HeadlessGame game = game_on_a_line();
+    game.key(keys::o);
+    const std::size_t records = game.trace.records().size();
+    game.tick({GetParam().input});
+    EXPECT_FALSE(game.comforts().settings_open());
+    EXPECT_FALSE(game.runtime().ended()) << "Escape closes the panel and does not quit";
+    ASSERT_EQ(game.trace.records().size(), records + 1);
+    EXPECT_EQ(game.trace.records().back().event, "settings");
+}
+
+INSTANTIATE_TEST_SUITE_P(Input, SettingsClosers,
+                         ::testing::Values(Closer{"O", InputEvent::key_down(keys::o)},
+                                           Closer{"Escape", InputEvent::key_down(keys::escape)},
+                                           Closer{"PadB", InputEvent::pad_button(pad_buttons::b)},
+                                           Closer{"PadBack", InputEvent::pad_button(pad_buttons::back)}),
+                         [](const auto& closer) { return std::string(closer.param.name); });
+
+TEST(Settings, NoOtherKeyButtonOrPressReachesTheGameWhileItIsOpen) {
+    HeadlessGame game = branching_game();
+    game.start("rm_chapter", 2);
+    game.tap();
+    game.tap();
+    game.tap();  // the question, with its buttons
+    game.key(keys::o);
+    const std::size_t records = game.trace.records().size();
+    for (const int key : {keys::digit_1, keys::h, keys::a, keys::m, keys::v, keys::backspace, keys::f1,
+                          keys::page_down, keys::tab, keys::z}) {
+        game.key(key);
+    }
+    for (const int button : {pad_buttons::x, pad_buttons::y, pad_buttons::start}) {
+        game.tick({InputEvent::pad_button(button)});
+    }
+    game.tick({InputEvent::wheel(1)});
+    game.tap(370, 280);  // where an answer button stands under the panel
+    EXPECT_TRUE(game.comforts().settings_open());
+    EXPECT_EQ(game.trace.records().size(), records) << game.trace.records().back().event;
+    EXPECT_EQ(answers_standing(game).size(), 3u);
+}
+
+TEST(Settings, TouchReachesItFromTheHelpPanelAndPressesItsControls) {
+    HeadlessGame game = game_on_a_line();
+    const std::size_t before = steps(game);
+    game.key(keys::f1);
+    EXPECT_TRUE(drawn(game, "Settings"));
+    tap_on(game, HelpPanel::settings_control);
+    EXPECT_FALSE(game.comforts().help_open());
+    ASSERT_TRUE(game.comforts().settings_open());
+
+    const ReadingComforts& comforts = game.comforts();
+    tap_on(game, control_of(comforts, Setting::effects_volume, SettingsControl::Kind::lower).area);
+    tap_on(game, control_of(comforts, Setting::effects_volume, SettingsControl::Kind::lower).area);
+    EXPECT_DOUBLE_EQ(game.audio.effects_volume(), 0.8);
+    tap_on(game, control_of(comforts, Setting::self_voicing, SettingsControl::Kind::turn_over).area);
+    EXPECT_TRUE(comforts.voice_on());
+    game.tap(100, 440);  // on no control: nothing, and the panel stays
+    EXPECT_TRUE(comforts.settings_open());
+    tap_on(game, control_of(comforts, std::nullopt, SettingsControl::Kind::back).area);
+    EXPECT_FALSE(comforts.settings_open());
+    EXPECT_EQ(steps(game), before);
+    game.tap();
+    EXPECT_EQ(steps(game), before + 1);
+}
+
+TEST(Settings, TheGamepadOpensMovesChangesAndCloses) {
+    HeadlessGame game = game_on_a_line();
+    const auto pad = [&](int button) { game.tick({InputEvent::pad_button(button)}); };
+    pad(pad_buttons::back);
+    ASSERT_TRUE(game.comforts().settings_open());
+    pad(pad_buttons::down);
+    pad(pad_buttons::left);
+    pad(pad_buttons::a);  // the lower control, focused by Left
+    EXPECT_DOUBLE_EQ(game.audio.effects_volume(), 0.8);
+    pad(pad_buttons::b);
+    EXPECT_FALSE(game.comforts().settings_open());
+    // An input file names the button as the player knows it.
+    const InputScriptResult script = read_input_script("3 pad Back\n", "input.txt");
+    ASSERT_TRUE(script.faults.empty());
+    EXPECT_EQ(script.schedule.at(3).front().key, pad_buttons::back);
+}
+
+// The areas lit round controls: the rim of the highlight is its first ring.
+std::size_t highlights_drawn(const HeadlessGame& game) {
+    std::size_t lit = 0;
+    for (const DrawCommand& command : game.frame().commands()) {
+        lit += command.kind == DrawCommand::Kind::round_rectangle && command.outline &&
+               command.tint == Colour::from_hex(0xF4EFD8);
+    }
+    return lit;
+}
+
+TEST(Settings, TheMouseLightsTheControlItIsOverAndAFingerLeavesNothingLit) {
+    HeadlessGame game = game_on_a_line();
+    game.key(keys::o);
+    const std::size_t focus_only = highlights_drawn(game);
+    ASSERT_GT(focus_only, 0u);
+    const Area back = control_of(game.comforts(), std::nullopt, SettingsControl::Kind::back).area;
+    game.tick({InputEvent::motion(back.centre_x(), back.centre_y())});
+    EXPECT_EQ(highlights_drawn(game), 2 * focus_only);
+    game.tick({InputEvent::motion(100, 440)});
+    EXPECT_EQ(highlights_drawn(game), focus_only);
+    InputEvent finger = InputEvent::motion(back.centre_x(), back.centre_y());
+    finger.by_touch = true;
+    game.tick({finger});
+    EXPECT_EQ(highlights_drawn(game), focus_only);
+}
+
+TEST(Settings, SelfVoicingSaysEachRowAsTheFocusMovesAndEachNewValue) {
+    HeadlessGame game = game_on_a_line();
+    game.key(keys::v);
+    const auto said = [&] { return std::get<std::string>(*game.last("speak")->field("text")); };
+    game.key(keys::o);
+    EXPECT_EQ(said(), "Settings. Music 100 %");
+    game.key(keys::down_arrow);
+    EXPECT_EQ(said(), "Effects 100 %");
+    game.key(keys::left_arrow);
+    EXPECT_EQ(said(), "Effects 90 %");
+    game.key(keys::down_arrow);
+    EXPECT_EQ(said(), "Auto-forward pause normal");
+    game.key(keys::right_arrow);
+    EXPECT_EQ(said(), "Auto-forward pause 1.25 times normal");
+    game.key(keys::down_arrow);
+    EXPECT_EQ(said(), "Self-voicing On");
+    game.key(keys::down_arrow);
+    EXPECT_EQ(said(), "Back");
+}
+
+TEST(Settings, TheSoundSwitchSilencesWhateverTheVolumesSay) {
+    HeadlessGame game = game_on_a_line();
+    game.key(keys::o);
+    game.key(keys::left_arrow);
+    game.key(keys::o);
+    game.key(keys::m);
+    EXPECT_EQ(game.audio.master_gain(), 0);
+    game.key(keys::o);
+    game.key(keys::right_arrow);  // louder music, and still off
+    EXPECT_DOUBLE_EQ(game.audio.music_volume(), 1);
+    EXPECT_EQ(game.audio.master_gain(), 0);
+    EXPECT_EQ(game.store().master_volume, 0);
+    game.key(keys::o);
+    game.key(keys::m);
+    EXPECT_EQ(game.audio.master_gain(), 1);
+    EXPECT_DOUBLE_EQ(game.audio.music_volume(), 1);
+}
+
+// A window that switches to full screen and back.
+class PretendScreen final : public ScreenMode {
+  public:
+    bool full_screen() const override { return full_; }
+    void toggle_full_screen() override { full_ = !full_; }
+    std::optional<std::pair<int, int>> window_size() const override {
+        return full_ ? std::nullopt : std::optional<std::pair<int, int>>({1000, 600});
+    }
+    bool full_ = false;
+};
+
+// Keys straight to comforts standing apart from the game's own.
+void press_keys(ReadingComforts& comforts, std::initializer_list<int> keys) {
+    for (const int key : keys) {
+        comforts.admit({InputEvent::key_down(key)});
+    }
+}
+
+TEST(Settings, VolumesAreKeptAndTakeEffectAtTheNextStartWhileTheDefaultsSetNothing) {
+    MemorySaveStorage preferences;
+    HeadlessGame game;
+    game.start("myroom_mainmenu");
+    {
+        ReadingComforts comforts(game.runtime(), ComfortServices{nullptr, nullptr, &preferences});
+        EXPECT_TRUE(comforts.load_preferences().empty());
+        EXPECT_TRUE(game.records("volumes").empty()) << "the loudest volumes are the audio's own";
+        comforts.attach(game.store());
+        press_keys(comforts,
+                   {keys::o, keys::left_arrow, keys::left_arrow, keys::down_arrow, keys::left_arrow});
+        ASSERT_TRUE(preferences.text_);
+        EXPECT_NE(preferences.text_->find("music_volume=80"), std::string::npos);
+        EXPECT_NE(preferences.text_->find("effects_volume=90"), std::string::npos);
+    }
+    game.audio.set_volumes(1, 1);
+    ReadingComforts next_run(game.runtime(), ComfortServices{nullptr, nullptr, &preferences});
+    EXPECT_TRUE(next_run.load_preferences().empty());
+    EXPECT_DOUBLE_EQ(game.audio.music_volume(), 0.8);
+    EXPECT_DOUBLE_EQ(game.audio.effects_volume(), 0.9);
+    EXPECT_DOUBLE_EQ(volume_traced(game, "effects"), 0.9);
+}
+
+TEST(Settings, TheFullScreenRowSwitchesThePlatformsScreenAndKeepsIt) {
+    MemorySaveStorage preferences;
+    PretendScreen screen;
+    HeadlessGame game;
+    game.start("myroom_mainmenu");
+    ReadingComforts comforts(
+        game.runtime(), ComfortServices{nullptr, nullptr, &preferences, "preferences.ini", nullptr, &screen});
+    comforts.attach(game.store());
+    press_keys(comforts, {keys::o, keys::down_arrow, keys::down_arrow, keys::down_arrow, keys::down_arrow});
+    ASSERT_EQ(comforts.settings_panel().focused().setting, Setting::full_screen);
+    EXPECT_EQ(comforts.settings_panel().focused_text(), "Full screen Off");
+    press_keys(comforts, {keys::left_arrow});  // off stays off
+    EXPECT_FALSE(screen.full_);
+    press_keys(comforts, {keys::right_arrow});
+    EXPECT_TRUE(screen.full_);
+    EXPECT_TRUE(comforts.preferences().full_screen);
+    EXPECT_EQ(comforts.preferences().window_width, 1000) << "the window's size is kept for coming back";
+    EXPECT_EQ(comforts.settings_panel().focused_text(), "Full screen On");
+    press_keys(comforts, {keys::return_key});
+    EXPECT_FALSE(screen.full_);
+    EXPECT_FALSE(comforts.preferences().full_screen);
+    ASSERT_TRUE(preferences.text_);
+    EXPECT_NE(preferences.text_->find("full_screen=0"), std::string::npos);
+}
+
+TEST(Settings, EveryControlIsFingerSizedApartAndInsideThePanel) {
+    EstimatedTextMetrics metrics;
+    SettingsPanel panel(metrics);
+    SettingValues values;
+    values.full_screen = false;
+    panel.open(values);
+    const auto& controls = panel.controls();
+    ASSERT_EQ(controls.size(), 9u) << "three rows of two, two switches and Back";
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Area& area = controls[i].area;
+        EXPECT_GE(area.right - area.left, SettingsPanel::control_size);
+        EXPECT_GE(area.bottom - area.top, SettingsPanel::control_size);
+        EXPECT_GE(area.top, panel_rule_y);
+        EXPECT_LE(area.bottom, panel_bottom - panel_margin);
+        EXPECT_LE(area.right, panel_right - panel_margin);
+        for (std::size_t j = 0; j < i; ++j) {
+            const Area& other = controls[j].area;
+            EXPECT_TRUE(area.left >= other.right || other.left >= area.right || area.top >= other.bottom ||
+                        other.top >= area.bottom)
+                << i << " overlaps " << j;
+        }
+    }
+    // Without a full-screen switch there is no row for it.
+    panel.open(SettingValues{});
+    EXPECT_EQ(panel.controls().size(), 8u);
+}
+
+TEST(Settings, LeaveTheQuietTicksAsTheyAreWhileOpen) {
+    HeadlessGame game = game_on_a_line();
+    game.key(keys::a);  // auto-forward runs
+    game.key(keys::o);
+    EXPECT_EQ(game.comforts().quiet_ticks_ahead(), quiet_for_ever);
+    const std::size_t before = steps(game);
+    game.ticks(60 * 20);
+    EXPECT_EQ(steps(game), before) << "auto-forward moved the story under the panel";
+}
+
+}  // namespace
+}  // namespace velune::testing
