@@ -343,6 +343,10 @@ TEST(Settings, TheFullScreenRowSwitchesThePlatformsScreenAndKeepsIt) {
     EXPECT_FALSE(comforts.preferences().full_screen);
     ASSERT_TRUE(preferences.text_);
     EXPECT_NE(preferences.text_->find("full_screen=0"), std::string::npos);
+    // The platform's own full-screen key, pressed while the panel is open, shows in its row.
+    screen.toggle_full_screen();
+    comforts.keep_window(true, std::nullopt, std::nullopt);
+    EXPECT_EQ(comforts.settings_panel().focused_text(), "Full screen On");
 }
 
 TEST(Settings, EveryControlIsFingerSizedApartAndInsideThePanel) {

@@ -109,6 +109,9 @@ void ReadingComforts::save_preferences() {
 }
 
 void ReadingComforts::keep_window(bool full_screen, std::optional<int> width, std::optional<int> height) {
+    if (settings_panel_.is_open() && screen_ != nullptr) {
+        settings_panel_.show(setting_values());  // the full-screen key may have switched it
+    }
     const bool sized = width && height && *width >= smallest_window_side && *height >= smallest_window_side &&
                        *width <= largest_window_side && *height <= largest_window_side;
     if (preferences_.full_screen == full_screen &&
@@ -747,7 +750,7 @@ BarState ReadingComforts::bar_state() const {
     state.skip = skip_.on();
     state.voice = voice_on_;
     state.sound = store_ == nullptr || store_->master_volume != 0;
-    state.help = help_panel_.is_open() || settings_panel_.is_open();
+    state.help = help_panel_.is_open();
     return state;
 }
 

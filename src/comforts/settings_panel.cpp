@@ -224,7 +224,9 @@ void SettingsPanel::draw(Canvas& canvas) {
             case Kind::turn_over: {
                 const bool on = value_text(*control.setting) == "On";
                 button(control.area, on);
-                centred(control.area, value_text(*control.setting), plain);
+                // Deep violet on the lit teal, for contrast.
+                centred(control.area, value_text(*control.setting),
+                        on ? TextStyle{CornerColours::flat(panel_colours::plate), 1, -1, -1} : plain);
                 break;
             }
             case Kind::back:
