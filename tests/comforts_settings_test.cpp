@@ -112,6 +112,17 @@ TEST(Settings, TheKeysMoveBetweenRowsChangeThemAndCloseItWithTheStoryWhereItWas)
     EXPECT_EQ(steps(game), before + 1);
 }
 
+TEST(Settings, ItsKeyOpensItInThePlaceOfTheHelpOrTheHistory) {
+    for (const int panel_key : {keys::f1, keys::h}) {
+        HeadlessGame game = game_on_a_line();
+        game.key(panel_key);
+        game.key(keys::o);
+        EXPECT_TRUE(game.comforts().settings_open());
+        EXPECT_FALSE(game.comforts().help_open());
+        EXPECT_FALSE(game.comforts().history_open());
+    }
+}
+
 TEST(Settings, UpStopsAtTheFirstRowAndTheFocusKeepsItsSide) {
     HeadlessGame game = game_on_a_line();
     game.key(keys::o);

@@ -226,6 +226,10 @@ ReadingComforts::Fate ReadingComforts::take_key_down(const InputEvent& event) {
         if (is_global_key(key)) {
             return Fate::passed;
         }
+        if (action_for_key(key) == PlayerAction::settings && !event.repeat) {
+            open_settings();  // in the history's place
+            return Fate::taken;
+        }
         switch (key) {
             case keys::up_arrow:
                 history_panel_.scroll_by(HistoryPanel::line_spacing);
