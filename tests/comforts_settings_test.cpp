@@ -138,6 +138,21 @@ TEST(Settings, UpStopsAtTheFirstRowAndTheFocusKeepsItsSide) {
     EXPECT_EQ(focused.kind, SettingsControl::Kind::lower);
 }
 
+TEST(Settings, TabGoesFromControlToControlWrappingRound) {
+    HeadlessGame game = game_on_a_line();
+    game.key(keys::o);
+    const auto focused = [&] { return game.comforts().settings_panel().focused(); };
+    game.key(keys::tab);
+    EXPECT_EQ(focused().setting, Setting::effects_volume);
+    EXPECT_EQ(focused().kind, SettingsControl::Kind::lower);
+    game.key(keys::back_tab);
+    game.key(keys::back_tab);
+    game.key(keys::back_tab);
+    EXPECT_EQ(focused().kind, SettingsControl::Kind::back);
+    game.key(keys::tab);
+    EXPECT_EQ(focused().setting, Setting::music_volume);
+}
+
 struct Closer {
     const char* name;
     InputEvent input;
@@ -250,6 +265,21 @@ TEST(Settings, TheMouseLightsTheControlItIsOverAndAFingerLeavesNothingLit) {
     finger.by_touch = true;
     game.tick({finger});
     EXPECT_EQ(highlights_drawn(game), focus_only);
+}
+
+TEST(Settings, TheMouseLightsTheHelpPanelsSettingsControl) {
+    HeadlessGame game = game_on_a_line();
+    game.key(keys::f1);
+    EXPECT_EQ(highlights_drawn(game), 0u);
+    const Area& settings = HelpPanel::settings_control;
+    InputEvent finger = InputEvent::motion(settings.centre_x(), settings.centre_y());
+    finger.by_touch = true;
+    game.tick({finger});
+    EXPECT_EQ(highlights_drawn(game), 0u);
+    game.tick({InputEvent::motion(settings.centre_x(), settings.centre_y())});
+    EXPECT_GT(highlights_drawn(game), 0u);
+    game.tick({InputEvent::motion(400, 300)});
+    EXPECT_EQ(highlights_drawn(game), 0u);
 }
 
 TEST(Settings, SelfVoicingSaysEachRowAsTheFocusMovesAndEachNewValue) {

@@ -2,6 +2,7 @@
 
 #include "comforts/key_guide.h"
 #include "comforts/panel_style.h"
+#include "screens/control_highlight.h"
 #include "story/story_drawing.h"
 
 namespace velune {
@@ -31,6 +32,9 @@ void HelpPanel::draw(Canvas& canvas) {
                            true);
     canvas.text(button.centre_x() - metrics_.width(font_dialogue, settings_label) / 2, button.top + 12,
                 settings_label, TextStyle{});
+    if (pointer_on_settings_) {
+        draw_area_highlight(canvas, button);
+    }
     double y = first_row_y;
     for (const KeyGuideRow& row : key_guide()) {
         canvas.text(keys_x, y, row.keys, TextStyle{CornerColours::flat(panel_colours::lamp), 1, -1, -1});

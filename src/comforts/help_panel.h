@@ -15,9 +15,14 @@ class HelpPanel {
 
     bool is_open() const { return open_; }
     void open() { open_ = true; }
-    void close() { open_ = false; }
+    void close() {
+        open_ = false;
+        pointer_on_settings_ = false;
+    }
 
     bool settings_at(double x, double y) const { return open_ && settings_control.contains(x, y); }
+    // The pointer (not a finger) has moved here: over Settings, it lights it.
+    void pointer_moved(double x, double y) { pointer_on_settings_ = settings_at(x, y); }
 
     void draw(Canvas& canvas);
 
@@ -31,6 +36,7 @@ class HelpPanel {
   private:
     TextMetrics& metrics_;
     bool open_ = false;
+    bool pointer_on_settings_ = false;
 };
 
 }  // namespace velune

@@ -117,6 +117,11 @@ void SettingsPanel::focus(std::size_t control) {
     }
 }
 
+void SettingsPanel::focus_next(int controls) {
+    const auto count = static_cast<int>(controls_.size());
+    focus(static_cast<std::size_t>(((static_cast<int>(focus_) + controls) % count + count) % count));
+}
+
 void SettingsPanel::focus_row(int rows) {
     const int last_row = static_cast<int>(rows_.size());  // Back's
     const int row = std::clamp(row_of(focus_) + rows, 0, last_row);

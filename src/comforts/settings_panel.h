@@ -59,6 +59,9 @@ class SettingsPanel {
     void focus_row(int rows);
     // Left and Right: the focus to the row's lower or raise control.
     void focus_side(SettingsControl::Kind side);
+    // Tab and Shift+Tab: the next or the one before in reading order,
+    // wrapping round at either end.
+    void focus_next(int controls);
     void focus(std::size_t control);
     // The control under the pointer, lit as the focused one is.
     void hover(std::optional<std::size_t> control) { hovered_ = control; }
