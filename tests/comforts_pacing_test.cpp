@@ -10,11 +10,26 @@
 namespace velune::testing {
 namespace {
 
-HeadlessGame branching_game() {
+HeadlessGame branching_game(ComfortServices comforts = {}) {
     std::vector<ChapterScript> scripts;
     scripts.push_back(script_from_file("tests/data/scripts/branching.txt"));
-    return HeadlessGame(std::move(scripts));
+    return HeadlessGame(std::move(scripts), 1, std::move(comforts));
 }
+
+// A game whose preferences let skip run through lines not read before, as
+// the tests of its pace and of its stops at choices and end pictures need on
+// a first play (by default it stops at the first line not read before).
+struct SkippingUnread {
+    static MemorySaveStorage preferences_skipping_unread() {
+        MemorySaveStorage preferences;
+        preferences.text_ = "[preferences]\nskip_unread=1\n";
+        return preferences;
+    }
+    SkippingUnread() { EXPECT_TRUE(game.comforts().load_preferences().empty()); }
+
+    MemorySaveStorage preferences = preferences_skipping_unread();
+    HeadlessGame game = branching_game(ComfortServices{nullptr, nullptr, &preferences});
+};
 
 std::vector<std::int64_t> step_ticks(const HeadlessGame& game) {
     std::vector<std::int64_t> ticks;
@@ -132,7 +147,8 @@ TEST(AutoForward, PlusAndMinusStepThePauseAndAreTraced) {
 }
 
 TEST(Skip, ControlHeldRunsToTheChoiceEveryFourTicksAndStops) {
-    HeadlessGame game = branching_game();
+    SkippingUnread skipping;
+    HeadlessGame& game = skipping.game;
     game.start("rm_chapter", 2);
     game.tick({InputEvent::key_down(keys::left_ctrl)});  // tick 1
     EXPECT_EQ(std::get<bool>(*game.last("skip")->field("on")), true);
@@ -144,7 +160,8 @@ TEST(Skip, ControlHeldRunsToTheChoiceEveryFourTicksAndStops) {
 }
 
 TEST(Skip, StopsAtTheEndPicture) {
-    HeadlessGame game = branching_game();
+    SkippingUnread skipping;
+    HeadlessGame& game = skipping.game;
     game.start("rm_chapter", 2);
     game.tap();
     game.tap();

@@ -74,7 +74,10 @@ inline ChapterScript script_from_file(const std::string& relative) {
 
 class HeadlessGame {
   public:
-    explicit HeadlessGame(std::vector<ChapterScript> scripts = {}, std::uint64_t seed = 1) {
+    // `comforts` may lend the comforts their stored files (which must outlive
+    // the game); without them they keep everything in memory.
+    explicit HeadlessGame(std::vector<ChapterScript> scripts = {}, std::uint64_t seed = 1,
+                          ComfortServices comforts = {}) {
         data_.catalogue = real_catalogue();
         data_.cast = real_cast();
         std::vector<ScriptFault> faults;
@@ -86,7 +89,7 @@ class HeadlessGame {
             Services{audio, links, ads, save, trace, data_.catalogue}, data_,
             GameSettings{"0123456789abcdef0123456789abcdef", "https://example.test/microblog",
                          "https://example.test/social", "https://example.test/store"},
-            seed);
+            seed, std::move(comforts));
     }
 
     void start(std::string_view room = "rm_chapter", std::optional<double> chapter = std::nullopt) {

@@ -119,8 +119,11 @@ TEST_P(EndingSignal, EndsTheRunWithTheWholeTraceAndNoTemporaryFile) {
     ASSERT_GT(trace.size(), 20'000u) << "the run wrote too little to show anything";
     EXPECT_TRUE(trace.ends_with("}\n")) << "the trace ends in the middle of a line";
     EXPECT_EQ(trace.find("\"tick\":200000,"), std::string::npos) << "the run was never interrupted";
+    // The save, and what was read of the chapter's card; nothing else.
     for (const auto& entry : fs::directory_iterator(folder / "save")) {
-        EXPECT_EQ(entry.path().filename(), "savegame.ini") << "left behind";
+        EXPECT_TRUE(entry.path().filename() == "savegame.ini" ||
+                    entry.path().filename() == read_lines_file_name)
+            << entry.path().filename() << " left behind";
     }
 }
 

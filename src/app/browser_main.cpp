@@ -46,6 +46,8 @@ struct BrowserGame {
     std::unique_ptr<StoredSaveStorage> save_storage;
     std::unique_ptr<FileSaveStorage> preference_files;
     std::unique_ptr<StoredSaveStorage> preferences_storage;
+    std::unique_ptr<FileSaveStorage> read_lines_files;
+    std::unique_ptr<StoredSaveStorage> read_lines_storage;
     std::unique_ptr<SdlTextMetrics> text_metrics;
     BrowserSpeech speech{spoken_language};
     std::unique_ptr<VeluneSession> session;
@@ -85,6 +87,8 @@ int open_game(const CommandLine& command_line) {
     // preferences.ini beside the save, in the same stored folder.
     game->preference_files = std::make_unique<FileSaveStorage>(preferences_location(game->files->file()));
     game->preferences_storage = std::make_unique<StoredSaveStorage>(*game->preference_files);
+    game->read_lines_files = std::make_unique<FileSaveStorage>(read_lines_location(game->files->file()));
+    game->read_lines_storage = std::make_unique<StoredSaveStorage>(*game->read_lines_files);
     game->text_metrics = std::make_unique<SdlTextMetrics>(game->data.catalogue);
     the_game = game.release();
     return 0;
@@ -99,7 +103,8 @@ void start_a_play() {
         VeluneSession::Backends{
             *game.audio, game.links, game.ads, *game.save_storage,
             ComfortServices{&game.speech, game.text_metrics.get(), game.preferences_storage.get(),
-                            preferences_name(game.preference_files->file())}},
+                            preferences_name(game.preference_files->file()), nullptr, nullptr,
+                            game.read_lines_storage.get(), read_lines_name(game.read_lines_files->file())}},
         seed, browser_page::trace_wanted() ? &std::cout : nullptr);
     if (!game.session->start()) {
         browser_page::show_failure("The game cannot start in the room the address names.");

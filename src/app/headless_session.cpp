@@ -134,12 +134,14 @@ int run_headless(const CommandLine& command_line) {
     HeadlessAds ads;
     FileSaveStorage save_storage(save_location(command_line.save_folder));
     FileSaveStorage preferences_storage(preferences_location(save_storage.file()));
+    FileSaveStorage read_lines_storage(read_lines_location(save_storage.file()));
     SdlTextMetrics text_metrics(data->catalogue);
     // Self-voicing is recorded into the trace, never spoken.
     VeluneSession session(command_line, *data,
                           {audio, links, ads, save_storage,
                            ComfortServices{nullptr, &text_metrics, &preferences_storage,
-                                           preferences_name(preferences_storage.file())}},
+                                           preferences_name(preferences_storage.file()), nullptr, nullptr,
+                                           &read_lines_storage, read_lines_name(read_lines_storage.file())}},
                           command_line.seed, trace_out);
     if (command_line.screen_width && command_line.screen_height) {
         session.set_letterbox(

@@ -22,6 +22,15 @@ std::optional<std::filesystem::path> preferences_location(
     return save_file->parent_path() / preferences_file_name;
 }
 
+std::optional<std::filesystem::path> read_lines_location(
+    const std::optional<std::filesystem::path>& save_file) {
+    return save_file ? std::optional(save_file->parent_path() / read_lines_file_name) : std::nullopt;
+}
+
+std::string read_lines_name(const std::optional<std::filesystem::path>& file) {
+    return file ? file->string() : std::string(read_lines_file_name);
+}
+
 std::string preferences_name(const std::optional<std::filesystem::path>& file) {
     return file ? file->string() : std::string(preferences_file_name);
 }
@@ -63,6 +72,7 @@ VeluneSession::VeluneSession(const CommandLine& command_line, GameData& data, Ba
 
 bool VeluneSession::start() {
     print_faults(std::cerr, game_.comforts().load_preferences());
+    print_faults(std::cerr, game_.comforts().load_read_lines());
     // A jump to a frame starts in the chapter room rather than at the splash.
     const std::string_view default_room = command_line_.frame ? chapter_room_name : splash_room_name;
     try {

@@ -27,6 +27,10 @@ std::optional<std::filesystem::path> preferences_location(
     const std::optional<std::filesystem::path>& save_file);
 // How faults in it name it.
 std::string preferences_name(const std::optional<std::filesystem::path>& file);
+// What the player has read, beside it, and how faults name it.
+std::optional<std::filesystem::path> read_lines_location(
+    const std::optional<std::filesystem::path>& save_file);
+std::string read_lines_name(const std::optional<std::filesystem::path>& file);
 
 // The game's data read from --data (or its default), or nothing, with every
 // fault printed, when it has any: a game with faults in its data never starts.

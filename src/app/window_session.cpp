@@ -48,6 +48,7 @@ class WindowScreenMode final : public ScreenMode {
 int play(const CommandLine& command_line, GameData& data) {
     FileSaveStorage save_storage(save_location(command_line.save_folder));
     FileSaveStorage preferences_storage(preferences_location(save_storage.file()));
+    FileSaveStorage read_lines_storage(read_lines_location(save_storage.file()));
     const Preferences kept = kept_preferences(preferences_storage);
     std::string error;
     std::unique_ptr<GameWindow> window =
@@ -67,7 +68,8 @@ int play(const CommandLine& command_line, GameData& data) {
     VeluneSession session(command_line, data,
                           {audio, links, ads, save_storage,
                            ComfortServices{&speech, &text_metrics, &preferences_storage,
-                                           preferences_name(preferences_storage.file()), nullptr, &screen}},
+                                           preferences_name(preferences_storage.file()), nullptr, &screen,
+                                           &read_lines_storage, read_lines_name(read_lines_storage.file())}},
                           seed);
     if (!session.start()) {
         return 2;

@@ -10,7 +10,7 @@ constexpr KeyGuideRow rows[] = {
     {"Wheel up, Page Up, H", "the history of what was read"},
     {"A", "auto-forward on or off"},
     {"+ and \u2212", "auto-forward: shorter or longer pauses"},
-    {"Ctrl, held", "skip on to the next choice"},
+    {"Ctrl, held", "skip on through what was read before"},
     {"V", "self-voicing on or off"},
     {"M", "sound on or off"},
     {"F1, ?", "this help"},

@@ -87,13 +87,15 @@ PreferencesRead read_preferences(std::string_view text, std::string_view file_na
                 return;
             }
             preferences.auto_pause_factor = *factor;
-        } else if (key == "self_voicing" || key == "full_screen") {
+        } else if (key == "self_voicing" || key == "full_screen" || key == "skip_unread") {
             const auto on = parse_switch(value);
             if (!on) {
                 fault(line_number, std::string(key) + " takes 1 (on) or 0 (off)");
                 return;
             }
-            (key == "self_voicing" ? preferences.self_voicing : preferences.full_screen) = *on;
+            (key == "self_voicing"  ? preferences.self_voicing
+             : key == "full_screen" ? preferences.full_screen
+                                    : preferences.skip_unread) = *on;
         } else if (key == "window_width" || key == "window_height") {
             const auto side = parse_window_side(value);
             if (!side) {
@@ -131,6 +133,7 @@ std::string write_preferences(std::optional<std::string_view> existing, const Pr
     document.set(preferences_section, "full_screen", preferences.full_screen ? "1" : "0");
     document.set(preferences_section, "music_volume", std::to_string(preferences.music_volume));
     document.set(preferences_section, "effects_volume", std::to_string(preferences.effects_volume));
+    document.set(preferences_section, "skip_unread", preferences.skip_unread ? "1" : "0");
     if (preferences.window_width && preferences.window_height) {
         document.set(preferences_section, "window_width", std::to_string(*preferences.window_width));
         document.set(preferences_section, "window_height", std::to_string(*preferences.window_height));

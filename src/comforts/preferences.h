@@ -1,6 +1,7 @@
 // The player's preferences, kept in `preferences.ini` beside the save file:
-// the auto-forward pause, self-voicing, full screen, the window's size and
-// the volumes of the music and of the effects.
+// the auto-forward pause, self-voicing, full screen, the window's size, the
+// volumes of the music and of the effects, and whether skip runs through
+// lines not read before.
 // A missing file gives the defaults; a line that cannot be understood is a
 // fault naming the file and line and leaves that setting at its default.
 // The save file never holds any of them, and the sound switch is not kept.
@@ -28,6 +29,8 @@ struct Preferences {
     // In percent, in steps of `volume_step`.
     int music_volume = loudest_volume;
     int effects_volume = loudest_volume;
+    // Off: skip stops at the first line not read before.
+    bool skip_unread = false;
 
     friend bool operator==(const Preferences&, const Preferences&) = default;
 };

@@ -64,12 +64,16 @@ ReadingComforts::ReadingComforts(Runtime& runtime, ComfortServices services)
       preferences_storage_(services.preferences),
       preferences_file_(std::move(services.preferences_file)),
       cast_(services.cast),
+      read_lines_storage_(services.read_lines),
+      read_lines_file_(std::move(services.read_lines_file)),
       history_panel_(history_, metrics_, services.cast),
       help_panel_(metrics_),
       settings_panel_(metrics_),
       screen_(services.screen) {}
 
-ReadingComforts::~ReadingComforts() = default;
+ReadingComforts::~ReadingComforts() {
+    keep_read_lines();
+}
 
 // ---- preferences --------------------------------------------------------------
 
@@ -93,6 +97,49 @@ std::vector<ScriptFault> ReadingComforts::load_preferences() {
         apply_volumes();
     }
     return std::move(read.faults);
+}
+
+// ---- what was read ----------------------------------------------------------------
+
+std::vector<ScriptFault> ReadingComforts::load_read_lines() {
+    if (read_lines_storage_ == nullptr || read_lines_loaded_) {
+        return {};
+    }
+    const StoredText stored = read_lines_storage_->read();
+    if (stored.is_unreadable()) {
+        // Never written over: what was read this run is kept in memory only.
+        read_lines_storage_ = nullptr;
+        return {ScriptFault{read_lines_file_, 0,
+                            "cannot be read; every line counts as unread and it is left as it is"}};
+    }
+    read_lines_loaded_ = true;
+    return stored.is_present() ? read_lines_.take(stored.text, read_lines_file_) : std::vector<ScriptFault>{};
+}
+
+void ReadingComforts::keep_read_lines() {
+    // Only a file that was read first is written, so that nothing read in
+    // earlier runs is lost; a write that fails goes unnoticed, as the save's.
+    if (read_lines_unkept_ && read_lines_loaded_ && read_lines_storage_ != nullptr) {
+        read_lines_storage_->write(read_lines_.to_text());
+        read_lines_kept_tick_ = now();
+        read_lines_unkept_ = false;
+    }
+}
+
+void ReadingComforts::shown(ShownKind kind, std::string_view speaker, std::string_view text) {
+    if (!read_lines_.read(read_key(chapter_, kind, speaker, text))) {
+        return;
+    }
+    if (skip_.on() && !preferences_.skip_unread && skip_.stopped_at_unread()) {
+        runtime_.trace().event("skip").with("on", false);
+    }
+    // A new line is kept at once, unless one was kept only a moment ago:
+    // then with the next, or at the game's end.
+    const bool first = !read_lines_kept_tick_;
+    read_lines_unkept_ = true;
+    if (first || now() >= *read_lines_kept_tick_ + ticks_between_keeps) {
+        keep_read_lines();
+    }
 }
 
 void ReadingComforts::save_preferences() {
@@ -551,7 +598,9 @@ void ReadingComforts::speak(const std::string& text) {
 
 // ---- the story ------------------------------------------------------------------
 
-void ReadingComforts::card_shown(int, std::string_view number_label, std::string_view title) {
+void ReadingComforts::card_shown(int chapter, std::string_view number_label, std::string_view title) {
+    chapter_ = chapter;
+    shown(ShownKind::card, number_label, title);
     history_.add_chapter(number_label, title);
     auto_.shown(now(), character_count(number_label) + character_count(plain_text(title)));
     speak(spoken_card(number_label, title));
@@ -559,12 +608,14 @@ void ReadingComforts::card_shown(int, std::string_view number_label, std::string
 
 void ReadingComforts::line_shown(std::string_view speaker, std::string_view line) {
     history_.add_line(speaker, line);
+    shown(ShownKind::line, speaker, line);
     auto_.shown(now(), character_count(line));
     speak(spoken_line(cast_, speaker, line));
 }
 
 void ReadingComforts::question_shown(std::string_view question, const std::vector<std::string>& answers) {
     auto_.wait_for_answer();
+    shown(ShownKind::question, {}, question);
     // A press beside the buttons asks the same question again: said once.
     if (history_.add_question(question)) {
         speak(spoken_question(question, answers));
@@ -578,6 +629,7 @@ void ReadingComforts::answer_chosen(int, std::string_view text) {
 void ReadingComforts::end_shown() {
     auto_.shown(now(), 0);
     speak(spoken_end());
+    keep_read_lines();
 }
 
 // ---- drawing --------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "comforts/help_panel.h"
 #include "comforts/history_panel.h"
 #include "comforts/preferences.h"
+#include "comforts/read_lines.h"
 #include "comforts/reading_history.h"
 #include "comforts/settings_panel.h"
 #include "comforts/skip_mode.h"
@@ -44,6 +45,8 @@ struct ComfortServices {
     std::string preferences_file{preferences_file_name};  // how faults name the file
     const CastTable* cast = nullptr;                      // left out: the history names no speaker
     ScreenMode* screen = nullptr;                         // left out: the settings have no full-screen row
+    SaveStorage* read_lines = nullptr;                    // left out: what was read lives only in memory
+    std::string read_lines_file{read_lines_file_name};    // how faults name the file
 };
 
 class ReadingComforts final : public Overlay, public StoryListener {
@@ -57,6 +60,12 @@ class ReadingComforts final : public Overlay, public StoryListener {
     // The preferences kept for the next run; faults name the file and line.
     std::vector<ScriptFault> load_preferences();
     const Preferences& preferences() const { return preferences_; }
+    // What the player read in earlier runs, for skip; faults name the file
+    // and line. What was read since it was last kept is written at the
+    // game's end (and as the story goes on).
+    std::vector<ScriptFault> load_read_lines();
+    void keep_read_lines();
+    const ReadLines& read_lines() const { return read_lines_; }
     // The platform's own preferences (full screen, window size in screen
     // points), written at once when they changed.
     void keep_window(bool full_screen, std::optional<int> width, std::optional<int> height);
@@ -133,6 +142,8 @@ class ReadingComforts final : public Overlay, public StoryListener {
     void speak(const std::string& text);
     void trace_auto();
     void save_preferences();
+    // Remembers what is on show; at a line not read before, skip stops.
+    void shown(ShownKind kind, std::string_view speaker, std::string_view text);
     std::int64_t now() const { return runtime_.tick_count(); }
 
     Runtime& runtime_;
@@ -145,6 +156,15 @@ class ReadingComforts final : public Overlay, public StoryListener {
     std::string preferences_file_;
     const CastTable* cast_;
     Preferences preferences_;
+    SaveStorage* read_lines_storage_;
+    std::string read_lines_file_;
+    ReadLines read_lines_;
+    bool read_lines_loaded_ = false;
+    bool read_lines_unkept_ = false;  // something was read since the file was written
+    std::optional<std::int64_t> read_lines_kept_tick_;
+    // At most one write in this many ticks while lines are being read.
+    static constexpr std::int64_t ticks_between_keeps = 600;
+    int chapter_ = 0;  // the chapter whose card was shown last
 
     ReadingHistory history_;
     HistoryPanel history_panel_;

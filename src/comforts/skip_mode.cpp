@@ -5,6 +5,7 @@ namespace velune {
 bool SkipMode::key_down(int key, std::int64_t tick) {
     const bool was_on = on();
     held_.insert(key);
+    keys_spent_ = false;
     if (!was_on) {
         next_tick_ = tick + ticks_between_steps;
     }
@@ -14,6 +15,7 @@ bool SkipMode::key_down(int key, std::int64_t tick) {
 bool SkipMode::key_up(int key) {
     const bool was_on = on();
     held_.erase(key);
+    keys_spent_ = keys_spent_ && !held_.empty();
     return was_on && !on();
 }
 
@@ -29,6 +31,13 @@ bool SkipMode::toggle_latch(std::int64_t tick) {
 bool SkipMode::stopped() {
     const bool was_on = on();
     latched_ = false;
+    return was_on && !on();
+}
+
+bool SkipMode::stopped_at_unread() {
+    const bool was_on = on();
+    latched_ = false;
+    keys_spent_ = true;
     return was_on && !on();
 }
 
