@@ -24,6 +24,7 @@ TEST(Preferences, ReadBackWhatWasWritten) {
     kept.window_height = 960;
     kept.music_volume = 70;
     kept.effects_volume = 0;
+    kept.skip_unread = true;
     const PreferencesRead read = read_preferences(write_preferences(std::nullopt, kept), "preferences.ini");
     EXPECT_EQ(read.preferences, kept);
     EXPECT_TRUE(read.faults.empty());
@@ -48,6 +49,7 @@ TEST(Preferences, ABadLineIsAFaultByLineAndLeavesItsDefault) {
              BrokenLine{"[preferences]\nauto_speed=9\n", 2, "auto_speed takes a number from 0.5 to 3"},
              BrokenLine{"[preferences]\nauto_speed=nan\n", 2, "auto_speed takes a number from 0.5 to 3"},
              BrokenLine{"[preferences]\n\nself_voicing=maybe\n", 3, "self_voicing takes 1 (on) or 0 (off)"},
+             BrokenLine{"[preferences]\nskip_unread=yes\n", 2, "skip_unread takes 1 (on) or 0 (off)"},
              BrokenLine{"[preferences]\nwindow_width=-5\n", 2, "window_width takes a whole number"},
              BrokenLine{"[preferences]\nwindow_height=1e9\n", 2, "window_height takes a whole number"},
              BrokenLine{"[preferences]\nvolume=3\n", 2, "unknown setting 'volume'"},
