@@ -174,6 +174,23 @@ TEST(SkipWhatWasRead, IsKeptOnlyWhenSomethingNewWasRead) {
     EXPECT_EQ(read_lines.writes_, 3) << "all of it read before";
 }
 
+TEST(SkipWhatWasRead, AWriteThatFailedIsTriedAgainAtTheGameEnd) {
+    MemorySaveStorage read_lines;
+    read_lines.fail_writes_ = true;
+    {
+        HeadlessGame game = branching_game(&read_lines);
+        EXPECT_TRUE(game.comforts().load_read_lines().empty());
+        game.start("rm_chapter", 2);
+        EXPECT_EQ(read_lines.writes_, 1) << "the card";
+        read_lines.fail_writes_ = false;
+    }
+    EXPECT_EQ(read_lines.writes_, 2) << "nothing new was read, but the card was not kept yet";
+    ReadLines kept;
+    ASSERT_TRUE(read_lines.text_);
+    EXPECT_TRUE(kept.take(*read_lines.text_, "read_lines.txt").empty());
+    EXPECT_EQ(kept.size(), 1u);
+}
+
 TEST(SkipWhatWasRead, WithSkipUnreadSetItRunsThroughAFirstPlayToTheChoice) {
     MemorySaveStorage preferences;
     preferences.text_ = "[preferences]\nskip_unread=1\n";

@@ -118,11 +118,11 @@ std::vector<ScriptFault> ReadingComforts::load_read_lines() {
 
 void ReadingComforts::keep_read_lines() {
     // Only a file that was read first is written, so that nothing read in
-    // earlier runs is lost; a write that fails goes unnoticed, as the save's.
+    // earlier runs is lost. A write that fails goes unnoticed, as the save's,
+    // and is tried again with the next line read or at the game's end.
     if (read_lines_unkept_ && read_lines_loaded_ && read_lines_storage_ != nullptr) {
-        read_lines_storage_->write(read_lines_.to_text());
+        read_lines_unkept_ = !read_lines_storage_->write(read_lines_.to_text());
         read_lines_kept_tick_ = now();
-        read_lines_unkept_ = false;
     }
 }
 
