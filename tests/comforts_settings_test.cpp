@@ -224,6 +224,24 @@ TEST(Settings, TouchReachesItFromTheHelpPanelAndPressesItsControls) {
     EXPECT_EQ(steps(game), before + 1);
 }
 
+TEST(Settings, TheSkipRowLetsSkipGoOnThroughLinesNotReadBefore) {
+    HeadlessGame game = game_on_a_line();
+    game.key(keys::o);
+    const ReadingComforts& comforts = game.comforts();
+    const SettingsControl& skip_row =
+        control_of(comforts, Setting::skip_unread, SettingsControl::Kind::turn_over);
+    EXPECT_FALSE(comforts.settings_panel().is_on(Setting::skip_unread));
+    tap_on(game, skip_row.area);
+    EXPECT_TRUE(comforts.preferences().skip_unread);
+    EXPECT_TRUE(drawn(game, "Skip unread lines"));
+    EXPECT_TRUE(comforts.settings_panel().is_on(Setting::skip_unread));
+    game.key(keys::o);
+    // A first play: without the switch skip would stop at the next line.
+    game.tick({InputEvent::key_down(keys::left_ctrl)});
+    game.ticks(40);
+    EXPECT_EQ(answers_standing(game).size(), 3u) << "skip went on to the choice";
+}
+
 TEST(Settings, TheGamepadOpensMovesChangesAndCloses) {
     HeadlessGame game = game_on_a_line();
     const auto pad = [&](int button) { game.tick({InputEvent::pad_button(button)}); };
@@ -299,6 +317,10 @@ TEST(Settings, SelfVoicingSaysEachRowAsTheFocusMovesAndEachNewValue) {
     game.key(keys::down_arrow);
     EXPECT_EQ(said(), "Self-voicing On");
     game.key(keys::down_arrow);
+    EXPECT_EQ(said(), "Skip unread lines Off");
+    game.key(keys::right_arrow);
+    EXPECT_EQ(said(), "Skip unread lines On");
+    game.key(keys::down_arrow);
     EXPECT_EQ(said(), "Back");
 }
 
@@ -369,7 +391,8 @@ TEST(Settings, TheFullScreenRowSwitchesThePlatformsScreenAndKeepsIt) {
     ReadingComforts comforts(
         game.runtime(), ComfortServices{nullptr, nullptr, &preferences, "preferences.ini", nullptr, &screen});
     comforts.attach(game.store());
-    press_keys(comforts, {keys::o, keys::down_arrow, keys::down_arrow, keys::down_arrow, keys::down_arrow});
+    press_keys(comforts, {keys::o, keys::down_arrow, keys::down_arrow, keys::down_arrow, keys::down_arrow,
+                          keys::down_arrow});
     ASSERT_EQ(comforts.settings_panel().focused().setting, Setting::full_screen);
     EXPECT_EQ(comforts.settings_panel().focused_text(), "Full screen Off");
     press_keys(comforts, {keys::left_arrow});  // off stays off
@@ -397,7 +420,7 @@ TEST(Settings, EveryControlIsFingerSizedApartAndInsideThePanel) {
     values.full_screen = false;
     panel.open(values);
     const auto& controls = panel.controls();
-    ASSERT_EQ(controls.size(), 9u) << "three rows of two, two switches and Back";
+    ASSERT_EQ(controls.size(), 10u) << "three rows of two, three switches and Back";
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Area& area = controls[i].area;
         EXPECT_GE(area.right - area.left, SettingsPanel::control_size);
@@ -414,7 +437,7 @@ TEST(Settings, EveryControlIsFingerSizedApartAndInsideThePanel) {
     }
     // Without a full-screen switch there is no row for it.
     panel.open(SettingValues{});
-    EXPECT_EQ(panel.controls().size(), 8u);
+    EXPECT_EQ(panel.controls().size(), 9u);
 }
 
 TEST(Settings, LeaveTheQuietTicksAsTheyAreWhileOpen) {

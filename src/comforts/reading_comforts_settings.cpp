@@ -32,10 +32,7 @@ ReadingComforts::Fate ReadingComforts::take_settings_key(const InputEvent& event
             const SettingsControl focused = settings_panel_.focused();
             if (focused.kind == Kind::turn_over) {
                 // Right for on, Left for off: a switch already there stays.
-                const SettingValues values = settings_panel_.values();
-                const bool on = focused.setting == Setting::self_voicing ? values.self_voicing
-                                                                         : values.full_screen.value_or(false);
-                if (on != right) {
+                if (settings_panel_.is_on(*focused.setting) != right) {
                     press_setting(settings_panel_.focused_index());
                 }
             } else if (focused.kind != Kind::back) {
@@ -86,6 +83,7 @@ SettingValues ReadingComforts::setting_values() const {
     values.effects_volume = preferences_.effects_volume;
     values.auto_pause_factor = auto_.pause_factor();
     values.self_voicing = voice_on_;
+    values.skip_unread = preferences_.skip_unread;
     if (screen_ != nullptr) {
         values.full_screen = screen_->full_screen();
     }
@@ -143,6 +141,10 @@ void ReadingComforts::press_setting(std::size_t control) {
             break;
         case Setting::self_voicing:
             toggle_voice();
+            break;
+        case Setting::skip_unread:
+            preferences_.skip_unread = !preferences_.skip_unread;
+            save_preferences();
             break;
         case Setting::full_screen:
             toggle_full_screen();

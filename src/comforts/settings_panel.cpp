@@ -22,7 +22,8 @@ constexpr double meter_height = 4;
 using Kind = SettingsControl::Kind;
 
 bool is_switch(Setting setting) {
-    return setting == Setting::self_voicing || setting == Setting::full_screen;
+    return setting == Setting::self_voicing || setting == Setting::skip_unread ||
+           setting == Setting::full_screen;
 }
 
 std::string_view label_of(Setting setting) {
@@ -35,6 +36,8 @@ std::string_view label_of(Setting setting) {
             return "Auto-forward pause";
         case Setting::self_voicing:
             return "Self-voicing";
+        case Setting::skip_unread:
+            return "Skip unread lines";
         case Setting::full_screen:
             return "Full screen";
     }
@@ -68,7 +71,8 @@ void SettingsPanel::show(const SettingValues& values) {
 }
 
 void SettingsPanel::lay_out() {
-    rows_ = {Setting::music_volume, Setting::effects_volume, Setting::auto_pause, Setting::self_voicing};
+    rows_ = {Setting::music_volume, Setting::effects_volume, Setting::auto_pause, Setting::self_voicing,
+             Setting::skip_unread};
     if (values_.full_screen) {
         rows_.push_back(Setting::full_screen);
     }
@@ -150,11 +154,24 @@ std::string SettingsPanel::value_text(Setting setting) const {
             return values_.auto_pause_factor == 1 ? "normal"
                                                   : "\u00D7" + format_number(values_.auto_pause_factor);
         case Setting::self_voicing:
-            return on_off(values_.self_voicing);
+        case Setting::skip_unread:
         case Setting::full_screen:
-            return on_off(values_.full_screen.value_or(false));
+            return on_off(is_on(setting));
     }
     return {};
+}
+
+bool SettingsPanel::is_on(Setting setting) const {
+    switch (setting) {
+        case Setting::self_voicing:
+            return values_.self_voicing;
+        case Setting::skip_unread:
+            return values_.skip_unread;
+        case Setting::full_screen:
+            return values_.full_screen.value_or(false);
+        default:
+            return false;
+    }
 }
 
 std::string SettingsPanel::row_text(Setting setting) const {
@@ -227,7 +244,7 @@ void SettingsPanel::draw(Canvas& canvas) {
                 centred(control.area, "+", plain);
                 break;
             case Kind::turn_over: {
-                const bool on = value_text(*control.setting) == "On";
+                const bool on = is_on(*control.setting);
                 button(control.area, on);
                 // Deep violet on the lit teal, for contrast.
                 centred(control.area, value_text(*control.setting),

@@ -1,6 +1,7 @@
 // The settings panel: a row for each setting the player may change while
 // playing (the music's and the effects' volumes, auto-forward's pause,
-// self-voicing and, where the platform can switch it, full screen), each
+// self-voicing, whether skip goes on through lines not read before and,
+// where the platform can switch it, full screen), each
 // with its value in words and finger-sized controls to change it, and a
 // Back control. It lays the controls out, keeps which one has the focus and
 // which one the pointer is over, and draws them; the comforts carry out
@@ -18,7 +19,7 @@
 
 namespace velune {
 
-enum class Setting { music_volume, effects_volume, auto_pause, self_voicing, full_screen };
+enum class Setting { music_volume, effects_volume, auto_pause, self_voicing, skip_unread, full_screen };
 
 // What the rows show.
 struct SettingValues {
@@ -26,6 +27,7 @@ struct SettingValues {
     int effects_volume = loudest_volume;
     double auto_pause_factor = 1;
     bool self_voicing = false;
+    bool skip_unread = false;
     std::optional<bool> full_screen;  // nothing: the platform cannot switch it, and there is no row
 };
 
@@ -66,6 +68,8 @@ class SettingsPanel {
     // The control under the pointer, lit as the focused one is.
     void hover(std::optional<std::size_t> control) { hovered_ = control; }
 
+    // Whether a switch's row is on.
+    bool is_on(Setting setting) const;
     // The row as the player reads and hears it: "Music 70 %".
     std::string row_text(Setting setting) const;
     // What self-voicing says for the focused control.
@@ -73,8 +77,8 @@ class SettingsPanel {
 
     void draw(Canvas& canvas);
 
-    static constexpr double first_row_top = 80;
-    static constexpr double row_spacing = 60;
+    static constexpr double first_row_top = 76;
+    static constexpr double row_spacing = 54;
     static constexpr double control_size = 48;  // a finger, at a density of 1
     static constexpr double label_x = 36;
     static constexpr double lower_x = 470;
