@@ -384,11 +384,13 @@ def main():
     small_only = "--small-only" in sys.argv
     if small_only and not small_display:
         raise SystemExit("window_figures.py: --small-only needs --small-display")
-    save_folder = tempfile.mkdtemp(prefix="velune-bench-save-")
     # The pictures the game keeps between runs, in a folder of the bench's
     # own: the first run fills it, the runs measured find it filled.
     os.environ["XDG_CACHE_HOME"] = tempfile.mkdtemp(prefix="velune-bench-cache-")
-    game = [velune, "--save-dir", save_folder]
+    # A save folder for each display: the game opens its window at the size
+    # it had in the last run, which on the first display is too large for
+    # the second.
+    game, small_game = ([velune, "--save-dir", tempfile.mkdtemp(prefix="velune-bench-save-")] for _ in range(2))
     figures = {}
     notes = {}
 
@@ -403,7 +405,7 @@ def main():
     if not small_only:
         on_first_display(game, floor, probe, runs, add, notes)
     if small_display:
-        on_demand(game, floor, probe, runs, small_display, add, notes)
+        on_demand(small_game, floor, probe, runs, small_display, add, notes)
     write()
     shutil.rmtree(os.environ["XDG_CACHE_HOME"], ignore_errors=True)
 
