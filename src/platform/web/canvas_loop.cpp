@@ -127,6 +127,13 @@ void CanvasLoop::frame() {
         SDL_RenderPresent(window_.renderer());
         presented_.presented(commands);
         letterbox_presented_ = letterbox;
+        // The texts the next presses show are wrapped and rendered while the
+        // player reads, so a press shows its line at once. (The pictures
+        // are left to be drawn when they come: with no picture worker here,
+        // rasterising them ahead would hold up this frame.)
+        for (const DrawCommand& text : session_->upcoming_pictures().texts) {
+            renderer_->prepare_text(text);
+        }
         if (!faces_found_) {
             browser_page::first_frame_shown();
             // The fonts the first frame does not draw (the splash draws
