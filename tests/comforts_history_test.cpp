@@ -11,16 +11,6 @@
 namespace velune::testing {
 namespace {
 
-HeadlessGame branching_game() {
-    std::vector<ChapterScript> scripts;
-    scripts.push_back(script_from_file("tests/data/scripts/branching.txt"));
-    return HeadlessGame(std::move(scripts));
-}
-
-std::size_t steps(const HeadlessGame& game) {
-    return game.records("step").size();
-}
-
 // The texts drawn this tick, in drawing order.
 std::vector<std::string> texts_drawn(const HeadlessGame& game) {
     std::vector<std::string> texts;

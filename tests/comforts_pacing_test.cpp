@@ -10,12 +10,6 @@
 namespace velune::testing {
 namespace {
 
-HeadlessGame branching_game(ComfortServices comforts = {}) {
-    std::vector<ChapterScript> scripts;
-    scripts.push_back(script_from_file("tests/data/scripts/branching.txt"));
-    return HeadlessGame(std::move(scripts), 1, std::move(comforts));
-}
-
 // A game whose preferences let skip run through lines not read before, as
 // the tests of its pace and of its stops at choices and end pictures need on
 // a first play (by default it stops at the first line not read before).

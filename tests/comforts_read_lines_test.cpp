@@ -27,10 +27,9 @@ constexpr double answer_x = 370;
 constexpr double answer_a_y = 200;
 constexpr double answer_b_y = 280;
 
-HeadlessGame branching_game(SaveStorage* read_lines = nullptr) {
-    std::vector<ChapterScript> scripts;
-    scripts.push_back(script_from_file("tests/data/scripts/branching.txt"));
-    return HeadlessGame(std::move(scripts), 1, ComfortServices{.read_lines = read_lines});
+// The branching game, keeping what was read in this storage.
+HeadlessGame game_reading_into(SaveStorage* read_lines) {
+    return branching_game(ComfortServices{.read_lines = read_lines});
 }
 
 std::vector<std::string> shown_lines(const HeadlessGame& game) {
@@ -48,7 +47,7 @@ bool skip_traced_off_at(const HeadlessGame& game, std::int64_t tick) {
 
 // Plays the chapter by presses up to its choice and takes one answer.
 void read_up_to_the_answer(SaveStorage& read_lines, double answer_y) {
-    HeadlessGame game = branching_game(&read_lines);
+    HeadlessGame game = game_reading_into(&read_lines);
     EXPECT_TRUE(game.comforts().load_read_lines().empty());
     game.start("rm_chapter", 2);
     game.tap();
@@ -101,7 +100,7 @@ TEST(SkipWhatWasRead, ALaterGameSkipsWhatWasReadAndStopsAtTheFirstLineNotRead) {
              LaterPlay{"other branch", answer_b_y, {"Exactly right."}},
          }) {
         MemorySaveStorage kept = read_lines;
-        HeadlessGame game = branching_game(&kept);
+        HeadlessGame game = game_reading_into(&kept);
         EXPECT_TRUE(game.comforts().load_read_lines().empty());
         game.start("rm_chapter", 2);
         game.tick({InputEvent::key_down(keys::right_ctrl)});
@@ -154,7 +153,7 @@ TEST(SkipWhatWasRead, ALineReadBeforeStaysReadWhenTheChapterIsEditedElsewhere) {
 TEST(SkipWhatWasRead, IsKeptOnlyWhenSomethingNewWasRead) {
     MemorySaveStorage read_lines;
     const auto play_to_answer_b = [&](bool after_a_long_read) {
-        HeadlessGame game = branching_game(&read_lines);
+        HeadlessGame game = game_reading_into(&read_lines);
         EXPECT_TRUE(game.comforts().load_read_lines().empty());
         game.start("rm_chapter", 2);
         game.tap();
@@ -178,7 +177,7 @@ TEST(SkipWhatWasRead, AWriteThatFailedIsTriedAgainAtTheGameEnd) {
     MemorySaveStorage read_lines;
     read_lines.fail_writes_ = true;
     {
-        HeadlessGame game = branching_game(&read_lines);
+        HeadlessGame game = game_reading_into(&read_lines);
         EXPECT_TRUE(game.comforts().load_read_lines().empty());
         game.start("rm_chapter", 2);
         EXPECT_EQ(read_lines.writes_, 1) << "the card";
@@ -289,7 +288,7 @@ TEST(ReadLinesFile, AFileThatCannotBeReadIsSaidOnceAndNeverWrittenOver) {
     read_lines.text_ = "2 0123456789abcdef\n";
     read_lines.unreadable_ = true;
     {
-        HeadlessGame game = branching_game(&read_lines);
+        HeadlessGame game = game_reading_into(&read_lines);
         const std::vector<ScriptFault> faults = game.comforts().load_read_lines();
         ASSERT_EQ(faults.size(), 1u);
         EXPECT_NE(faults[0].to_string().find("read_lines.txt"), std::string::npos);

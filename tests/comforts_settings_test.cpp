@@ -14,16 +14,6 @@
 namespace velune::testing {
 namespace {
 
-HeadlessGame branching_game() {
-    std::vector<ChapterScript> scripts;
-    scripts.push_back(script_from_file("tests/data/scripts/branching.txt"));
-    return HeadlessGame(std::move(scripts));
-}
-
-std::size_t steps(const HeadlessGame& game) {
-    return game.records("step").size();
-}
-
 bool drawn(const HeadlessGame& game, std::string_view text) {
     for (const DrawCommand& command : game.frame().commands()) {
         if (command.kind == DrawCommand::Kind::text && command.text == text) {

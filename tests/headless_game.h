@@ -147,6 +147,19 @@ class HeadlessGame {
     DisplayList frame_;
 };
 
+// A game whose only chapter is the small branching one of the tests
+// (tests/data/scripts/branching.txt, chapter 2).
+inline HeadlessGame branching_game(ComfortServices comforts = {}) {
+    std::vector<ChapterScript> scripts;
+    scripts.push_back(script_from_file("tests/data/scripts/branching.txt"));
+    return HeadlessGame(std::move(scripts), 1, std::move(comforts));
+}
+
+// How many times the story has moved on.
+inline std::size_t steps(const HeadlessGame& game) {
+    return game.records("step").size();
+}
+
 // The chapter object standing in the chapter room, if any.
 inline ChapterObject* chapter_of(HeadlessGame& game) {
     const auto chapters = game.runtime().all<ChapterObject>();

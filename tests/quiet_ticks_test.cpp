@@ -120,12 +120,6 @@ TEST(QuietTicks, AStillObjectsTimerIsQuietUpToTheTickItFires) {
     EXPECT_NE(game.frame().commands(), before);
 }
 
-HeadlessGame branching_game() {
-    std::vector<ChapterScript> scripts;
-    scripts.push_back(script_from_file("tests/data/scripts/branching.txt"));
-    return HeadlessGame(std::move(scripts));
-}
-
 TEST(QuietTicks, ALineWaitingToBeReadIsQuietUntilThePlayerActs) {
     HeadlessGame game = branching_game();
     game.start("rm_chapter", 2);
