@@ -22,7 +22,7 @@ struct SkippingUnread {
     SkippingUnread() { EXPECT_TRUE(game.comforts().load_preferences().empty()); }
 
     MemorySaveStorage preferences = preferences_skipping_unread();
-    HeadlessGame game = branching_game(ComfortServices{nullptr, nullptr, &preferences});
+    HeadlessGame game = branching_game(ComfortServices{.preferences = &preferences});
 };
 
 std::vector<std::int64_t> step_ticks(const HeadlessGame& game) {

@@ -355,7 +355,7 @@ TEST(Settings, VolumesAreKeptAndTakeEffectAtTheNextStartWhileTheDefaultsSetNothi
     HeadlessGame game;
     game.start("myroom_mainmenu");
     {
-        ReadingComforts comforts(game.runtime(), ComfortServices{nullptr, nullptr, &preferences});
+        ReadingComforts comforts(game.runtime(), ComfortServices{.preferences = &preferences});
         EXPECT_TRUE(comforts.load_preferences().empty());
         EXPECT_TRUE(game.records("volumes").empty()) << "the loudest volumes are the audio's own";
         comforts.attach(game.store());
@@ -366,7 +366,7 @@ TEST(Settings, VolumesAreKeptAndTakeEffectAtTheNextStartWhileTheDefaultsSetNothi
         EXPECT_NE(preferences.text_->find("effects_volume=90"), std::string::npos);
     }
     game.audio.set_volumes(1, 1);
-    ReadingComforts next_run(game.runtime(), ComfortServices{nullptr, nullptr, &preferences});
+    ReadingComforts next_run(game.runtime(), ComfortServices{.preferences = &preferences});
     EXPECT_TRUE(next_run.load_preferences().empty());
     EXPECT_DOUBLE_EQ(game.audio.music_volume(), 0.8);
     EXPECT_DOUBLE_EQ(game.audio.effects_volume(), 0.9);
@@ -378,8 +378,7 @@ TEST(Settings, TheFullScreenRowSwitchesThePlatformsScreenAndKeepsIt) {
     PretendScreen screen;
     HeadlessGame game;
     game.start("myroom_mainmenu");
-    ReadingComforts comforts(
-        game.runtime(), ComfortServices{nullptr, nullptr, &preferences, "preferences.ini", nullptr, &screen});
+    ReadingComforts comforts(game.runtime(), ComfortServices{.preferences = &preferences, .screen = &screen});
     comforts.attach(game.store());
     press_keys(comforts, {keys::o, keys::down_arrow, keys::down_arrow, keys::down_arrow, keys::down_arrow,
                           keys::down_arrow});

@@ -99,14 +99,14 @@ TEST(Preferences, AWindowSizeNeedsBothSides) {
 TEST(Preferences, TheGameKeepsThemApartFromTheSaveAndReadsThemAtStart) {
     MemorySaveStorage preferences;
     HeadlessGame game;
-    ReadingComforts comforts(game.runtime(), ComfortServices{nullptr, nullptr, &preferences});
+    ReadingComforts comforts(game.runtime(), ComfortServices{.preferences = &preferences});
     game.start("myroom_mainmenu");
     comforts.attach(game.store());
     comforts.toggle_voice();
     comforts.longer_auto_pause();
     ASSERT_TRUE(preferences.text_);
     EXPECT_FALSE(game.save.text_) << "the save file is not touched";
-    ReadingComforts next_run(game.runtime(), ComfortServices{nullptr, nullptr, &preferences});
+    ReadingComforts next_run(game.runtime(), ComfortServices{.preferences = &preferences});
     EXPECT_TRUE(next_run.load_preferences().empty());
     EXPECT_TRUE(next_run.voice_on());
     EXPECT_EQ(next_run.auto_forward().pause_factor(), 1.25);
@@ -118,7 +118,7 @@ TEST(Preferences, AFileThatCannotBeReadIsSaidOnceAndNeverWrittenOver) {
     preferences.text_ = "[preferences]\nself_voicing=1\n";
     preferences.unreadable_ = true;
     HeadlessGame game;
-    ReadingComforts comforts(game.runtime(), ComfortServices{nullptr, nullptr, &preferences});
+    ReadingComforts comforts(game.runtime(), ComfortServices{.preferences = &preferences});
     const std::vector<ScriptFault> faults = comforts.load_preferences();
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_NE(faults[0].to_string().find("preferences.ini"), std::string::npos);

@@ -102,9 +102,12 @@ void start_a_play() {
         game.command_line, game.data,
         VeluneSession::Backends{
             *game.audio, game.links, game.ads, *game.save_storage,
-            ComfortServices{&game.speech, game.text_metrics.get(), game.preferences_storage.get(),
-                            preferences_name(game.preference_files->file()), nullptr, nullptr,
-                            game.read_lines_storage.get(), read_lines_name(game.read_lines_files->file())}},
+            ComfortServices{.speech = &game.speech,
+                            .text_metrics = game.text_metrics.get(),
+                            .preferences = game.preferences_storage.get(),
+                            .preferences_file = preferences_name(game.preference_files->file()),
+                            .read_lines = game.read_lines_storage.get(),
+                            .read_lines_file = read_lines_name(game.read_lines_files->file())}},
         seed, browser_page::trace_wanted() ? &std::cout : nullptr);
     if (!game.session->start()) {
         browser_page::show_failure("The game cannot start in the room the address names.");

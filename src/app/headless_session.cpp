@@ -139,9 +139,11 @@ int run_headless(const CommandLine& command_line) {
     // Self-voicing is recorded into the trace, never spoken.
     VeluneSession session(command_line, *data,
                           {audio, links, ads, save_storage,
-                           ComfortServices{nullptr, &text_metrics, &preferences_storage,
-                                           preferences_name(preferences_storage.file()), nullptr, nullptr,
-                                           &read_lines_storage, read_lines_name(read_lines_storage.file())}},
+                           ComfortServices{.text_metrics = &text_metrics,
+                                           .preferences = &preferences_storage,
+                                           .preferences_file = preferences_name(preferences_storage.file()),
+                                           .read_lines = &read_lines_storage,
+                                           .read_lines_file = read_lines_name(read_lines_storage.file())}},
                           command_line.seed, trace_out);
     if (command_line.screen_width && command_line.screen_height) {
         session.set_letterbox(

@@ -67,9 +67,13 @@ int play(const CommandLine& command_line, GameData& data) {
     const std::uint64_t seed = command_line.seed_given ? command_line.seed : std::random_device{}();
     VeluneSession session(command_line, data,
                           {audio, links, ads, save_storage,
-                           ComfortServices{&speech, &text_metrics, &preferences_storage,
-                                           preferences_name(preferences_storage.file()), nullptr, &screen,
-                                           &read_lines_storage, read_lines_name(read_lines_storage.file())}},
+                           ComfortServices{.speech = &speech,
+                                           .text_metrics = &text_metrics,
+                                           .preferences = &preferences_storage,
+                                           .preferences_file = preferences_name(preferences_storage.file()),
+                                           .screen = &screen,
+                                           .read_lines = &read_lines_storage,
+                                           .read_lines_file = read_lines_name(read_lines_storage.file())}},
                           seed);
     if (!session.start()) {
         return 2;
