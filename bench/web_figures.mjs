@@ -9,31 +9,16 @@
 // It is run by bench/run-web, from a folder where puppeteer-core is installed.
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
+import {serveSite} from './site-server.mjs';
+
 const [site, resultFile, runsText] = process.argv.slice(2);
 const runs = Number(runsText || 10);
 
-const contentTypes = {
-  '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.css': 'text/css',
-  '.svg': 'image/svg+xml', '.png': 'image/png', '.webmanifest': 'application/manifest+json',
-};
-const server = http.createServer((request, response) => {
-  const name = new URL(request.url, 'http://127.0.0.1').pathname;
-  const file = path.join(site, name === '/' ? 'index.html' : name);
-  if (!file.startsWith(site) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-    response.writeHead(404).end();
-    return;
-  }
-  response.writeHead(200, {'Content-Type': contentTypes[path.extname(file)] || 'application/octet-stream',
-                           'Cache-Control': 'no-store'});
-  fs.createReadStream(file).pipe(response);
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const base = `http://127.0.0.1:${server.address().port}`;
+const {server, base} = await serveSite(site, {noStore: true});
 
 const args = ['--use-gl=swiftshader', '--enable-unsafe-swiftshader'];
 if (process.getuid && process.getuid() === 0) {

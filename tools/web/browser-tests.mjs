@@ -15,10 +15,11 @@ import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
+
+import {serveSite} from './site-server.mjs';
 
 const site = process.env.VELUNE_SITE;
 const desktop = process.env.VELUNE_DESKTOP;
@@ -39,28 +40,11 @@ let server;
 let base;
 let browser;
 
-const contentTypes = {
-  '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.css': 'text/css',
-  '.svg': 'image/svg+xml', '.png': 'image/png', '.webmanifest': 'application/manifest+json',
-};
-
-function serveSite(request, response) {
-  const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
-  const file = path.join(site, name === '/' ? 'index.html' : name);
-  if (!file.startsWith(site) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-    response.writeHead(404).end();
-    return;
-  }
-  response.writeHead(200, {'Content-Type': contentTypes[path.extname(file)] || 'application/octet-stream'});
-  fs.createReadStream(file).pipe(response);
-}
 
 before(async () => {
   assert.ok(site && fs.existsSync(path.join(site, 'index.html')), 'VELUNE_SITE names no built site');
   assert.ok(desktop && fs.existsSync(desktop), 'VELUNE_DESKTOP names no desktop velune');
-  server = http.createServer(serveSite);
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  base = `http://127.0.0.1:${server.address().port}`;
+  ({server, base} = await serveSite(site));
   const args = ['--use-gl=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required'];
   // Chromium's sandbox refuses to run as root.
   if (process.getuid && process.getuid() === 0) {

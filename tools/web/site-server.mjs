@@ -1,0 +1,34 @@
+// The built site served from this machine for headless chromium: every file
+// below the site folder with its content type, on a free port of 127.0.0.1.
+// The browser tests, the browser's screenshots and the bench load the game
+// from it; install-packages puts it beside them in the driver folder.
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+
+const contentTypes = {
+  '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.css': 'text/css',
+  '.svg': 'image/svg+xml', '.png': 'image/png', '.webmanifest': 'application/manifest+json',
+};
+
+// Starts serving `site`; with `noStore` the browser is told to keep nothing,
+// so each load downloads the whole game again. Resolves to the server and
+// the address to load.
+export async function serveSite(site, {noStore = false} = {}) {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+    const file = path.join(site, name === '/' ? 'index.html' : name);
+    if (!file.startsWith(site) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    const headers = {'Content-Type': contentTypes[path.extname(file)] || 'application/octet-stream'};
+    if (noStore) {
+      headers['Cache-Control'] = 'no-store';
+    }
+    response.writeHead(200, headers);
+    fs.createReadStream(file).pipe(response);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {server, base: `http://127.0.0.1:${server.address().port}`};
+}
