@@ -8,15 +8,10 @@
 #include "case_names.h"
 #include "content/asset_catalogue.h"
 #include "engine/script_fault.h"
+#include "fault_list.h"
 
 namespace velune::testing {
 namespace {
-
-std::string faults_of(const std::vector<ScriptFault>& faults) {
-    std::ostringstream all;
-    print_faults(all, faults);
-    return all.str();
-}
 
 TEST(AssetCatalogue, ReadsEveryKindOfLine) {
     std::vector<ScriptFault> faults;

@@ -9,17 +9,12 @@
 #include "case_names.h"
 #include "content/credits_reader.h"
 #include "engine/script_fault.h"
+#include "fault_list.h"
 #include "headless_game.h"
 #include "story/cast_table.h"
 
 namespace velune::testing {
 namespace {
-
-std::string faults_of(const std::vector<ScriptFault>& faults) {
-    std::ostringstream all;
-    print_faults(all, faults);
-    return all.str();
-}
 
 TEST(CastTable, TheShippedFileHoldsTwentyFourRowsWithoutAFault) {
     std::vector<ScriptFault> faults;
