@@ -57,6 +57,8 @@ inline constexpr int down = 7;
 inline constexpr int left = 8;
 inline constexpr int right = 9;
 inline constexpr int back = 10;  // Back, Select or View
+// The highest button; a new button takes the next number and moves this.
+inline constexpr int last = back;
 }  // namespace pad_buttons
 
 struct InputEvent {

@@ -1,8 +1,7 @@
 // Feeds the reader of headless input files arbitrary text. It must never crash,
 // and everything it schedules must be an event the runtime can deliver: ticks
 // from 1, finite points, key codes from 1 to 255 (or Shift+Tab's), the pad's
-// own buttons; and a fault for every line it
-// could not take.
+// own buttons; and a fault for every line it could not take.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -36,12 +35,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(tick >= 1);
         require(!events.empty());
         for (const velune::InputEvent& event : events) {
-            if (event.kind == velune::InputEvent::Kind::key_down) {
+            if (event.kind == velune::InputEvent::Kind::key_down ||
+                event.kind == velune::InputEvent::Kind::key_up) {
                 require((event.key >= 1 && event.key <= 255) || event.key == velune::keys::back_tab);
             } else if (event.kind == velune::InputEvent::Kind::pad_button) {
-                require(event.key >= velune::pad_buttons::a && event.key <= velune::pad_buttons::right);
+                require(event.key >= velune::pad_buttons::a && event.key <= velune::pad_buttons::last);
             } else {
-                require(std::isfinite(event.x) && std::isfinite(event.y));
+                require(std::isfinite(event.x) && std::isfinite(event.y) && std::isfinite(event.wheel_y));
             }
         }
     }
