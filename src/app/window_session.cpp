@@ -4,6 +4,7 @@
 #include <random>
 
 #include "app/velune_session.h"
+#include "comforts/spoken_text.h"
 #include "platform/posix/file_save_storage.h"
 #include "platform/posix/save_location.h"
 #include "platform/sdl/asset_failure.h"
@@ -61,7 +62,7 @@ int play(const CommandLine& command_line, GameData& data) {
     SdlAudio audio(data.catalogue);
     SdlLinks links;
     DesktopAds ads;
-    SpeechDispatcherSpeech speech;
+    SpeechDispatcherSpeech speech{spoken_language};
     SdlTextMetrics text_metrics(data.catalogue);
     WindowScreenMode screen(*window);
     const std::uint64_t seed = command_line.seed_given ? command_line.seed : std::random_device{}();

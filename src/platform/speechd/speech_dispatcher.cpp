@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <utility>
 
 namespace velune {
 
@@ -41,7 +42,7 @@ class SpeechDispatcherSpeech::Connection {
     SPDConnection* connection_;
 };
 
-SpeechDispatcherSpeech::SpeechDispatcherSpeech() = default;
+SpeechDispatcherSpeech::SpeechDispatcherSpeech(std::string language) : language_(std::move(language)) {}
 
 SpeechDispatcherSpeech::~SpeechDispatcherSpeech() = default;
 
@@ -66,6 +67,13 @@ bool SpeechDispatcherSpeech::connect() {
     opened->callback_cancel = message_over;
     spd_set_notification_on(opened, SPD_END);
     spd_set_notification_on(opened, SPD_CANCEL);
+    // The service's voices are named by the language alone ("en"); its region
+    // is a matter of accent that not every voice module offers.
+    const std::string language_only = language_.substr(0, language_.find('-'));
+    if (spd_set_language(opened, language_only.c_str()) != 0) {
+        std::cerr << "velune: the speech service refused the language '" << language_only
+                  << "'; self-voicing speaks in the desktop's\n";
+    }
     connection_ = std::make_unique<Connection>(opened);
     return true;
 }

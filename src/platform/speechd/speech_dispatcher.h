@@ -2,7 +2,8 @@
 // screen readers use. It connects on the first line to say, so a player who
 // never turns self-voicing on never starts the service. Without a running
 // service it says so once on stderr and stays silent from then on. The
-// service tells of each message's end on its own thread.
+// service tells of each message's end on its own thread. It asks for a voice
+// of the game's language, whatever language the desktop is set to.
 #pragma once
 
 #include <chrono>
@@ -16,7 +17,8 @@ namespace velune {
 
 class SpeechDispatcherSpeech final : public Speech {
   public:
-    SpeechDispatcherSpeech();
+    // `language` is a language tag, such as "en-GB".
+    explicit SpeechDispatcherSpeech(std::string language);
     ~SpeechDispatcherSpeech() override;
     SpeechDispatcherSpeech(const SpeechDispatcherSpeech&) = delete;
     SpeechDispatcherSpeech& operator=(const SpeechDispatcherSpeech&) = delete;
@@ -32,6 +34,7 @@ class SpeechDispatcherSpeech final : public Speech {
     class Connection;
     bool connect();
 
+    std::string language_;
     std::unique_ptr<Connection> connection_;
     bool silent_ = false;
     std::size_t said_ = 0;  // the service's number of the last message said
