@@ -2,7 +2,7 @@
 // button and the help panel's Settings control; its rows changed by the
 // keyboard, touch, mouse and gamepad; the volumes reaching the audio under
 // the sound switch and kept for the next run; and no input reaching the
-// rooms while it is open.
+// rooms while it is open; the dialogue box drawn at the opacity chosen.
 #include <gtest/gtest.h>
 
 #include "app/input_script.h"
@@ -10,6 +10,7 @@
 #include "comforts/settings_panel.h"
 #include "core/store.h"
 #include "headless_game.h"
+#include "story/story_drawing.h"
 
 namespace velune::testing {
 namespace {
@@ -89,8 +90,9 @@ TEST(Settings, TheKeysMoveBetweenRowsChangeThemAndCloseItWithTheStoryWhereItWas)
     game.key(keys::space);
     EXPECT_FALSE(game.comforts().voice_on());
 
-    game.key(keys::down_arrow);
-    game.key(keys::down_arrow);  // stays on Back, the last
+    for (int row = 0; row < 4; ++row) {
+        game.key(keys::down_arrow);  // past skip and the box to Back, the last, where it stays
+    }
     EXPECT_EQ(game.comforts().settings_panel().focused().kind, SettingsControl::Kind::back);
     game.key(keys::return_key);
     EXPECT_FALSE(game.comforts().settings_open());
@@ -311,6 +313,10 @@ TEST(Settings, SelfVoicingSaysEachRowAsTheFocusMovesAndEachNewValue) {
     game.key(keys::right_arrow);
     EXPECT_EQ(said(), "Skip unread lines On");
     game.key(keys::down_arrow);
+    EXPECT_EQ(said(), "Dialogue box opacity 75 %");
+    game.key(keys::left_arrow);
+    EXPECT_EQ(said(), "Dialogue box opacity 60 %");
+    game.key(keys::down_arrow);
     EXPECT_EQ(said(), "Back");
 }
 
@@ -409,12 +415,18 @@ TEST(Settings, EveryControlIsFingerSizedApartAndInsideThePanel) {
     values.full_screen = false;
     panel.open(values);
     const auto& controls = panel.controls();
-    ASSERT_EQ(controls.size(), 10u) << "three rows of two, three switches and Back";
+    ASSERT_EQ(controls.size(), 12u) << "four rows of two, three switches and Back";
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Area& area = controls[i].area;
         EXPECT_GE(area.right - area.left, SettingsPanel::control_size);
         EXPECT_GE(area.bottom - area.top, SettingsPanel::control_size);
-        EXPECT_GE(area.top, panel_rule_y);
+        if (controls[i].kind == SettingsControl::Kind::back) {
+            // In the heading's band, above its rule.
+            EXPECT_GE(area.top, panel_top);
+            EXPECT_LE(area.bottom, panel_rule_y);
+        } else {
+            EXPECT_GE(area.top, panel_rule_y);
+        }
         EXPECT_LE(area.bottom, panel_bottom - panel_margin);
         EXPECT_LE(area.right, panel_right - panel_margin);
         for (std::size_t j = 0; j < i; ++j) {
@@ -426,7 +438,91 @@ TEST(Settings, EveryControlIsFingerSizedApartAndInsideThePanel) {
     }
     // Without a full-screen switch there is no row for it.
     panel.open(SettingValues{});
-    EXPECT_EQ(panel.controls().size(), 9u);
+    EXPECT_EQ(panel.controls().size(), 11u);
+}
+
+// The dialogue box's fill in the frame, if it is drawn.
+std::optional<double> box_opacity_drawn(const HeadlessGame& game) {
+    for (const DrawCommand& command : game.frame().commands()) {
+        if (command.kind == DrawCommand::Kind::round_rectangle && !command.outline &&
+            command.tint == colours::blue && command.y2 == dialogue_box_bottom) {
+            return command.opacity;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<double> box_opacities_traced(const HeadlessGame& game) {
+    std::vector<double> traced;
+    for (const TraceRecord& record : game.records("box")) {
+        traced.push_back(record.number("opacity"));
+    }
+    return traced;
+}
+
+TEST(Settings, TheBoxRowStepsTheDrawnBoxStopsAtItsEndsAndIsKeptForTheNextRun) {
+    MemorySaveStorage preferences;
+    {
+        HeadlessGame game = branching_game(ComfortServices{.preferences = &preferences});
+        game.start("rm_chapter", 2);
+        game.tap();
+        EXPECT_EQ(box_opacity_drawn(game), 0.75);
+        game.key(keys::o);
+        const ReadingComforts& comforts = game.comforts();
+        for (int row = 0; row < 5; ++row) {
+            game.key(keys::down_arrow);
+        }
+        ASSERT_EQ(comforts.settings_panel().focused().setting, Setting::box_opacity);
+        for (int press = 0; press < 5; ++press) {
+            game.key(keys::left_arrow);  // three steps down to the faintest, then nothing
+        }
+        EXPECT_EQ(box_opacities_traced(game), (std::vector{0.6, 0.5, 0.4}));
+        EXPECT_TRUE(drawn(game, "40 %"));
+        game.key(keys::o);
+        EXPECT_EQ(box_opacity_drawn(game), 0.4);
+
+        // A finger and the pad reach the same row, and it stops at the top too.
+        game.key(keys::o);
+        const Area raise = control_of(comforts, Setting::box_opacity, SettingsControl::Kind::raise).area;
+        for (int press = 0; press < 7; ++press) {
+            tap_on(game, raise);
+        }
+        EXPECT_EQ(box_opacities_traced(game), (std::vector{0.6, 0.5, 0.4, 0.5, 0.6, 0.75, 0.9, 1.0}));
+        game.tick({InputEvent::pad_button(pad_buttons::left)});
+        game.tick({InputEvent::pad_button(pad_buttons::a)});
+        EXPECT_EQ(comforts.preferences().box_look.opacity, 75);
+        game.key(keys::left_arrow);
+        game.key(keys::o);
+        EXPECT_EQ(box_opacity_drawn(game), 0.6);
+        ASSERT_TRUE(preferences.text_);
+        EXPECT_NE(preferences.text_->find("box_opacity=60"), std::string::npos);
+        EXPECT_FALSE(game.save.text_) << "the save file is not touched";
+    }
+    HeadlessGame next_run = branching_game(ComfortServices{.preferences = &preferences});
+    EXPECT_TRUE(next_run.comforts().load_preferences().empty());
+    EXPECT_EQ(box_opacities_traced(next_run), (std::vector{0.6}));
+    next_run.start("rm_chapter", 2);
+    next_run.tap();
+    EXPECT_EQ(box_opacity_drawn(next_run), 0.6);
+    // The next lines' outlines are prepared ahead with their letters.
+    const std::vector<DrawCommand> upcoming = next_run.game().upcoming_pictures().texts;
+    EXPECT_TRUE(std::any_of(upcoming.begin(), upcoming.end(), [](const DrawCommand& text) {
+        return text.opacity < 1 && text.colours != CornerColours::standard();
+    }));
+}
+
+TEST(Settings, ABadBoxOpacityIsAFaultAtItsLineAndTheBoxStaysAsItAlwaysWas) {
+    MemorySaveStorage preferences;
+    preferences.text_ = "[preferences]\nmusic_volume=50\nbox_opacity=20\n";
+    HeadlessGame game = branching_game(ComfortServices{.preferences = &preferences});
+    const std::vector<ScriptFault> faults = game.comforts().load_preferences();
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].to_string().rfind("preferences.ini:3: box_opacity takes", 0), 0u)
+        << faults[0].to_string();
+    EXPECT_TRUE(game.records("box").empty());
+    game.start("rm_chapter", 2);
+    game.tap();
+    EXPECT_EQ(box_opacity_drawn(game), 0.75);
 }
 
 TEST(Settings, LeaveTheQuietTicksAsTheyAreWhileOpen) {

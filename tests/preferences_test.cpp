@@ -25,6 +25,7 @@ TEST(Preferences, ReadBackWhatWasWritten) {
     kept.music_volume = 70;
     kept.effects_volume = 0;
     kept.skip_unread = true;
+    kept.box_look.opacity = 40;
     const PreferencesRead read = read_preferences(write_preferences(std::nullopt, kept), "preferences.ini");
     EXPECT_EQ(read.preferences, kept);
     EXPECT_TRUE(read.faults.empty());
@@ -60,6 +61,11 @@ TEST(Preferences, ABadLineIsAFaultByLineAndLeavesItsDefault) {
              BrokenLine{"[preferences]\neffects_volume=55\n", 2, "effects_volume takes a whole number"},
              BrokenLine{"[preferences]\neffects_volume=loud\n", 2, "effects_volume takes a whole number"},
              BrokenLine{"[preferences]\neffects_volume=\n", 2, "effects_volume takes a whole number"},
+             BrokenLine{"[preferences]\nbox_opacity=55\n", 2,
+                        "box_opacity takes 40, 50, 60, 75, 90 or 100 (percent)"},
+             BrokenLine{"[preferences]\nbox_opacity=0\n", 2, "box_opacity takes 40, 50"},
+             BrokenLine{"[preferences]\nbox_opacity=75%\n", 2, "box_opacity takes 40, 50"},
+             BrokenLine{"[preferences]\nbox_opacity=0.75\n", 2, "box_opacity takes 40, 50"},
              BrokenLine{"[preferences\n", 1, "a section header ends with ']'"},
              BrokenLine{"\xFF\xFE garbage\n", 1, "expected 'key=value'"},
          }) {

@@ -1,8 +1,9 @@
 // Real pixels through the frame shooter, the renderer of headless pictures:
-// the dialogue box blends its blue at 0.75 over the picture, its rim is
-// silver, the name label's first glyphs carry the label's colour A, text on a
-// large output is rasterised at the output's own pixel size, and a picture
-// that does not decode is reported with its asset and file.
+// the dialogue box blends its blue at 0.75 (or the opacity the player chose)
+// over the picture, its rim is silver, the name label's first glyphs carry
+// the label's colour A, text on a large output is rasterised at the output's
+// own pixel size, and a picture that does not decode is reported with its
+// asset and file.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -191,6 +192,34 @@ TEST_F(FrameShooterTest, TheDialogueBoxBlendsItsBlueOverThePictureAndTheLabelCar
         }
     }
     EXPECT_GT(strongly_inked, 5);
+}
+
+TEST_F(FrameShooterTest, TheBoxAtTheOpacityThePlayerChoseBlendsThatMuchOfItsBlue) {
+    DisplayList picture_alone;
+    picture_alone.background(61);
+    const Picture picture(shoot(picture_alone, "picture.png"));
+    ASSERT_TRUE(picture.ok());
+    for (const int opacity : {40, 100}) {
+        SCOPED_TRACE(opacity);
+        MemorySaveStorage preferences;
+        preferences.text_ = "[preferences]\nbox_opacity=" + std::to_string(opacity) + "\n";
+        HeadlessGame game({script_from_file("tests/data/scripts/branching.txt")}, 1,
+                          ComfortServices{.preferences = &preferences});
+        ASSERT_TRUE(game.comforts().load_preferences().empty());
+        game.start("rm_chapter", 2);
+        game.tap();
+        game.tap();  // the office by day
+        const Picture shot(shoot(game.frame(), "faded.png"));
+        ASSERT_TRUE(shot.ok());
+        // Within what eight-bit blending rounds off.
+        const double share = opacity / 100.0;
+        for (const auto& [x, y] : {std::pair{700, 100}, std::pair{400, 110}, std::pair{30, 100}}) {
+            const Rgb under = picture.at(x, y);
+            const Rgb seen = shot.at(x, y);
+            EXPECT_NEAR(seen.red, (1 - share) * under.red, 3) << x << "," << y;
+            EXPECT_NEAR(seen.blue, share * 255 + (1 - share) * under.blue, 3) << x << "," << y;
+        }
+    }
 }
 
 TEST_F(FrameShooterTest, APictureThatDoesNotDecodeIsReportedWithItsAssetAndFile) {

@@ -1,10 +1,13 @@
 // What a chapter draws over its background, read from the display list: the
-// dialogue box, the cast's portraits and name labels, the chapter card, the
-// answer and confirm buttons, and the current font and draw opacity that
-// carry from one object's drawing to the next and from tick to tick.
+// dialogue box (at the opacity the player chose), the cast's portraits and
+// name labels, the chapter card, the answer and confirm buttons, and the
+// current font and draw opacity that carry from one object's drawing to the
+// next and from tick to tick.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
+#include <tuple>
 
 #include "case_names.h"
 #include "core/store.h"
@@ -23,15 +26,16 @@ using Kind = DrawCommand::Kind;
 
 constexpr Colour silver = Colour::from_hex(0xC0C0C0);
 
-// A chapter object outside any room: the drawing routines read only its fields.
+// A chapter object outside any room: the drawing routines read only its
+// fields, and the box's look if it is given one.
 class LooseChapter {
   public:
-    LooseChapter()
+    explicit LooseChapter(const DialogueBoxLook* box_look = nullptr)
         : script_(script_from_text(
               "chapter: 2\nlabel: Chapter 02\ntitle: \"   Fair Test\"\nmusic: bgm_possible\n\n"
               "story bg=61: A line.\nend\nrestart\n")),
           store_("0123456789abcdef0123456789abcdef"),
-          chapter_(script_, real_cast(), store_) {}
+          chapter_(script_, real_cast(), store_, nullptr, box_look) {}
 
     ChapterObject& operator*() { return chapter_; }
     ChapterObject* operator->() { return &chapter_; }
@@ -93,6 +97,77 @@ TEST(DialogueBox, AnEmptyLineDrawsNothingAndLeavesFontAndOpacityAlone) {
     EXPECT_TRUE(list.commands().empty());
     EXPECT_EQ(list.font(), "font_chapter_title");
     EXPECT_EQ(list.draw_opacity(), 0.3);
+}
+
+// The box and the line with its speaker, as a chapter at this look draws them.
+DisplayList line_drawn(const DialogueBoxLook* look) {
+    LooseChapter chapter(look);
+    chapter->dial = "Morning.";
+    chapter->char_key = "Chris";
+    DisplayList list("font_dialogue");
+    draw_dialogue(list, *chapter);
+    draw_character(list, *chapter);
+    return list;
+}
+
+TEST(DialogueBox, AtTheStandardOpacityIsDrawnExactlyAsWithoutAChoice) {
+    const DialogueBoxLook standard{standard_box_opacity};
+    EXPECT_EQ(line_drawn(&standard).commands(), line_drawn(nullptr).commands());
+}
+
+struct FadedBox {
+    int opacity;
+    double outline;  // the outline's opacity; 0 for none
+};
+
+TEST(DialogueBox, IsDrawnAtTheChosenOpacityAndOutlinesLineAndLabelOnlyBelowTheStandard) {
+    for (const FadedBox& faded :
+         {FadedBox{40, 1}, FadedBox{60, 15.0 / 35}, FadedBox{90, 0}, FadedBox{100, 0}}) {
+        SCOPED_TRACE(faded.opacity);
+        const DialogueBoxLook look{faded.opacity};
+        const DisplayList list = line_drawn(&look);
+        const DrawCommand& fill = list.commands()[0];
+        ASSERT_EQ(fill.kind, Kind::round_rectangle);
+        EXPECT_EQ(fill.tint, Colour::from_hex(0x0000FF));
+        EXPECT_DOUBLE_EQ(fill.opacity, faded.opacity / 100.0);
+        EXPECT_EQ(list.draw_opacity(), 1) << "the rim and what follows are opaque";
+        for (const auto& [text, x, y] :
+             {std::tuple{"Morning.", 16.0, 24.0}, std::tuple{"Chris", 16.0, 2.0}}) {
+            SCOPED_TRACE(text);
+            std::vector<const DrawCommand*> outline;
+            const DrawCommand* letters = nullptr;
+            for (const DrawCommand& command : list.commands()) {
+                if (command.kind != Kind::text || command.text != text) {
+                    continue;
+                }
+                if (command.x1 == x && command.y1 == y && command.opacity == 1) {
+                    letters = &command;
+                } else {
+                    EXPECT_EQ(letters, nullptr) << "the outline lies under the letters";
+                    outline.push_back(&command);
+                }
+            }
+            ASSERT_NE(letters, nullptr);
+            EXPECT_NE(letters->colours, CornerColours::flat(Colour::from_hex(0x0B0F2A)));
+            if (faded.outline == 0) {
+                EXPECT_TRUE(outline.empty());
+                continue;
+            }
+            ASSERT_FALSE(outline.empty());
+            double left = x, right = x, top = y, bottom = y;
+            for (const DrawCommand* copy : outline) {
+                EXPECT_EQ(copy->colours, CornerColours::flat(Colour::from_hex(0x0B0F2A)));
+                EXPECT_DOUBLE_EQ(copy->opacity, faded.outline);
+                EXPECT_EQ(copy->wrap_width, letters->wrap_width);
+                EXPECT_LE(std::max(std::abs(copy->x1 - x), std::abs(copy->y1 - y)), 1);
+                left = std::min(left, copy->x1);
+                right = std::max(right, copy->x1);
+                top = std::min(top, copy->y1);
+                bottom = std::max(bottom, copy->y1);
+            }
+            EXPECT_TRUE(left < x && right > x && top < y && bottom > y) << "the outline goes all round";
+        }
+    }
 }
 
 struct CastCase {

@@ -31,7 +31,8 @@ VeluneGame::VeluneGame(Services services, const GameData& data, GameSettings set
         if (starting_chapter_) {
             store_->current_chapter = *starting_chapter_;
         }
-        runtime.add_room(chapter_room(*store_, data.scripts, data.cast, comforts_.get()));
+        runtime.add_room(
+            chapter_room(*store_, data.scripts, data.cast, comforts_.get(), &comforts_->box_look()));
         for (RoomDefinition& room : front_end_rooms(*store_, settings_, data.credits)) {
             runtime.add_room(std::move(room));
         }

@@ -1,5 +1,6 @@
 #include "comforts/preferences.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "comforts/auto_forward.h"
@@ -45,6 +46,26 @@ std::optional<int> parse_volume(std::string_view value) {
         return std::nullopt;
     }
     return volume;
+}
+
+std::optional<int> parse_box_opacity(std::string_view value) {
+    const auto opacity = parse_number<int>(value);
+    if (!opacity ||
+        std::find(box_opacity_steps.begin(), box_opacity_steps.end(), *opacity) == box_opacity_steps.end()) {
+        return std::nullopt;
+    }
+    return opacity;
+}
+
+std::string box_opacity_choices() {
+    std::string choices;
+    for (std::size_t i = 0; i < box_opacity_steps.size(); ++i) {
+        choices += (i == 0                              ? ""
+                    : i + 1 == box_opacity_steps.size() ? " or "
+                                                        : ", ") +
+                   std::to_string(box_opacity_steps[i]);
+    }
+    return choices;
 }
 
 }  // namespace
@@ -114,6 +135,13 @@ PreferencesRead read_preferences(std::string_view text, std::string_view file_na
                 return;
             }
             (key == "music_volume" ? preferences.music_volume : preferences.effects_volume) = *volume;
+        } else if (key == "box_opacity") {
+            const auto opacity = parse_box_opacity(value);
+            if (!opacity) {
+                fault(line_number, "box_opacity takes " + box_opacity_choices() + " (percent)");
+                return;
+            }
+            preferences.box_look.opacity = *opacity;
         } else {
             fault(line_number, "unknown setting '" + std::string(key) + "'");
         }
@@ -134,6 +162,7 @@ std::string write_preferences(std::optional<std::string_view> existing, const Pr
     document.set(preferences_section, "music_volume", std::to_string(preferences.music_volume));
     document.set(preferences_section, "effects_volume", std::to_string(preferences.effects_volume));
     document.set(preferences_section, "skip_unread", preferences.skip_unread ? "1" : "0");
+    document.set(preferences_section, "box_opacity", std::to_string(preferences.box_look.opacity));
     if (preferences.window_width && preferences.window_height) {
         document.set(preferences_section, "window_width", std::to_string(*preferences.window_width));
         document.set(preferences_section, "window_height", std::to_string(*preferences.window_height));

@@ -1,7 +1,7 @@
 // The player's preferences, kept in `preferences.ini` beside the save file:
 // the auto-forward pause, self-voicing, full screen, the window's size, the
-// volumes of the music and of the effects, and whether skip runs through
-// lines not read before.
+// volumes of the music and of the effects, whether skip runs through
+// lines not read before, and the dialogue box's opacity.
 // A missing file gives the defaults; a line that cannot be understood is a
 // fault naming the file and line and leaves that setting at its default.
 // The save file never holds any of them, and the sound switch is not kept.
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "content/chapter_reader.h"
+#include "story/dialogue_box_look.h"
 
 namespace velune {
 
@@ -31,6 +32,7 @@ struct Preferences {
     int effects_volume = loudest_volume;
     // Off: skip stops at the first line not read before.
     bool skip_unread = false;
+    DialogueBoxLook box_look;
 
     friend bool operator==(const Preferences&, const Preferences&) = default;
 };

@@ -96,6 +96,9 @@ std::vector<ScriptFault> ReadingComforts::load_preferences() {
     if (preferences_.music_volume != loudest_volume || preferences_.effects_volume != loudest_volume) {
         apply_volumes();
     }
+    if (preferences_.box_look != DialogueBoxLook{}) {
+        trace_box_opacity();
+    }
     return std::move(read.faults);
 }
 

@@ -60,6 +60,9 @@ class ReadingComforts final : public Overlay, public StoryListener {
     // The preferences kept for the next run; faults name the file and line.
     std::vector<ScriptFault> load_preferences();
     const Preferences& preferences() const { return preferences_; }
+    // How the chapters draw the dialogue box, as the player chose it; it
+    // stays at this address for the comforts' life.
+    const DialogueBoxLook& box_look() const { return preferences_.box_look; }
     // What the player read in earlier runs, for skip; faults name the file
     // and line. What was read since it was last kept is written at the
     // game's end (and as the story goes on).
@@ -136,6 +139,8 @@ class ReadingComforts final : public Overlay, public StoryListener {
     void press_setting(std::size_t control);
     void step_volume(int& volume, int steps);
     void apply_volumes();
+    void step_box_opacity(int steps);
+    void trace_box_opacity();
     void toggle_full_screen();
     SettingValues setting_values() const;
     bool in_story() const;

@@ -1,6 +1,6 @@
 // The reading comforts' part in the settings panel: its keys and buttons,
-// and what its controls do to the volumes, auto-forward, self-voicing and
-// the platform's full screen.
+// and what its controls do to the volumes, auto-forward, self-voicing, the
+// platform's full screen and the dialogue box's opacity.
 #include <algorithm>
 
 #include "comforts/reading_comforts.h"
@@ -84,6 +84,7 @@ SettingValues ReadingComforts::setting_values() const {
     values.auto_pause_factor = auto_.pause_factor();
     values.self_voicing = voice_on_;
     values.skip_unread = preferences_.skip_unread;
+    values.box_opacity = preferences_.box_look.opacity;
     if (screen_ != nullptr) {
         values.full_screen = screen_->full_screen();
     }
@@ -149,6 +150,9 @@ void ReadingComforts::press_setting(std::size_t control) {
         case Setting::full_screen:
             toggle_full_screen();
             break;
+        case Setting::box_opacity:
+            step_box_opacity(steps);
+            break;
     }
     settings_panel_.show(setting_values());
     if (pressed.setting != Setting::self_voicing) {
@@ -168,6 +172,23 @@ void ReadingComforts::step_volume(int& volume, int steps) {
 void ReadingComforts::apply_volumes() {
     runtime_.set_volumes(preferences_.music_volume / double{loudest_volume},
                          preferences_.effects_volume / double{loudest_volume});
+}
+
+void ReadingComforts::step_box_opacity(int steps) {
+    const auto* const at =
+        std::find(box_opacity_steps.begin(), box_opacity_steps.end(), preferences_.box_look.opacity);
+    const auto index = std::clamp<std::ptrdiff_t>((at - box_opacity_steps.begin()) + steps, 0,
+                                                  std::ssize(box_opacity_steps) - 1);
+    const int stepped = box_opacity_steps[static_cast<std::size_t>(index)];
+    if (stepped != preferences_.box_look.opacity) {
+        preferences_.box_look.opacity = stepped;
+        trace_box_opacity();
+        save_preferences();
+    }
+}
+
+void ReadingComforts::trace_box_opacity() {
+    runtime_.trace().event("box").with("opacity", preferences_.box_look.box_opacity());
 }
 
 void ReadingComforts::toggle_full_screen() {

@@ -18,6 +18,7 @@ constexpr std::string_view back_label = "Back";
 // middle of its controls.
 constexpr double text_drop = 12;
 constexpr double meter_height = 4;
+constexpr double hint_gap = 16;
 
 using Kind = SettingsControl::Kind;
 
@@ -40,6 +41,8 @@ std::string_view label_of(Setting setting) {
             return "Skip unread lines";
         case Setting::full_screen:
             return "Full screen";
+        case Setting::box_opacity:
+            return "Dialogue box opacity";
     }
     return {};
 }
@@ -76,6 +79,7 @@ void SettingsPanel::lay_out() {
     if (values_.full_screen) {
         rows_.push_back(Setting::full_screen);
     }
+    rows_.push_back(Setting::box_opacity);
     controls_.clear();
     double top = first_row_top;
     for (const Setting setting : rows_) {
@@ -90,8 +94,10 @@ void SettingsPanel::lay_out() {
         }
         top += row_spacing;
     }
+    // Seven rows leave no room below them: Back goes to the heading's band.
     const double right = lower_x + 2 * control_size + value_width;
-    controls_.push_back({Kind::back, std::nullopt, Area{right - back_width, top, right, top + control_size}});
+    controls_.push_back(
+        {Kind::back, std::nullopt, Area{right - back_width, back_top, right, back_top + control_size}});
 }
 
 int SettingsPanel::row_of(std::size_t control) const {
@@ -150,6 +156,8 @@ std::string SettingsPanel::value_text(Setting setting) const {
             return std::to_string(values_.music_volume) + " %";
         case Setting::effects_volume:
             return std::to_string(values_.effects_volume) + " %";
+        case Setting::box_opacity:
+            return std::to_string(values_.box_opacity) + " %";
         case Setting::auto_pause:
             return values_.auto_pause_factor == 1 ? "normal"
                                                   : "\u00D7" + format_number(values_.auto_pause_factor);
@@ -195,7 +203,8 @@ void SettingsPanel::draw(Canvas& canvas) {
     if (!open_) {
         return;
     }
-    draw_panel_frame(canvas, heading, hint, metrics_.width(font_dialogue, hint));
+    const Area& back = controls_.back().area;
+    draw_panel_frame(canvas, heading, hint, metrics_.width(font_dialogue, hint), back.left - hint_gap);
     canvas.set_font(font_dialogue);
     const TextStyle plain{};
     const TextStyle lamp{CornerColours::flat(panel_colours::lamp), 1, -1, -1};
@@ -219,16 +228,18 @@ void SettingsPanel::draw(Canvas& canvas) {
                          top + control_size};
         centred(value, value_text(setting), lamp);
         if (setting != Setting::auto_pause) {
-            const int volume =
-                setting == Setting::music_volume ? values_.music_volume : values_.effects_volume;
+            // How loud, or how opaque, in percent.
+            const int percent = setting == Setting::music_volume     ? values_.music_volume
+                                : setting == Setting::effects_volume ? values_.effects_volume
+                                                                     : values_.box_opacity;
             const double left = value.left + 16;
             const double right = value.right - 16;
             const double meter_top = value.bottom - 8;
             canvas.set_draw_opacity(0.3);
             canvas.rectangle(left, meter_top, right, meter_top + meter_height, colours::silver, false);
             canvas.set_draw_opacity(1);
-            if (volume > 0) {
-                canvas.rectangle(left, meter_top, left + (right - left) * volume / loudest_volume,
+            if (percent > 0) {
+                canvas.rectangle(left, meter_top, left + (right - left) * percent / 100,
                                  meter_top + meter_height, panel_colours::teal_neon, false);
             }
         }

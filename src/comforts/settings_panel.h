@@ -1,11 +1,12 @@
 // The settings panel: a row for each setting the player may change while
 // playing (the music's and the effects' volumes, auto-forward's pause,
-// self-voicing, whether skip goes on through lines not read before and,
-// where the platform can switch it, full screen), each
-// with its value in words and finger-sized controls to change it, and a
-// Back control. It lays the controls out, keeps which one has the focus and
-// which one the pointer is over, and draws them; the comforts carry out
-// what a control asks for and show the panel the values that follow.
+// self-voicing, whether skip goes on through lines not read before, where
+// the platform can switch it, full screen, and the dialogue box's opacity),
+// each with its value in words and finger-sized controls to change it, and
+// a Back control in the heading's band. It lays the controls out, keeps
+// which one has the focus and which one the pointer is over, and draws
+// them; the comforts carry out what a control asks for and show the panel
+// the values that follow.
 #pragma once
 
 #include <optional>
@@ -19,7 +20,15 @@
 
 namespace velune {
 
-enum class Setting { music_volume, effects_volume, auto_pause, self_voicing, skip_unread, full_screen };
+enum class Setting {
+    music_volume,
+    effects_volume,
+    auto_pause,
+    self_voicing,
+    skip_unread,
+    full_screen,
+    box_opacity
+};
 
 // What the rows show.
 struct SettingValues {
@@ -28,12 +37,13 @@ struct SettingValues {
     double auto_pause_factor = 1;
     bool self_voicing = false;
     bool skip_unread = false;
-    std::optional<bool> full_screen;  // nothing: the platform cannot switch it, and there is no row
+    std::optional<bool> full_screen;         // nothing: the platform cannot switch it, and there is no row
+    int box_opacity = standard_box_opacity;  // percent
 };
 
 struct SettingsControl {
-    // A volume or the pause has a lower and a raise control; a switch one
-    // control that turns it over.
+    // A volume, the pause or the box's opacity has a lower and a raise
+    // control; a switch one control that turns it over.
     enum class Kind { lower, raise, turn_over, back };
     Kind kind;
     std::optional<Setting> setting;  // nothing for Back
@@ -57,7 +67,7 @@ class SettingsPanel {
     const SettingsControl& focused() const { return controls_[focus_]; }
     std::size_t focused_index() const { return focus_; }
     // Up and Down: the focus to the row before or after, on the control of
-    // the same side; it stays at either end.
+    // the same side; it stays at either end. Back counts as the last row.
     void focus_row(int rows);
     // Left and Right: the focus to the row's lower or raise control.
     void focus_side(SettingsControl::Kind side);
@@ -84,6 +94,8 @@ class SettingsPanel {
     static constexpr double lower_x = 470;
     static constexpr double value_width = 150;
     static constexpr double back_width = 132;
+    // Back stands in the heading's band, at the right of the rows' controls.
+    static constexpr double back_top = 15;
 
   private:
     void lay_out();

@@ -33,8 +33,13 @@ constexpr std::size_t answers_shown = 3;
 }  // namespace
 
 ChapterObject::ChapterObject(const ChapterScript& script, const CastTable& cast, Store& store,
-                             StoryListener* listener)
-    : Object(object_name(script.number)), script_(script), cast_(cast), store_(store), listener_(listener) {}
+                             StoryListener* listener, const DialogueBoxLook* box_look)
+    : Object(object_name(script.number)),
+      script_(script),
+      cast_(cast),
+      store_(store),
+      listener_(listener),
+      box_look_(box_look) {}
 
 void ChapterObject::on_create() {
     runtime().stop_all_sounds();
@@ -210,11 +215,11 @@ void ChapterObject::add_upcoming_texts(UpcomingPictures& upcoming) const {
             continue;
         }
         if ((entry.kind == EntryKind::line || entry.kind == EntryKind::choice) && !entry.line.empty()) {
-            draw_dialogue_text(texts, entry.line);
+            draw_dialogue_text(texts, entry.line, box_look().outline_opacity());
         }
         texts.set_font(font_dialogue);
         if (const CastRow* speaker = entry.kind == EntryKind::line ? cast_.find(entry.speaker) : nullptr) {
-            draw_name_label(texts, *speaker);
+            draw_name_label(texts, *speaker, box_look().outline_opacity());
         }
         if (entry.kind == EntryKind::choice) {
             upcoming.sprites.emplace_back(AnswerButton::sprite_name);

@@ -13,6 +13,7 @@
 #include "engine/game_session.h"
 #include "engine/object.h"
 #include "engine/room.h"
+#include "story/dialogue_box_look.h"
 
 namespace velune {
 
@@ -23,9 +24,10 @@ class StoryListener;
 class ChapterObject final : public Object, public ActionTaker {
   public:
     // The listener, if any, hears the card, every line, question, answer and
-    // the end picture as they appear.
+    // the end picture as they appear. The box is drawn as `box_look` says
+    // at each draw, if it is given, and at the standard look if not.
     ChapterObject(const ChapterScript& script, const CastTable& cast, Store& store,
-                  StoryListener* listener = nullptr);
+                  StoryListener* listener = nullptr, const DialogueBoxLook* box_look = nullptr);
 
     void on_create() override;
     void on_press_anywhere(double x, double y) override;
@@ -43,6 +45,7 @@ class ChapterObject final : public Object, public ActionTaker {
     void add_upcoming_pictures(UpcomingPictures& upcoming) const;
     // Who may speak in this chapter, with their portraits and labels.
     const CastTable& cast() const { return cast_; }
+    const DialogueBoxLook& box_look() const { return box_look_ != nullptr ? *box_look_ : standard_look_; }
     std::optional<int> background_picture() const;
 
     // The chapter object's own fields.
@@ -68,6 +71,8 @@ class ChapterObject final : public Object, public ActionTaker {
     const CastTable& cast_;
     Store& store_;
     StoryListener* listener_;
+    const DialogueBoxLook* box_look_;
+    static constexpr DialogueBoxLook standard_look_{};
 };
 
 }  // namespace velune

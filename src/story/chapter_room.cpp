@@ -11,16 +11,16 @@
 namespace velune {
 
 RoomDefinition chapter_room(Store& store, const ScriptLibrary& scripts, const CastTable& cast,
-                            StoryListener* listener) {
+                            StoryListener* listener, const DialogueBoxLook* box_look) {
     return RoomDefinition{std::string(chapter_room_name),
                           {std::string(background_layer_name)},
-                          [&store, &scripts, &cast, listener](Runtime& runtime) {
-                              set_chapter(runtime, store, scripts, cast, listener);
+                          [&store, &scripts, &cast, listener, box_look](Runtime& runtime) {
+                              set_chapter(runtime, store, scripts, cast, listener, box_look);
                           }};
 }
 
 void set_chapter(Runtime& runtime, Store& store, const ScriptLibrary& scripts, const CastTable& cast,
-                 StoryListener* listener) {
+                 StoryListener* listener, const DialogueBoxLook* box_look) {
     const double chapter = store.current_chapter;
     if (chapter > ScriptLibrary::chapter_count) {
         runtime.goto_room(staytuned_room_name);
@@ -33,7 +33,7 @@ void set_chapter(Runtime& runtime, Store& store, const ScriptLibrary& scripts, c
         return;
     }
     if (const ChapterScript* script = scripts.chapter(static_cast<int>(chapter))) {
-        runtime.create<ChapterObject>(0, 0, 0, *script, cast, store, listener);
+        runtime.create<ChapterObject>(0, 0, 0, *script, cast, store, listener, box_look);
     }
 }
 

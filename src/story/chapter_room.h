@@ -16,14 +16,15 @@ class CastTable;
 class Store;
 class ScriptLibrary;
 class StoryListener;
+struct DialogueBoxLook;
 
 inline constexpr std::string_view background_layer_name = "layer_background";
 
-// The listener, if any, is handed to every chapter the room creates.
+// The listener and the box's look, if any, are handed to every chapter the room creates.
 RoomDefinition chapter_room(Store& store, const ScriptLibrary& scripts, const CastTable& cast,
-                            StoryListener* listener = nullptr);
+                            StoryListener* listener = nullptr, const DialogueBoxLook* box_look = nullptr);
 void set_chapter(Runtime& runtime, Store& store, const ScriptLibrary& scripts, const CastTable& cast,
-                 StoryListener* listener = nullptr);
+                 StoryListener* listener = nullptr, const DialogueBoxLook* box_look = nullptr);
 void end_chapter(Store& store);
 
 }  // namespace velune

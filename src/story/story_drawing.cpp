@@ -6,6 +6,30 @@
 
 namespace velune {
 
+namespace {
+
+// The outline under a line on a faded box: the night sky's deepest blue,
+// a room pixel out all round.
+constexpr Colour outline_colour = Colour::from_hex(0x0B0F2A);
+constexpr double outline_offsets[][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
+                                         {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
+
+// The text, over its outline if it has one.
+void outlined_text(Canvas& canvas, double x, double y, std::string_view text, const TextStyle& style,
+                   double outline_opacity) {
+    if (outline_opacity > 0) {
+        TextStyle outline = style;
+        outline.colours = CornerColours::flat(outline_colour);
+        outline.opacity = outline_opacity;
+        for (const auto& offset : outline_offsets) {
+            canvas.text(x + offset[0], y + offset[1], text, outline);
+        }
+    }
+    canvas.text(x, y, text, style);
+}
+
+}  // namespace
+
 void draw_chapter_start(Canvas& canvas, const ChapterObject& chapter) {
     const TextStyle card_text{CornerColours::standard(), 1, -1, -1};
     canvas.set_font(font_chapter);
@@ -18,19 +42,21 @@ void draw_dialogue(Canvas& canvas, const ChapterObject& chapter) {
     if (chapter.dial.empty()) {
         return;
     }
-    canvas.set_draw_opacity(0.75);
+    const DialogueBoxLook& look = chapter.box_look();
+    canvas.set_draw_opacity(look.box_opacity());
     canvas.round_rectangle(dialogue_box_left, dialogue_box_top, dialogue_box_right, dialogue_box_bottom,
                            colours::blue, false);
     canvas.set_draw_opacity(1);
     canvas.round_rectangle(dialogue_box_left, dialogue_box_top, dialogue_box_right, dialogue_box_bottom,
                            colours::silver, true);
-    draw_dialogue_text(canvas, chapter.dial);
+    draw_dialogue_text(canvas, chapter.dial, look.outline_opacity());
 }
 
-void draw_dialogue_text(Canvas& canvas, std::string_view line) {
+void draw_dialogue_text(Canvas& canvas, std::string_view line, double outline_opacity) {
     canvas.set_font(font_dialogue);
-    canvas.text(dialogue_text_x, dialogue_text_y, line,
-                TextStyle{CornerColours::standard(), 1, dialogue_wrap_width, dialogue_line_spacing});
+    outlined_text(canvas, dialogue_text_x, dialogue_text_y, line,
+                  TextStyle{CornerColours::standard(), 1, dialogue_wrap_width, dialogue_line_spacing},
+                  outline_opacity);
 }
 
 void draw_character(Canvas& canvas, const ChapterObject& chapter) {
@@ -39,12 +65,12 @@ void draw_character(Canvas& canvas, const ChapterObject& chapter) {
         return;
     }
     canvas.sprite(SpriteDraw{row->portrait, chapter.npc_state, row->portrait_x, row->portrait_y});
-    draw_name_label(canvas, *row);
+    draw_name_label(canvas, *row, chapter.box_look().outline_opacity());
 }
 
-void draw_name_label(Canvas& canvas, const CastRow& row) {
-    canvas.text(name_label_x, name_label_y, row.label,
-                TextStyle{CornerColours::diagonal(row.colour_a, row.colour_b), 1, -1, -1});
+void draw_name_label(Canvas& canvas, const CastRow& row, double outline_opacity) {
+    outlined_text(canvas, name_label_x, name_label_y, row.label,
+                  TextStyle{CornerColours::diagonal(row.colour_a, row.colour_b), 1, -1, -1}, outline_opacity);
 }
 
 }  // namespace velune

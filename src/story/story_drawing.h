@@ -15,7 +15,8 @@ inline constexpr std::string_view font_dialogue = "font_dialogue";
 inline constexpr std::string_view font_chapter = "font_chapter";
 inline constexpr std::string_view font_chapter_title = "font_chapter_title";
 
-// The dialogue box, a rounded box across the top of the room, and its text:
+// The dialogue box, a rounded box across the top of the room at the opacity
+// the player chose (see dialogue_box_look.h), and its text:
 // wrapped at `dialogue_wrap_width` in the dialogue font, in rows
 // `dialogue_line_spacing` apart from (`dialogue_text_x`, `dialogue_text_y`).
 inline constexpr double dialogue_box_left = 1;
@@ -46,8 +47,9 @@ void draw_character(Canvas& canvas, const ChapterObject& chapter);
 
 // The two texts of a line as the dialogue box and the portrait draw them:
 // the line itself, in the dialogue font, and the speaker's name label, in the
-// canvas's current font.
-void draw_dialogue_text(Canvas& canvas, std::string_view line);
-void draw_name_label(Canvas& canvas, const CastRow& row);
+// canvas's current font; each over a dark outline at `outline_opacity`, if
+// that is above 0.
+void draw_dialogue_text(Canvas& canvas, std::string_view line, double outline_opacity = 0);
+void draw_name_label(Canvas& canvas, const CastRow& row, double outline_opacity = 0);
 
 }  // namespace velune
