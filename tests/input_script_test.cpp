@@ -78,7 +78,9 @@ TEST(KeyNames, TodaysNamesAndSdlsNamesReadTheSameCodes) {
                                Named{"=", keys::equals},
                                Named{"+", keys::equals},
                                Named{"Keypad +", keys::keypad_plus},
-                               Named{"?", keys::slash}}) {
+                               Named{"?", keys::slash},
+                               Named{"D", keys::d},
+                               Named{"Middle Button", keys::middle_button}}) {
         EXPECT_EQ(key_code_named(named.name), named.code) << named.name;
     }
     EXPECT_FALSE(key_code_named(""));

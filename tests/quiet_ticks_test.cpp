@@ -209,9 +209,10 @@ class OccasionalPlayer {
         const double x = std::uniform_real_distribution<double>(-40, 840)(random_);
         const double y = std::uniform_real_distribution<double>(-20, 500)(random_);
         static constexpr int keys_pressed[] = {
-            keys::return_key, keys::space,       keys::a,       keys::v, keys::h,          keys::f1,
-            keys::tab,        keys::right_arrow, keys::z,       keys::x, keys::m,          keys::keypad_plus,
-            keys::left_ctrl,  keys::escape,      keys::digit_1, keys::o, keys::left_arrow, keys::down_arrow};
+            keys::return_key, keys::space,       keys::a,           keys::v,      keys::h,
+            keys::f1,         keys::tab,         keys::right_arrow, keys::z,      keys::x,
+            keys::m,          keys::keypad_plus, keys::left_ctrl,   keys::escape, keys::digit_1,
+            keys::o,          keys::left_arrow,  keys::down_arrow,  keys::d};
         switch (std::uniform_int_distribution<int>(0, 5)(random_)) {
             case 0:
             case 1:

@@ -104,6 +104,7 @@ TEST_F(VirtualGamepad, ButtonsGoDownOnceEachAsTheGamesPadButtons) {
         {SDL_CONTROLLER_BUTTON_DPAD_DOWN, {pad_buttons::down}},
         {SDL_CONTROLLER_BUTTON_DPAD_LEFT, {pad_buttons::left}},
         {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, {pad_buttons::right}},
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, {pad_buttons::right_shoulder}},
         {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, {}},  // no meaning in the game
     };
     for (const auto& c : cases) {

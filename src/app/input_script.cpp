@@ -27,10 +27,17 @@ struct NamedKey {
 };
 
 constexpr NamedKey named_pad_buttons[] = {
-    {"A", pad_buttons::a},       {"B", pad_buttons::b},         {"X", pad_buttons::x},
-    {"Y", pad_buttons::y},       {"Start", pad_buttons::start}, {"Up", pad_buttons::up},
-    {"Down", pad_buttons::down}, {"Left", pad_buttons::left},   {"Right", pad_buttons::right},
+    {"A", pad_buttons::a},
+    {"B", pad_buttons::b},
+    {"X", pad_buttons::x},
+    {"Y", pad_buttons::y},
+    {"Start", pad_buttons::start},
+    {"Up", pad_buttons::up},
+    {"Down", pad_buttons::down},
+    {"Left", pad_buttons::left},
+    {"Right", pad_buttons::right},
     {"Back", pad_buttons::back},
+    {"RightShoulder", pad_buttons::right_shoulder},
 };
 
 }  // namespace
@@ -73,7 +80,8 @@ InputScriptResult read_input_script(std::string_view text, std::string_view file
             const auto button = parts.size() == 3 ? pad_button_named(parts[2]) : std::nullopt;
             if (!button) {
                 fault(line_number,
-                      "'pad' takes one button: A, B, X, Y, Start, Back, Up, Down, Left or Right");
+                      "'pad' takes one button: A, B, X, Y, Start, Back, RightShoulder, Up, Down, Left or "
+                      "Right");
                 return;
             }
             result.schedule[*tick].push_back(InputEvent::pad_button(*button));

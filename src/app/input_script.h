@@ -5,7 +5,8 @@
 // positive upwards), "TICK move X Y" (the pointer moves there, pressing
 // nothing) or "TICK pad BUTTON" (a gamepad button going down), delivered
 // before that tick's update, in room pixels. Keys go by their SDL names
-// (engine/key_names.h), and Shift+Tab by that name.
+// (engine/key_names.h), Shift+Tab and the middle mouse button ("Middle
+// Button") by those names.
 // Blank lines and lines starting with '#' are skipped. A bad line is a fault
 // naming the file and line.
 #pragma once
@@ -35,7 +36,7 @@ struct InputScriptResult {
 
 InputScriptResult read_input_script(std::string_view text, std::string_view file_name);
 
-// A, B, X, Y, Start, Back, Up, Down, Left, Right.
+// A, B, X, Y, Start, Back, RightShoulder, Up, Down, Left, Right.
 std::optional<int> pad_button_named(std::string_view name);
 
 }  // namespace velune

@@ -35,6 +35,13 @@ class AutoForward {
     bool due(std::int64_t tick) const;
     // The tick the pause is over at, while auto-forward is on and a pause runs.
     std::optional<std::int64_t> due_tick() const;
+    // What is on show is to be read afresh from this tick (it was out of
+    // sight): a pause that runs starts again.
+    void restart_pause(std::int64_t tick) {
+        if (shown_at_) {
+            shown_at_ = tick;
+        }
+    }
     // The story was moved on; the next pause starts with what it shows.
     void moved_on() { shown_at_.reset(); }
 

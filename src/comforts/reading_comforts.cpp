@@ -26,6 +26,20 @@ bool is_global_key(int key) {
 
 // The history's own keys close it, and so do Return and Space; the arrows
 // and page keys scroll it.
+// While the box is hidden, what brings it back: any press, key, pad button
+// or notch of the wheel (a key held down since before brings nothing).
+bool brings_the_box_back(const InputEvent& event) {
+    switch (event.kind) {
+        case InputEvent::Kind::press:
+        case InputEvent::Kind::key_down:
+        case InputEvent::Kind::pad_button:
+        case InputEvent::Kind::wheel:
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool closes_history(int key) {
     return (action_for_key(key) == PlayerAction::history && key != keys::page_up) ||
            key == keys::return_key || key == keys::space;
@@ -47,6 +61,7 @@ std::optional<PlayerAction> comfort_action(int key) {
         case PlayerAction::sound:
         case PlayerAction::help:
         case PlayerAction::settings:
+        case PlayerAction::hide_box:
             return action;
         default:
             return std::nullopt;
@@ -184,6 +199,17 @@ std::vector<InputEvent> ReadingComforts::admit(const std::vector<InputEvent>& in
     admitted.reserve(input.size() + 2);
     bool player_moved_story = false;
     for (const InputEvent& event : input) {
+        if (box_hidden_ && brings_the_box_back(event)) {
+            // Back, and nothing else: this tick is the player's, as a press would make it.
+            if (event.kind == InputEvent::Kind::press) {
+                swallow_release_ = true;
+            }
+            if (event.kind != InputEvent::Kind::key_down || !event.repeat) {
+                show_box();
+                player_moved_story = true;
+            }
+            continue;
+        }
         Fate fate = Fate::passed;
         switch (event.kind) {
             case InputEvent::Kind::key_down:
@@ -232,8 +258,8 @@ std::vector<InputEvent> ReadingComforts::admit(const std::vector<InputEvent>& in
         }
     }
     // A tick in which the player has pressed is the player's own: auto-forward
-    // and skip wait for the next.
-    if (player_moved_story || store_ == nullptr || panel_open()) {
+    // and skip wait for the next, and for the box to be back.
+    if (player_moved_story || store_ == nullptr || panel_open() || box_hidden_) {
         return admitted;
     }
     const StoryPhase phase = story_phase(runtime_, *store_);
@@ -269,6 +295,10 @@ ReadingComforts::Fate ReadingComforts::take_key_down(const InputEvent& event) {
             close_help();
             if (action_for_key(key) == PlayerAction::settings) {
                 open_settings();
+                return Fate::taken;
+            }
+            if (action_for_key(key) == PlayerAction::hide_box && box_can_hide()) {
+                hide_box();
                 return Fate::taken;
             }
         }
@@ -316,7 +346,8 @@ ReadingComforts::Fate ReadingComforts::take_key_down(const InputEvent& event) {
     if (event.repeat) {
         return Fate::taken;
     }
-    if (*action == PlayerAction::history && !in_story()) {
+    if ((*action == PlayerAction::history && !in_story()) ||
+        (*action == PlayerAction::hide_box && !box_can_hide())) {
         return Fate::passed;
     }
     if (*action == PlayerAction::skip) {
@@ -359,9 +390,12 @@ ReadingComforts::Fate ReadingComforts::take_press(const InputEvent& event) {
     }
     if (help_panel_.is_open()) {
         const bool settings = help_panel_.settings_at(event.x, event.y);
+        const bool hide = help_panel_.hide_box_at(event.x, event.y);
         close_help();
         if (settings) {
             open_settings();
+        } else if (hide) {
+            hide_box();
         }
         swallow_release_ = true;
         return Fate::taken;
@@ -442,6 +476,9 @@ void ReadingComforts::take(PlayerAction action) {
         case PlayerAction::settings:
             toggle_settings();
             break;
+        case PlayerAction::hide_box:
+            hide_box();
+            break;
         default:
             break;
     }
@@ -472,8 +509,8 @@ void ReadingComforts::press_bar(BarControl control) {
 
 std::int64_t ReadingComforts::quiet_ticks_ahead() const {
     // Only auto-forward and skip move anything of their own accord, and
-    // neither does while a panel is open.
-    if (store_ == nullptr || panel_open()) {
+    // neither does while a panel is open or the box is hidden.
+    if (store_ == nullptr || panel_open() || box_hidden_) {
         return quiet_for_ever;
     }
     if (skip_.on()) {
@@ -491,6 +528,9 @@ void ReadingComforts::tick_done() {
     if (history_panel_.is_open() && !in_story()) {
         close_history();
     }
+    if (box_hidden_ && !box_can_hide()) {
+        show_box();  // the chapter was left or played afresh under it
+    }
 }
 
 bool ReadingComforts::panel_open() const {
@@ -499,6 +539,17 @@ bool ReadingComforts::panel_open() const {
 
 bool ReadingComforts::in_story() const {
     return store_ != nullptr && story_phase(runtime_, *store_) != StoryPhase::no_chapter;
+}
+
+// Where a box (or the end picture) is on show and nothing stands over it. A
+// card and the menus have no box: there the key does nothing.
+bool ReadingComforts::box_can_hide() const {
+    if (store_ == nullptr || panel_open()) {
+        return false;
+    }
+    const StoryPhase phase = story_phase(runtime_, *store_);
+    return phase == StoryPhase::reading || phase == StoryPhase::awaiting_answer ||
+           phase == StoryPhase::closed;
 }
 
 // ---- actions --------------------------------------------------------------------
@@ -536,7 +587,7 @@ void ReadingComforts::toggle_help() {
     if (help_panel_.is_open()) {
         close_help();
     } else {
-        help_panel_.open();
+        help_panel_.open(box_can_hide());
         runtime_.trace().event("help").with("open", true);
     }
 }
@@ -568,6 +619,25 @@ void ReadingComforts::toggle_skip() {
     if (skip_.toggle_latch(now())) {
         runtime_.trace().event("skip").with("on", skip_.on());
     }
+}
+
+void ReadingComforts::hide_box() {
+    if (box_hidden_ || !box_can_hide()) {
+        return;
+    }
+    box_hidden_ = true;
+    runtime_.trace().event("box").with("hidden", true);
+    speak(std::string(spoken_box_hidden));
+}
+
+void ReadingComforts::show_box() {
+    if (!box_hidden_) {
+        return;
+    }
+    box_hidden_ = false;
+    runtime_.trace().event("box").with("hidden", false);
+    auto_.restart_pause(now());  // the player was looking, not reading
+    speak(std::string(spoken_box_shown));
 }
 
 void ReadingComforts::toggle_voice() {
@@ -649,6 +719,9 @@ BarState ReadingComforts::bar_state() const {
 }
 
 void ReadingComforts::draw(Canvas& canvas) {
+    if (box_hidden_) {
+        return;
+    }
     const bool badge = !bar_.shown() && in_story() && (auto_.on() || skip_.on());
     if (!badge && !panel_open()) {
         return;
@@ -666,7 +739,7 @@ void ReadingComforts::draw(Canvas& canvas) {
 }
 
 void ReadingComforts::draw_bar(Canvas& canvas) {
-    if (!in_story()) {
+    if (!in_story() || box_hidden_) {
         return;
     }
     const std::string font = canvas.font();

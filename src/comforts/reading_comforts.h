@@ -1,8 +1,9 @@
 // The reading comforts: history, auto-forward, skip, self-voicing, the sound
-// key, help, the settings and the control bar in the letterbox. They stand over every room
-// as its overlay and listen to the story. They take only what is theirs:
-// their own keys, the wheel, presses on the bar, and every press while one of
-// their panels is open. Everything else reaches the rooms exactly as before,
+// key, help, the settings, hiding the box and the control bar in the
+// letterbox. They stand over every room as its overlay and listen to the
+// story. They take only what is theirs: their own keys, the wheel, presses on
+// the bar, and every press while one of their panels is open or the box is
+// hidden. Everything else reaches the rooms exactly as before,
 // and a move on of the story by auto-forward or skip is the press a player
 // would make. The actions are public so that other controls (a gamepad, the
 // bar) reach the same entry points as the keys.
@@ -90,6 +91,7 @@ class ReadingComforts final : public Overlay, public StoryListener {
     void question_shown(std::string_view question, const std::vector<std::string>& answers) override;
     void answer_chosen(int answer, std::string_view text) override;
     void end_shown() override;
+    bool box_hidden() const override { return box_hidden_; }
 
     // Actions, for keys, the bar and a gamepad alike. `take` does what one of
     // the comforts' player actions asks (a held skip key aside: as a press
@@ -104,6 +106,11 @@ class ReadingComforts final : public Overlay, public StoryListener {
     void toggle_sound();
     void toggle_help();
     void toggle_settings();
+    // The box, the bar and the badges out of sight, where a chapter shows its
+    // lines, a question or its end picture; any press, key, pad button or
+    // notch of the wheel brings them back and does nothing else. Auto-forward
+    // and skip wait meanwhile, and a line's pause starts again once it is back.
+    void hide_box();
     // The front end names the control that has the focus, for self-voicing.
     void speak_control(std::string_view name);
 
@@ -144,6 +151,8 @@ class ReadingComforts final : public Overlay, public StoryListener {
     void toggle_full_screen();
     SettingValues setting_values() const;
     bool in_story() const;
+    bool box_can_hide() const;
+    void show_box();
     void speak(const std::string& text);
     void trace_auto();
     void save_preferences();
@@ -181,6 +190,7 @@ class ReadingComforts final : public Overlay, public StoryListener {
     SkipMode skip_;
     bool voice_on_ = false;
     bool swallow_release_ = false;
+    bool box_hidden_ = false;
     std::string room_;
 };
 

@@ -1,7 +1,7 @@
 // What self-voicing says for each thing the story shows: "Speaker: line"
 // (narration without a name), a question then "1: answer, 2: answer", the
-// card as "Chapter 02. A Fair Test." and the end picture, and the language it
-// is said in.
+// card as "Chapter 02. A Fair Test." and the end picture, the box hidden and
+// shown, and the language it is said in.
 #pragma once
 
 #include <string>
@@ -26,5 +26,10 @@ std::string spoken_line(const CastTable* cast, std::string_view speaker, std::st
 std::string spoken_question(std::string_view question, const std::vector<std::string>& answers);
 std::string spoken_card(std::string_view number_label, std::string_view title);
 std::string spoken_end();
+
+// Said as the box goes out of sight and comes back, so that a press that only
+// brings it back is not taken for one that went unheard.
+inline constexpr std::string_view spoken_box_hidden = "Box hidden.";
+inline constexpr std::string_view spoken_box_shown = "Box shown.";
 
 }  // namespace velune

@@ -4,8 +4,9 @@
 // up here, takes the actions that belong to the whole game, and hands the
 // others to the objects standing in the room that take them (the chapter
 // takes the answers). The reading comforts (history, auto-forward, skip,
-// self-voicing, sound, help, settings) take theirs before the rooms see the key. Keys
-// that only one room knows (the splash's 7) stay with that room.
+// self-voicing, sound, help, settings, hiding the box) take theirs before the
+// rooms see the key. Keys that only one room knows (the splash's 7) stay with
+// that room.
 #pragma once
 
 #include <optional>
@@ -35,6 +36,7 @@ enum class PlayerAction {
     sound,  // the sound switch, as the main menu's sound button
     help,
     settings,  // the settings panel, open or closed
+    hide_box,  // the box and the game's own controls out of sight, to look at the picture
 };
 
 struct KeyBinding {
@@ -73,6 +75,8 @@ inline constexpr KeyBinding key_bindings[] = {
     {keys::f1, PlayerAction::help},
     {keys::slash, PlayerAction::help},
     {keys::o, PlayerAction::settings},
+    {keys::d, PlayerAction::hide_box},
+    {keys::middle_button, PlayerAction::hide_box},
 };
 
 // The actions that belong to the whole game in every room, and keep their
@@ -84,13 +88,19 @@ constexpr bool is_global(PlayerAction action) {
 
 // The gamepad's buttons (pad_buttons): A as the next-line keys, the pad and
 // the left stick for the focus, and the reading comforts on the other face
-// buttons, Start and Back.
+// buttons, Start, Back and the right shoulder.
 inline constexpr KeyBinding pad_bindings[] = {
-    {pad_buttons::a, PlayerAction::next_line},         {pad_buttons::down, PlayerAction::focus_next},
-    {pad_buttons::right, PlayerAction::focus_next},    {pad_buttons::up, PlayerAction::focus_previous},
-    {pad_buttons::left, PlayerAction::focus_previous}, {pad_buttons::b, PlayerAction::history},
-    {pad_buttons::x, PlayerAction::auto_forward},      {pad_buttons::y, PlayerAction::self_voicing},
-    {pad_buttons::start, PlayerAction::help},          {pad_buttons::back, PlayerAction::settings},
+    {pad_buttons::a, PlayerAction::next_line},
+    {pad_buttons::down, PlayerAction::focus_next},
+    {pad_buttons::right, PlayerAction::focus_next},
+    {pad_buttons::up, PlayerAction::focus_previous},
+    {pad_buttons::left, PlayerAction::focus_previous},
+    {pad_buttons::b, PlayerAction::history},
+    {pad_buttons::x, PlayerAction::auto_forward},
+    {pad_buttons::y, PlayerAction::self_voicing},
+    {pad_buttons::start, PlayerAction::help},
+    {pad_buttons::back, PlayerAction::settings},
+    {pad_buttons::right_shoulder, PlayerAction::hide_box},
 };
 
 // The action the key asks for, or nothing for a key that asks for none.

@@ -7,6 +7,9 @@ namespace velune {
 
 // Virtual-key codes the game knows by number.
 namespace keys {
+// The middle mouse button, which the platform edge reports as a key going
+// down and up (the code its virtual key has), since it never points at a control.
+inline constexpr int middle_button = 4;
 inline constexpr int backspace = 8;
 inline constexpr int tab = 9;
 inline constexpr int return_key = 13;
@@ -25,6 +28,7 @@ inline constexpr int digit_2 = 50;
 inline constexpr int digit_3 = 51;
 inline constexpr int digit_7 = 55;
 inline constexpr int a = 65;
+inline constexpr int d = 68;
 inline constexpr int h = 72;
 inline constexpr int m = 77;
 inline constexpr int o = 79;
@@ -57,8 +61,9 @@ inline constexpr int down = 7;
 inline constexpr int left = 8;
 inline constexpr int right = 9;
 inline constexpr int back = 10;  // Back, Select or View
+inline constexpr int right_shoulder = 11;
 // The highest button; a new button takes the next number and moves this.
-inline constexpr int last = back;
+inline constexpr int last = right_shoulder;
 }  // namespace pad_buttons
 
 struct InputEvent {

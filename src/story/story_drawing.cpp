@@ -60,12 +60,17 @@ void draw_dialogue_text(Canvas& canvas, std::string_view line, double outline_op
 }
 
 void draw_character(Canvas& canvas, const ChapterObject& chapter) {
-    const CastRow* row = chapter.cast().find(chapter.char_key);
-    if (row == nullptr) {
-        return;
+    if (const CastRow* row = draw_portrait(canvas, chapter)) {
+        draw_name_label(canvas, *row, chapter.box_look().outline_opacity());
     }
-    canvas.sprite(SpriteDraw{row->portrait, chapter.npc_state, row->portrait_x, row->portrait_y});
-    draw_name_label(canvas, *row, chapter.box_look().outline_opacity());
+}
+
+const CastRow* draw_portrait(Canvas& canvas, const ChapterObject& chapter) {
+    const CastRow* row = chapter.cast().find(chapter.char_key);
+    if (row != nullptr) {
+        canvas.sprite(SpriteDraw{row->portrait, chapter.npc_state, row->portrait_x, row->portrait_y});
+    }
+    return row;
 }
 
 void draw_name_label(Canvas& canvas, const CastRow& row, double outline_opacity) {

@@ -43,7 +43,10 @@ inline constexpr double card_margin = 16;
 
 void draw_chapter_start(Canvas& canvas, const ChapterObject& chapter);
 void draw_dialogue(Canvas& canvas, const ChapterObject& chapter);
+// The speaker's portrait and name label.
 void draw_character(Canvas& canvas, const ChapterObject& chapter);
+// The portrait alone (the box out of sight); the speaker's row, or nothing for narration.
+const CastRow* draw_portrait(Canvas& canvas, const ChapterObject& chapter);
 
 // The two texts of a line as the dialogue box and the portrait draw them:
 // the line itself, in the dialogue font, and the speaker's name label, in the

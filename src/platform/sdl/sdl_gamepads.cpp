@@ -20,6 +20,8 @@ std::optional<int> pad_button_of(Uint8 button) {
             return pad_buttons::start;
         case SDL_CONTROLLER_BUTTON_BACK:
             return pad_buttons::back;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return pad_buttons::right_shoulder;
         case SDL_CONTROLLER_BUTTON_DPAD_UP:
             return pad_buttons::up;
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN:

@@ -1,8 +1,9 @@
 // The gamepads, through SDL_GameController: each is opened when it is
 // plugged in (or found at start) and closed when it goes, while the game runs.
-// Its buttons A, B, X, Y, Start, Back and the pad become the game's pad buttons; the
-// left stick becomes the pad's four directions, once each time it is pushed
-// past its dead zone, so that holding it repeats nothing.
+// Its buttons A, B, X, Y, Start, Back, the right shoulder and the pad become
+// the game's pad buttons; the left stick becomes the pad's four directions,
+// once each time it is pushed past its dead zone, so that holding it repeats
+// nothing.
 #pragma once
 
 #include <SDL.h>

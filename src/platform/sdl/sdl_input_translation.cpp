@@ -51,7 +51,14 @@ std::optional<InputEvent> translate_event(const SDL_Event& event, const WindowMe
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) {
+            if (event.button.which == SDL_TOUCH_MOUSEID) {
+                return std::nullopt;
+            }
+            if (event.button.button == SDL_BUTTON_MIDDLE) {
+                return event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::key_down(keys::middle_button)
+                                                         : InputEvent::key_up(keys::middle_button);
+            }
+            if (event.button.button != SDL_BUTTON_LEFT) {
                 return std::nullopt;
             }
             return pointer_event(

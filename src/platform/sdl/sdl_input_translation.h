@@ -1,6 +1,7 @@
-// SDL's events as the game's input: mouse buttons and touch fingers become
-// presses and releases in room pixels, through the letterbox; keys become
-// the game's virtual-key codes. A touch arrives once, as a finger: the mouse
+// SDL's events as the game's input: the left mouse button and touch fingers
+// become presses and releases in room pixels, through the letterbox; keys
+// become the game's virtual-key codes, and so does the middle mouse button
+// (keys::middle_button); the other buttons are dropped. A touch arrives once, as a finger: the mouse
 // events SDL makes up from touches are dropped, and so are the fingers it
 // makes up from the mouse. The mouse moving is a motion, which lights the
 // control under it; touch makes none.
