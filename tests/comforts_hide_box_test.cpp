@@ -202,6 +202,7 @@ TEST(HideBox, SkipWaitsAndGoesOnOnceItIsBack) {
     EXPECT_TRUE(game.comforts().skip().on());
     game.tick({InputEvent::pad_button(pad_buttons::b)});
     EXPECT_FALSE(game.comforts().history_open());
+    EXPECT_EQ(steps(game), before) << "the tick that brought it back is the player's";
     game.ticks(60);
     EXPECT_EQ(answers_standing(game).size(), 3u) << "skip ran on to the choice";
 }
