@@ -10,16 +10,6 @@
 namespace velune::testing {
 namespace {
 
-// The letterbox of a 1366 x 768 screen at a plain density, as the window
-// works it out: bars 38.5 room pixels wide, a finger 30.8 room pixels.
-Letterbox wide_screen() {
-    const double scale = 1246.0 / 800;
-    const double top = 10 / scale;
-    return Letterbox{
-        {RoomArea{-60 / scale, -top, 60 / scale, 768 / scale}, RoomArea{800, -top, 60 / scale, 768 / scale}},
-        48 / scale};
-}
-
 TEST(ControlBar, StandsInTheRightBarWithSixFingerSizedIconsApart) {
     ControlBar bar;
     bar.set_letterbox(wide_screen());

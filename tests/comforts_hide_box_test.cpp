@@ -14,15 +14,6 @@
 namespace velune::testing {
 namespace {
 
-// The letterbox of a 1366 x 768 screen, where the bar stands beside the room.
-Letterbox wide_screen() {
-    const double scale = 1246.0 / 800;
-    const double top = 10 / scale;
-    return Letterbox{
-        {RoomArea{-60 / scale, -top, 60 / scale, 768 / scale}, RoomArea{800, -top, 60 / scale, 768 / scale}},
-        48 / scale};
-}
-
 // The branching chapter on what it shows `line` presses after its first line
 // (0), the question answered with its second answer, with the bar beside the
 // room.

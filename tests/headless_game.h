@@ -1,7 +1,7 @@
 // A whole game running headless for tests: the headless backends, a trace
 // that keeps its records, the real asset catalogue, cast and credits, and any
 // chapter scripts the test gives, from files under tests/data or from inline
-// text.
+// text; and the letterbox of a wide screen, where the control bar stands.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,6 +22,7 @@
 #include "engine/display_list.h"
 #include "engine/headless/headless_audio.h"
 #include "engine/headless/headless_services.h"
+#include "engine/letterbox.h"
 #include "story/answer_button.h"
 #include "story/chapter_object.h"
 
@@ -146,6 +147,16 @@ class HeadlessGame {
     std::unique_ptr<VeluneGame> game_;
     DisplayList frame_;
 };
+
+// The letterbox of a 1366 x 768 screen at a plain density, as the window
+// works it out: bars 38.5 room pixels wide, a finger 30.8 room pixels.
+inline Letterbox wide_screen() {
+    const double scale = 1246.0 / 800;
+    const double top = 10 / scale;
+    return Letterbox{
+        {RoomArea{-60 / scale, -top, 60 / scale, 768 / scale}, RoomArea{800, -top, 60 / scale, 768 / scale}},
+        48 / scale};
+}
 
 // A game whose only chapter is the small branching one of the tests
 // (tests/data/scripts/branching.txt, chapter 2).
