@@ -54,8 +54,8 @@ std::size_t bar_commands(HeadlessGame& game) {
 }
 
 bool hidden_in_trace(const HeadlessGame& game) {
-    const auto box = game.last("box");
-    return box && std::get<bool>(*box->field("hidden"));
+    const auto hide = game.last("hide");
+    return hide && std::get<bool>(*hide->field("on"));
 }
 
 struct Scene {
@@ -171,7 +171,7 @@ TEST(HideBox, AutoForwardWaitsAndReadsTheLineAfreshOnceItIsBack) {
     EXPECT_EQ(game.runtime().quiet_ticks_ahead(), quiet_for_ever);
 
     game.tap();
-    const std::int64_t back = game.last("box")->tick;
+    const std::int64_t back = game.last("hide")->tick;
     game.ticks(1000);
     ASSERT_GT(steps(game), before);
     const std::int64_t pause = AutoForward{}.pause_ticks(character_count("The office was quiet at nine."));
@@ -217,7 +217,7 @@ TEST(HideBox, OnTheCardAndInTheMenusTheKeyDoesNothing) {
     menu.start(menu_room_name);
     menu.key(keys::d);
     EXPECT_FALSE(menu.comforts().box_hidden());
-    EXPECT_TRUE(menu.records("box").empty());
+    EXPECT_TRUE(menu.records("hide").empty());
 }
 
 TEST(HideBox, TouchHidesItFromTheHelpPanelAndTheKeyDoesFromThere) {

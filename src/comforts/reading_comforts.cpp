@@ -626,7 +626,7 @@ void ReadingComforts::hide_box() {
         return;
     }
     box_hidden_ = true;
-    runtime_.trace().event("box").with("hidden", true);
+    runtime_.trace().event("hide").with("on", true);
     speak(std::string(spoken_box_hidden));
 }
 
@@ -635,7 +635,7 @@ void ReadingComforts::show_box() {
         return;
     }
     box_hidden_ = false;
-    runtime_.trace().event("box").with("hidden", false);
+    runtime_.trace().event("hide").with("on", false);
     auto_.restart_pause(now());  // the player was looking, not reading
     speak(std::string(spoken_box_shown));
 }
