@@ -24,11 +24,9 @@ bool is_global_key(int key) {
     return action && is_global(*action);
 }
 
-// The history's own keys close it, and so do Return and Space; the arrows
-// and page keys scroll it.
-// While the box is hidden, what brings it back: any press, key, pad button
-// or notch of the wheel (a key held down since before brings nothing).
-bool brings_the_box_back(const InputEvent& event) {
+// While the box is hidden it takes every press, key, pad button and notch
+// of the wheel; each brings it back, but for the repeats of a key held down.
+bool taken_while_hidden(const InputEvent& event) {
     switch (event.kind) {
         case InputEvent::Kind::press:
         case InputEvent::Kind::key_down:
@@ -40,6 +38,8 @@ bool brings_the_box_back(const InputEvent& event) {
     }
 }
 
+// The history's own keys close it, and so do Return and Space; the arrows
+// and page keys scroll it.
 bool closes_history(int key) {
     return (action_for_key(key) == PlayerAction::history && key != keys::page_up) ||
            key == keys::return_key || key == keys::space;
@@ -199,7 +199,7 @@ std::vector<InputEvent> ReadingComforts::admit(const std::vector<InputEvent>& in
     admitted.reserve(input.size() + 2);
     bool player_moved_story = false;
     for (const InputEvent& event : input) {
-        if (box_hidden_ && brings_the_box_back(event)) {
+        if (box_hidden_ && taken_while_hidden(event)) {
             // Back, and nothing else: this tick is the player's, as a press would make it.
             if (event.kind == InputEvent::Kind::press) {
                 swallow_release_ = true;
