@@ -153,6 +153,28 @@ TEST(Skip, ControlHeldRunsToTheChoiceEveryFourTicksAndStops) {
     EXPECT_EQ(std::get<bool>(*game.last("skip")->field("on")), false);
 }
 
+// A pad has no key to hold: its left shoulder turns skip on until the
+// choice, and a second press stops it short of there.
+TEST(Skip, ThePadsLeftShoulderTurnsItOnAndOff) {
+    SkippingUnread skipping;
+    HeadlessGame& game = skipping.game;
+    game.start("rm_chapter", 2);
+    game.tick({InputEvent::pad_button(pad_buttons::left_shoulder)});  // tick 1
+    EXPECT_EQ(std::get<bool>(*game.last("skip")->field("on")), true);
+    game.ticks(6);
+    game.tick({InputEvent::pad_button(pad_buttons::left_shoulder)});  // tick 8
+    EXPECT_EQ(std::get<bool>(*game.last("skip")->field("on")), false);
+    game.ticks(200);
+    EXPECT_EQ(step_ticks(game), (std::vector<std::int64_t>{5})) << "stopped after one step";
+    EXPECT_TRUE(answers_standing(game).empty());
+
+    game.tick({InputEvent::pad_button(pad_buttons::left_shoulder)});
+    game.ticks(200);
+    EXPECT_EQ(step_ticks(game).size(), 3u) << "on again, to the choice";
+    EXPECT_EQ(answers_standing(game).size(), 3u);
+    EXPECT_EQ(std::get<bool>(*game.last("skip")->field("on")), false) << "and off there";
+}
+
 TEST(Skip, StopsAtTheEndPicture) {
     SkippingUnread skipping;
     HeadlessGame& game = skipping.game;

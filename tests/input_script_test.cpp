@@ -2,6 +2,10 @@
 // wheel, and keys by their SDL names.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string_view>
+#include <utility>
+
 #include "app/input_script.h"
 #include "engine/key_names.h"
 
@@ -85,6 +89,33 @@ TEST(KeyNames, TodaysNamesAndSdlsNamesReadTheSameCodes) {
     }
     EXPECT_FALSE(key_code_named(""));
     EXPECT_FALSE(key_code_named("Hyper"));
+}
+
+// Every button of the pad, up to the last, is one an input file can press.
+TEST(InputScript, NamesEveryPadButton) {
+    const std::pair<std::string_view, int> named[] = {
+        {"A", pad_buttons::a},
+        {"B", pad_buttons::b},
+        {"X", pad_buttons::x},
+        {"Y", pad_buttons::y},
+        {"Start", pad_buttons::start},
+        {"Up", pad_buttons::up},
+        {"Down", pad_buttons::down},
+        {"Left", pad_buttons::left},
+        {"Right", pad_buttons::right},
+        {"Back", pad_buttons::back},
+        {"RightShoulder", pad_buttons::right_shoulder},
+        {"LeftShoulder", pad_buttons::left_shoulder},
+    };
+    std::set<int> buttons;
+    for (const auto& [name, button] : named) {
+        EXPECT_EQ(pad_button_named(name), button) << name;
+        buttons.insert(button);
+    }
+    for (int button = pad_buttons::a; button <= pad_buttons::last; ++button) {
+        EXPECT_TRUE(buttons.contains(button)) << "button " << button << " has no name here";
+    }
+    EXPECT_FALSE(pad_button_named("Q"));
 }
 
 TEST(KeyNames, EveryNamedCodeReadsBackByItsName) {

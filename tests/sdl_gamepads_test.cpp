@@ -105,7 +105,8 @@ TEST_F(VirtualGamepad, ButtonsGoDownOnceEachAsTheGamesPadButtons) {
         {SDL_CONTROLLER_BUTTON_DPAD_LEFT, {pad_buttons::left}},
         {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, {pad_buttons::right}},
         {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, {pad_buttons::right_shoulder}},
-        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, {}},  // no meaning in the game
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, {pad_buttons::left_shoulder}},
+        {SDL_CONTROLLER_BUTTON_LEFTSTICK, {}},  // no meaning in the game
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(SDL_GameControllerGetStringForButton(c.button));

@@ -38,6 +38,7 @@ constexpr NamedKey named_pad_buttons[] = {
     {"Right", pad_buttons::right},
     {"Back", pad_buttons::back},
     {"RightShoulder", pad_buttons::right_shoulder},
+    {"LeftShoulder", pad_buttons::left_shoulder},
 };
 
 }  // namespace
@@ -80,7 +81,8 @@ InputScriptResult read_input_script(std::string_view text, std::string_view file
             const auto button = parts.size() == 3 ? pad_button_named(parts[2]) : std::nullopt;
             if (!button) {
                 fault(line_number,
-                      "'pad' takes one button: A, B, X, Y, Start, Back, RightShoulder, Up, Down, Left or "
+                      "'pad' takes one button: A, B, X, Y, Start, Back, RightShoulder, LeftShoulder, Up, "
+                      "Down, Left or "
                       "Right");
                 return;
             }

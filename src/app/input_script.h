@@ -36,7 +36,7 @@ struct InputScriptResult {
 
 InputScriptResult read_input_script(std::string_view text, std::string_view file_name);
 
-// A, B, X, Y, Start, Back, RightShoulder, Up, Down, Left, Right.
+// A, B, X, Y, Start, Back, RightShoulder, LeftShoulder, Up, Down, Left, Right.
 std::optional<int> pad_button_named(std::string_view name);
 
 }  // namespace velune

@@ -362,7 +362,9 @@ ReadingComforts::Fate ReadingComforts::take_key_down(const InputEvent& event) {
 
 // A gamepad button as the key that asks for the same, so that it opens, moves
 // and closes the panels as that key would; the pad's up and down scroll the
-// history as the arrows do. What the comforts leave goes on to the rooms.
+// history as the arrows do. Skip has no key a pad could hold down: its button
+// turns skip on and off, as the bar's icon does. What the comforts leave goes
+// on to the rooms.
 ReadingComforts::Fate ReadingComforts::take_pad_button(const InputEvent& event) {
     if (settings_panel_.is_open()) {
         return take_settings_pad_button(event.key);
@@ -371,6 +373,10 @@ ReadingComforts::Fate ReadingComforts::take_pad_button(const InputEvent& event) 
     if (history_panel_.is_open() && (event.key == pad_buttons::up || event.key == pad_buttons::down)) {
         key = event.key == pad_buttons::up ? keys::up_arrow : keys::down_arrow;
     } else if (const std::optional<PlayerAction> action = action_for_pad_button(event.key)) {
+        if (*action == PlayerAction::skip && !help_panel_.is_open() && !history_panel_.is_open()) {
+            toggle_skip();
+            return Fate::taken;
+        }
         key = key_for(*action);
     }
     if (!key) {

@@ -88,7 +88,8 @@ constexpr bool is_global(PlayerAction action) {
 
 // The gamepad's buttons (pad_buttons): A as the next-line keys, the pad and
 // the left stick for the focus, and the reading comforts on the other face
-// buttons, Start, Back and the right shoulder.
+// buttons, Start, Back and the shoulders. A pad has no held key for skip:
+// its left shoulder turns skip on and off, as the bar's skip icon does.
 inline constexpr KeyBinding pad_bindings[] = {
     {pad_buttons::a, PlayerAction::next_line},
     {pad_buttons::down, PlayerAction::focus_next},
@@ -101,6 +102,7 @@ inline constexpr KeyBinding pad_bindings[] = {
     {pad_buttons::start, PlayerAction::help},
     {pad_buttons::back, PlayerAction::settings},
     {pad_buttons::right_shoulder, PlayerAction::hide_box},
+    {pad_buttons::left_shoulder, PlayerAction::skip},
 };
 
 // The action the key asks for, or nothing for a key that asks for none.

@@ -62,8 +62,9 @@ inline constexpr int left = 8;
 inline constexpr int right = 9;
 inline constexpr int back = 10;  // Back, Select or View
 inline constexpr int right_shoulder = 11;
+inline constexpr int left_shoulder = 12;
 // The highest button; a new button takes the next number and moves this.
-inline constexpr int last = right_shoulder;
+inline constexpr int last = left_shoulder;
 }  // namespace pad_buttons
 
 struct InputEvent {
