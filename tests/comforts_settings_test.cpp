@@ -216,6 +216,51 @@ TEST(Settings, TouchReachesItFromTheHelpPanelAndPressesItsControls) {
     EXPECT_EQ(steps(game), before + 1);
 }
 
+// Back stands where the help panel's Settings control was: the second tap of
+// a double tap on that control must not close the settings it just opened,
+// while a tap on Back of its own closes them however soon it comes.
+struct SecondTap {
+    std::string_view name;
+    int ticks_between;  // from the tap that opened the settings
+    bool leaves_it_open;
+};
+
+class SettingsSecondTap : public ::testing::TestWithParam<SecondTap> {};
+
+TEST_P(SettingsSecondTap, OnTheHelpPanelsSettingsControl) {
+    const SecondTap& second = GetParam();
+    HeadlessGame game = game_on_a_line();
+    const std::size_t before = steps(game);
+    game.key(keys::f1);
+    tap_on(game, HelpPanel::settings_control);
+    ASSERT_TRUE(game.comforts().settings_open());
+    const Area back = control_of(game.comforts(), std::nullopt, SettingsControl::Kind::back).area;
+    const Area settings = HelpPanel::settings_control;
+    // Where the two overlap, as a finger on the Settings control lands on Back.
+    const double x = (std::max(back.left, settings.left) + std::min(back.right, settings.right)) / 2;
+    const double y = settings.centre_y();
+    ASSERT_TRUE(back.contains(x, y) && settings.contains(x, y));
+    game.ticks(second.ticks_between);
+    game.tap(x, y);
+    EXPECT_EQ(game.comforts().settings_open(), second.leaves_it_open);
+    EXPECT_EQ(game.records("settings").size(), second.leaves_it_open ? 1u : 2u);
+    if (second.leaves_it_open) {
+        // And a tap that starts and ends on Back closes the panel that stayed.
+        tap_on(game, back);
+        EXPECT_FALSE(game.comforts().settings_open());
+    }
+    EXPECT_FALSE(game.comforts().help_open());
+    EXPECT_EQ(steps(game), before) << "a tap reached the story";
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, SettingsSecondTap,
+                         ::testing::Values(SecondTap{"AtOnce", 0, true},
+                                           SecondTap{"AfterAThirdOfASecond", 20, true},
+                                           SecondTap{"ASecondLater", 60, false}),
+                         [](const ::testing::TestParamInfo<SecondTap>& test_case) {
+                             return std::string(test_case.param.name);
+                         });
+
 TEST(Settings, TheSkipRowLetsSkipGoOnThroughLinesNotReadBefore) {
     HeadlessGame game = game_on_a_line();
     game.key(keys::o);

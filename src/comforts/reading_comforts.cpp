@@ -1,6 +1,7 @@
 #include "comforts/reading_comforts.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "comforts/spoken_text.h"
 #include "core/player_actions.h"
@@ -388,8 +389,14 @@ ReadingComforts::Fate ReadingComforts::take_pad_button(const InputEvent& event) 
 ReadingComforts::Fate ReadingComforts::take_press(const InputEvent& event) {
     swallow_release_ = false;
     if (settings_panel_.is_open()) {
-        if (const auto control = settings_panel_.control_at(event.x, event.y)) {
-            press_setting(*control);
+        const std::optional<std::int64_t> tapped_open_at =
+            std::exchange(settings_tapped_open_at_, std::nullopt);
+        const bool second_tap = tapped_open_at && now() - *tapped_open_at <= double_tap_ticks &&
+                                HelpPanel::settings_control.contains(event.x, event.y);
+        if (!second_tap) {
+            if (const auto control = settings_panel_.control_at(event.x, event.y)) {
+                press_setting(*control);
+            }
         }
         swallow_release_ = true;
         return Fate::taken;
@@ -400,6 +407,7 @@ ReadingComforts::Fate ReadingComforts::take_press(const InputEvent& event) {
         close_help();
         if (settings) {
             open_settings();
+            settings_tapped_open_at_ = now();
         } else if (hide) {
             hide_box();
         }

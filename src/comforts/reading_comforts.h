@@ -190,6 +190,11 @@ class ReadingComforts final : public Overlay, public StoryListener {
     SkipMode skip_;
     bool voice_on_ = false;
     bool swallow_release_ = false;
+    // The tick of the press on the help panel's Settings control that opened
+    // the settings, until the next press: a second tap of a double tap lands
+    // where that control was (on Back) and must not close them again.
+    std::optional<std::int64_t> settings_tapped_open_at_;
+    static constexpr std::int64_t double_tap_ticks = 30;  // half a second, a desktop's usual double click
     bool box_hidden_ = false;
     std::string room_;
 };

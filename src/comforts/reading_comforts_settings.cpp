@@ -103,6 +103,7 @@ void ReadingComforts::open_settings() {
 }
 
 void ReadingComforts::close_settings() {
+    settings_tapped_open_at_.reset();
     if (settings_panel_.is_open()) {
         settings_panel_.close();
         runtime_.trace().event("settings").with("open", false);
