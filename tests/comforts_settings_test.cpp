@@ -505,6 +505,73 @@ std::vector<double> box_opacities_traced(const HeadlessGame& game) {
     return traced;
 }
 
+// What the sample of the box draws: the strip of the picture under it, the
+// box's fill, and the texts written in it.
+struct BoxSampleDrawn {
+    std::optional<DrawCommand> strip;
+    std::optional<double> fill_opacity;
+    int texts = 0;
+};
+
+BoxSampleDrawn box_sample_drawn(HeadlessGame& game) {
+    const Area area = game.comforts().settings_panel().box_preview();
+    BoxSampleDrawn drawn;
+    for (const DrawCommand& command : game.frame().commands()) {
+        if (command.kind == DrawCommand::Kind::background_part) {
+            drawn.strip = command;
+        }
+        const bool inside = command.x1 > area.left && command.x1 < area.right && command.y1 > area.top &&
+                            command.y1 < area.bottom;
+        if (inside && command.kind == DrawCommand::Kind::round_rectangle && !command.outline &&
+            command.tint == colours::blue) {
+            drawn.fill_opacity = command.opacity;
+        }
+        drawn.texts += inside && command.kind == DrawCommand::Kind::text;
+    }
+    return drawn;
+}
+
+TEST(Settings, TheBoxRowShowsASampleAtItsStepWhileItHasTheFocusOrThePointer) {
+    HeadlessGame game = game_on_a_line();
+    game.key(keys::o);
+    EXPECT_FALSE(box_sample_drawn(game).fill_opacity) << "with the focus on Music";
+    for (int row = 0; row < 5; ++row) {
+        game.key(keys::down_arrow);
+    }
+    // At the standard step the sample is the box as it always was: no outline.
+    BoxSampleDrawn drawn = box_sample_drawn(game);
+    EXPECT_EQ(drawn.fill_opacity, 0.75);
+    EXPECT_EQ(drawn.texts, 1);
+    // On the picture the room shows, taken from where the box stands.
+    const Area area = game.comforts().settings_panel().box_preview();
+    ASSERT_TRUE(drawn.strip);
+    EXPECT_EQ(drawn.strip->picture_id, game.runtime().background_picture());
+    EXPECT_EQ(drawn.strip->x1, 0);
+    EXPECT_EQ(drawn.strip->y1, 0);
+    EXPECT_EQ(drawn.strip->to_x, area.left);
+    EXPECT_EQ(drawn.strip->to_y, area.top);
+    EXPECT_EQ(drawn.strip->x2 - drawn.strip->x1, area.right - area.left);
+    EXPECT_EQ(drawn.strip->y2 - drawn.strip->y1, area.bottom - area.top);
+
+    // A step down: the sample follows at once, with its line's outline.
+    game.key(keys::left_arrow);
+    drawn = box_sample_drawn(game);
+    EXPECT_EQ(drawn.fill_opacity, 0.6);
+    EXPECT_EQ(drawn.texts, 9) << "the line over eight outlines";
+
+    game.key(keys::up_arrow);
+    EXPECT_FALSE(box_sample_drawn(game).strip) << "the focus left the row";
+    const Area raise = control_of(game.comforts(), Setting::box_opacity, SettingsControl::Kind::raise).area;
+    game.tick({InputEvent::motion(raise.centre_x(), raise.centre_y())});
+    EXPECT_EQ(box_sample_drawn(game).fill_opacity, 0.6) << "the pointer over the row";
+    game.tick({InputEvent::motion(100, 440)});
+    EXPECT_FALSE(box_sample_drawn(game).strip);
+
+    game.key(keys::o);
+    EXPECT_FALSE(box_sample_drawn(game).strip);
+    EXPECT_EQ(box_opacity_drawn(game), 0.6);
+}
+
 TEST(Settings, TheBoxRowStepsTheDrawnBoxStopsAtItsEndsAndIsKeptForTheNextRun) {
     MemorySaveStorage preferences;
     {

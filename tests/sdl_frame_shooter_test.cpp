@@ -83,6 +83,9 @@ DisplayList replay_without(const DisplayList& frame, Predicate leave_out) {
             case DrawCommand::Kind::background:
                 copy.background(c.picture_id);
                 break;
+            case DrawCommand::Kind::background_part:
+                copy.background_part(c.picture_id, c.x1, c.y1, c.x2, c.y2, c.to_x, c.to_y);
+                break;
             case DrawCommand::Kind::sprite:
                 copy.sprite(SpriteDraw{c.name, c.sub_image, c.x1, c.y1, c.x_scale, c.y_scale, c.rotation,
                                        c.tint, c.opacity});
@@ -218,6 +221,41 @@ TEST_F(FrameShooterTest, TheBoxAtTheOpacityThePlayerChoseBlendsThatMuchOfItsBlue
             const Rgb seen = shot.at(x, y);
             EXPECT_NEAR(seen.red, (1 - share) * under.red, 3) << x << "," << y;
             EXPECT_NEAR(seen.blue, share * 255 + (1 - share) * under.blue, 3) << x << "," << y;
+        }
+    }
+}
+
+// A strip of the picture shown elsewhere (the settings' sample of the box
+// stands on one): the same pixels, moved, at either scale; nothing around it.
+TEST_F(FrameShooterTest, APartOfThePictureIsDrawnWhereItIsAskedAtTheOutputsScale) {
+    for (const int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        std::string error;
+        auto shooter = make_frame_shooter(real_catalogue(), error, scale);
+        ASSERT_TRUE(shooter) << error;
+        DisplayList whole;
+        whole.background(61);
+        DisplayList part;
+        part.background_part(61, 40, 10, 240, 110, 300, 250);
+        const std::string whole_file = (folder_ / "whole.png").string();
+        const std::string part_file = (folder_ / "part.png").string();
+        ASSERT_TRUE(shooter->shoot(whole, whole_file, error)) << error;
+        ASSERT_TRUE(shooter->shoot(part, part_file, error)) << error;
+        const Picture picture(whole_file);
+        const Picture shot(part_file);
+        ASSERT_TRUE(picture.ok() && shot.ok());
+        ASSERT_EQ(shot.width(), 800 * scale);
+        for (const auto& [x, y] :
+             {std::pair{40, 10}, std::pair{130, 60}, std::pair{239, 109}, std::pair{200, 20}}) {
+            const int px = x * scale;
+            const int py = y * scale;
+            const int to_x = (300 + x - 40) * scale;
+            const int to_y = (250 + y - 10) * scale;
+            EXPECT_LE(difference(shot.at(to_x, to_y), picture.at(px, py)), 6) << x << "," << y;
+        }
+        for (const auto& [x, y] : {std::pair{299, 300}, std::pair{501, 300}, std::pair{400, 249},
+                                   std::pair{400, 351}, std::pair{40, 10}}) {
+            EXPECT_EQ(difference(shot.at(x * scale, y * scale), Rgb{}), 0) << x << "," << y;
         }
     }
 }

@@ -1,11 +1,16 @@
 // Breaking text into lines measured with the dialogue font itself, as the
-// window measures it.
+// window measures it, and the settings' sample of the box laid out by it.
 #include <gtest/gtest.h>
 
+#include "comforts/panel_style.h"
+#include "comforts/settings_panel.h"
+#include "engine/display_list.h"
 #include "engine/text_layout.h"
 #include "headless_game.h"
 #include "platform/sdl/sdl_font_book.h"
 #include "platform/sdl/sdl_libraries.h"
+#include "platform/sdl/sdl_text_metrics.h"
+#include "story/story_drawing.h"
 
 namespace velune {
 namespace {
@@ -35,6 +40,60 @@ TEST(WrapTextWithTheDialogueFont, EveryLineFitsAndNothingIsLost) {
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
         const std::string next_word = lines[i + 1].substr(0, lines[i + 1].find(' '));
         EXPECT_GT(measure(lines[i] + " " + next_word), 775) << lines[i];
+    }
+}
+
+bool overlap(const Area& a, const Area& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The settings' sample of the box hides nothing the player reads or presses,
+// with the full-screen row or without it, and its line fits the two rows of
+// its box.
+TEST(TheSettingsBoxSample, CoversNoControlAndNoLabelAndItsLineFitsItsBox) {
+    SdlTextMetrics metrics(testing::real_catalogue());
+    for (const std::optional<bool> full_screen : {std::optional<bool>{}, std::optional<bool>{false}}) {
+        SCOPED_TRACE(full_screen ? "with the full-screen row" : "without it");
+        SettingsPanel panel(metrics);
+        SettingValues values;
+        values.full_screen = full_screen;
+        panel.open(values);
+        for (std::size_t i = 0; i < panel.controls().size(); ++i) {
+            if (panel.controls()[i].setting == Setting::box_opacity) {
+                panel.focus(i);
+            }
+        }
+        ASSERT_TRUE(panel.previews_box());
+        const Area sample = panel.box_preview();
+        EXPECT_GE(sample.top, panel_rule_y);
+        EXPECT_LE(sample.bottom, panel_bottom - panel_margin);
+        for (const SettingsControl& control : panel.controls()) {
+            EXPECT_FALSE(overlap(sample, control.area));
+        }
+        DisplayList frame;
+        panel.draw(frame, 61);
+        int labels = 0;
+        int sample_lines = 0;
+        for (const DrawCommand& command : frame.commands()) {
+            if (command.kind != DrawCommand::Kind::text) {
+                continue;
+            }
+            if (command.x1 == SettingsPanel::label_x && command.y1 > panel_rule_y) {
+                ++labels;
+                const Area label{command.x1, command.y1,
+                                 command.x1 + metrics.width(command.name, command.text),
+                                 command.y1 + dialogue_line_spacing};
+                EXPECT_FALSE(overlap(sample, label)) << command.text;
+            } else if (sample_lines == 0 && command.x1 > sample.left && command.x1 < sample.right) {
+                const auto measure = [&](std::string_view text) { return metrics.width(command.name, text); };
+                sample_lines = static_cast<int>(wrap_text(command.text, command.wrap_width, measure).size());
+                EXPECT_LE(command.y1 + sample_lines * dialogue_line_spacing,
+                          sample.top + SettingsPanel::preview_box_height)
+                    << command.text;
+            }
+        }
+        EXPECT_EQ(labels, full_screen ? 7 : 6);
+        EXPECT_GT(sample_lines, 0);
     }
 }
 

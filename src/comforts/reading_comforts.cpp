@@ -747,7 +747,7 @@ void ReadingComforts::draw(Canvas& canvas) {
     }
     history_panel_.draw(canvas);
     help_panel_.draw(canvas);
-    settings_panel_.draw(canvas);
+    settings_panel_.draw(canvas, runtime_.background_picture());
     canvas.set_font(font);
     canvas.set_draw_opacity(opacity);
 }

@@ -19,6 +19,7 @@ constexpr std::string_view back_label = "Back";
 constexpr double text_drop = 12;
 constexpr double meter_height = 4;
 constexpr double hint_gap = 16;
+constexpr std::string_view sample_line = "The picture shows through the box.";
 
 using Kind = SettingsControl::Kind;
 
@@ -199,7 +200,38 @@ std::string SettingsPanel::focused_text() const {
     return row_text(*control.setting);
 }
 
-void SettingsPanel::draw(Canvas& canvas) {
+bool SettingsPanel::previews_box() const {
+    const auto on_the_row = [this](std::optional<std::size_t> control) {
+        return control && *control < controls_.size() && controls_[*control].setting == Setting::box_opacity;
+    };
+    return open_ && (on_the_row(focus_) || on_the_row(hovered_));
+}
+
+Area SettingsPanel::box_preview() const {
+    const auto row = std::find(rows_.begin(), rows_.end(), Setting::box_opacity) - rows_.begin();
+    const double bottom = first_row_top + static_cast<double>(row) * row_spacing + control_size;
+    const double right = lower_x - preview_gap;
+    return Area{right - preview_width, bottom - preview_height, right, bottom};
+}
+
+void SettingsPanel::draw_box_preview(Canvas& canvas, std::optional<int> picture) const {
+    const Area area = box_preview();
+    // The picture as it is under the box's left end, at the room's top.
+    if (picture) {
+        canvas.background_part(*picture, 0, 0, area.right - area.left, area.bottom - area.top, area.left,
+                               area.top);
+    } else {
+        canvas.rectangle(area.left, area.top, area.right, area.bottom, colours::black, false);
+    }
+    const double inset = dialogue_box_left;  // as far in as the box stands from the room's edge
+    draw_dialogue_box(canvas, DialogueBoxLook{values_.box_opacity}, area.left + inset, area.top + inset,
+                      area.right - inset, area.top + preview_box_height, sample_line);
+    canvas.set_draw_opacity(0.5);
+    canvas.rectangle(area.left, area.top, area.right, area.bottom, colours::silver, true);
+    canvas.set_draw_opacity(1);
+}
+
+void SettingsPanel::draw(Canvas& canvas, std::optional<int> picture) {
     if (!open_) {
         return;
     }
@@ -271,6 +303,9 @@ void SettingsPanel::draw(Canvas& canvas) {
     draw_area_highlight(canvas, controls_[focus_].area);
     if (hovered_ && *hovered_ != focus_ && *hovered_ < controls_.size()) {
         draw_area_highlight(canvas, controls_[*hovered_].area);
+    }
+    if (previews_box()) {
+        draw_box_preview(canvas, picture);
     }
 }
 

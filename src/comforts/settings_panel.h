@@ -6,7 +6,9 @@
 // a Back control in the heading's band. It lays the controls out, keeps
 // which one has the focus and which one the pointer is over, and draws
 // them; the comforts carry out what a control asks for and show the panel
-// the values that follow.
+// the values that follow. While the opacity row has the focus or the
+// pointer, a sample of the dialogue box at that opacity stands beside it,
+// over a strip of the room's picture from where the box stands.
 #pragma once
 
 #include <optional>
@@ -85,7 +87,12 @@ class SettingsPanel {
     // What self-voicing says for the focused control.
     std::string focused_text() const;
 
-    void draw(Canvas& canvas);
+    // Whether the sample of the box is on show, and where.
+    bool previews_box() const;
+    Area box_preview() const;
+
+    // `picture`: the room's picture, for the sample of the box to stand on.
+    void draw(Canvas& canvas, std::optional<int> picture = std::nullopt);
 
     static constexpr double first_row_top = 76;
     static constexpr double row_spacing = 54;
@@ -96,10 +103,18 @@ class SettingsPanel {
     static constexpr double back_width = 132;
     // Back stands in the heading's band, at the right of the rows' controls.
     static constexpr double back_top = 15;
+    // The sample of the box: between the labels and the controls, its
+    // foot level with the opacity row's, as tall as a box of two lines
+    // and a band of the bare picture under it.
+    static constexpr double preview_width = 210;
+    static constexpr double preview_height = 96;
+    static constexpr double preview_box_height = 77;
+    static constexpr double preview_gap = 12;  // from the row's controls
 
   private:
     void lay_out();
     std::string value_text(Setting setting) const;
+    void draw_box_preview(Canvas& canvas, std::optional<int> picture) const;
     int row_of(std::size_t control) const;
 
     TextMetrics& metrics_;

@@ -47,6 +47,10 @@ class Canvas {
 
     // A full-screen picture named by background id.
     virtual void background(int picture_id) = 0;
+    // The part (x1, y1)-(x2, y2) of such a picture, drawn with its top-left
+    // at (to_x, to_y): a strip of the room's picture shown elsewhere.
+    virtual void background_part(int picture_id, double x1, double y1, double x2, double y2, double to_x,
+                                 double to_y) = 0;
     virtual void sprite(const SpriteDraw& draw) = 0;
     virtual void rectangle(double x1, double y1, double x2, double y2, Colour colour, bool outline) = 0;
     virtual void round_rectangle(double x1, double y1, double x2, double y2, Colour colour, bool outline) = 0;

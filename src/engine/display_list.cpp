@@ -38,6 +38,20 @@ void DisplayList::background(int picture_id) {
     commands_.push_back(std::move(command));
 }
 
+void DisplayList::background_part(int picture_id, double x1, double y1, double x2, double y2, double to_x,
+                                  double to_y) {
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::background_part;
+    command.picture_id = picture_id;
+    command.x1 = x1;
+    command.y1 = y1;
+    command.x2 = x2;
+    command.y2 = y2;
+    command.to_x = to_x;
+    command.to_y = to_y;
+    commands_.push_back(std::move(command));
+}
+
 void DisplayList::sprite(const SpriteDraw& draw) {
     DrawCommand command;
     command.kind = DrawCommand::Kind::sprite;
@@ -91,6 +105,8 @@ const char* op_name(DrawCommand::Kind kind) {
     switch (kind) {
         case DrawCommand::Kind::background:
             return "background";
+        case DrawCommand::Kind::background_part:
+            return "background_part";
         case DrawCommand::Kind::sprite:
             return "sprite";
         case DrawCommand::Kind::rectangle:
@@ -113,6 +129,11 @@ void DisplayList::write_json_lines(std::ostream& out) const {
         switch (c.kind) {
             case DrawCommand::Kind::background:
                 out << ",\"id\":" << c.picture_id;
+                break;
+            case DrawCommand::Kind::background_part:
+                out << ",\"id\":" << c.picture_id << ",\"x1\":" << number(c.x1) << ",\"y1\":" << number(c.y1)
+                    << ",\"x2\":" << number(c.x2) << ",\"y2\":" << number(c.y2)
+                    << ",\"to_x\":" << number(c.to_x) << ",\"to_y\":" << number(c.to_y);
                 break;
             case DrawCommand::Kind::sprite:
                 out << ",\"sprite\":" << quote(c.name) << ",\"sub_image\":" << c.sub_image

@@ -14,14 +14,16 @@
 namespace velune {
 
 struct DrawCommand {
-    enum class Kind { background, sprite, rectangle, round_rectangle, text };
+    enum class Kind { background, background_part, sprite, rectangle, round_rectangle, text };
 
     Kind kind = Kind::sprite;
-    // background: picture_id. sprite: name, sub_image, scale, rotation, tint.
+    // background: picture_id. background_part: picture_id, the part's
+    // corners and where it goes. sprite: name, sub_image, scale, rotation, tint.
     int picture_id = 0;
     std::string name;  // sprite name, or the font of a text
     int sub_image = 0;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // position, or the corners of a rectangle
+    double to_x = 0, to_y = 0;              // where a background's part goes
     double x_scale = 1, y_scale = 1, rotation = 0;
     Colour tint = colours::white;
     bool outline = false;
@@ -49,6 +51,8 @@ class DisplayList final : public Canvas {
     void reset_settings() override;
 
     void background(int picture_id) override;
+    void background_part(int picture_id, double x1, double y1, double x2, double y2, double to_x,
+                         double to_y) override;
     void sprite(const SpriteDraw& draw) override;
     void rectangle(double x1, double y1, double x2, double y2, Colour colour, bool outline) override;
     void round_rectangle(double x1, double y1, double x2, double y2, Colour colour, bool outline) override;

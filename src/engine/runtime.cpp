@@ -279,6 +279,15 @@ void Runtime::draw(Canvas& canvas) {
     }
 }
 
+std::optional<int> Runtime::background_picture() const {
+    for (auto layer = layers_.rbegin(); layer != layers_.rend(); ++layer) {
+        if (layer->background_picture) {
+            return layer->background_picture;
+        }
+    }
+    return std::nullopt;
+}
+
 void Runtime::goto_room(std::string_view name) {
     if (room_change_ == RoomChange::restart_game) {
         return;

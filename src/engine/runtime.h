@@ -129,6 +129,8 @@ class Runtime {
     std::vector<Object*> objects_named(std::string_view name) const;
 
     Layer* layer(std::string_view name);
+    // The picture of the topmost layer that shows one, or nothing.
+    std::optional<int> background_picture() const;
 
     // The controls of the room (objects that are one) in reading order.
     std::vector<Object*> controls() const;

@@ -28,6 +28,18 @@ void outlined_text(Canvas& canvas, double x, double y, std::string_view text, co
     canvas.text(x, y, text, style);
 }
 
+// A box's line in the dialogue font, in the chapter's box's margins,
+// wherever the box stands.
+void write_in_box(Canvas& canvas, double left, double top, double right, std::string_view line,
+                  double outline_opacity) {
+    const double right_margin = (dialogue_box_right - dialogue_box_left) - dialogue_wrap_width;
+    canvas.set_font(font_dialogue);
+    outlined_text(
+        canvas, left + (dialogue_text_x - dialogue_box_left), top + (dialogue_text_y - dialogue_box_top),
+        line, TextStyle{CornerColours::standard(), 1, (right - left) - right_margin, dialogue_line_spacing},
+        outline_opacity);
+}
+
 }  // namespace
 
 void draw_chapter_start(Canvas& canvas, const ChapterObject& chapter) {
@@ -42,21 +54,21 @@ void draw_dialogue(Canvas& canvas, const ChapterObject& chapter) {
     if (chapter.dial.empty()) {
         return;
     }
-    const DialogueBoxLook& look = chapter.box_look();
+    draw_dialogue_box(canvas, chapter.box_look(), dialogue_box_left, dialogue_box_top, dialogue_box_right,
+                      dialogue_box_bottom, chapter.dial);
+}
+
+void draw_dialogue_box(Canvas& canvas, const DialogueBoxLook& look, double left, double top, double right,
+                       double bottom, std::string_view line) {
     canvas.set_draw_opacity(look.box_opacity());
-    canvas.round_rectangle(dialogue_box_left, dialogue_box_top, dialogue_box_right, dialogue_box_bottom,
-                           colours::blue, false);
+    canvas.round_rectangle(left, top, right, bottom, colours::blue, false);
     canvas.set_draw_opacity(1);
-    canvas.round_rectangle(dialogue_box_left, dialogue_box_top, dialogue_box_right, dialogue_box_bottom,
-                           colours::silver, true);
-    draw_dialogue_text(canvas, chapter.dial, look.outline_opacity());
+    canvas.round_rectangle(left, top, right, bottom, colours::silver, true);
+    write_in_box(canvas, left, top, right, line, look.outline_opacity());
 }
 
 void draw_dialogue_text(Canvas& canvas, std::string_view line, double outline_opacity) {
-    canvas.set_font(font_dialogue);
-    outlined_text(canvas, dialogue_text_x, dialogue_text_y, line,
-                  TextStyle{CornerColours::standard(), 1, dialogue_wrap_width, dialogue_line_spacing},
-                  outline_opacity);
+    write_in_box(canvas, dialogue_box_left, dialogue_box_top, dialogue_box_right, line, outline_opacity);
 }
 
 void draw_character(Canvas& canvas, const ChapterObject& chapter) {

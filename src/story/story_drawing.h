@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/canvas.h"
+#include "story/dialogue_box_look.h"
 
 namespace velune {
 
@@ -43,6 +44,11 @@ inline constexpr double card_margin = 16;
 
 void draw_chapter_start(Canvas& canvas, const ChapterObject& chapter);
 void draw_dialogue(Canvas& canvas, const ChapterObject& chapter);
+// A dialogue box as `look` says, over (left, top)-(right, bottom), with
+// `line` in it as the box writes its line, its margins kept: the chapter's
+// box, and a sample of it elsewhere.
+void draw_dialogue_box(Canvas& canvas, const DialogueBoxLook& look, double left, double top, double right,
+                       double bottom, std::string_view line);
 // The speaker's portrait and name label.
 void draw_character(Canvas& canvas, const ChapterObject& chapter);
 // The portrait alone (the box out of sight); the speaker's row, or nothing for narration.

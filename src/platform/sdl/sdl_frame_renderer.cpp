@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/room.h"
 #include "platform/sdl/raster_scale.h"
 #include "platform/sdl/shape_geometry.h"
 
@@ -178,6 +179,9 @@ void FrameRenderer::draw(const DrawCommand& command) {
         case DrawCommand::Kind::background:
             draw_background(command);
             break;
+        case DrawCommand::Kind::background_part:
+            draw_background_part(command);
+            break;
         case DrawCommand::Kind::sprite:
             draw_sprite(command);
             break;
@@ -280,6 +284,35 @@ void FrameRenderer::draw_background(const DrawCommand& command) {
     set_drawing_of(*picture, 255, true);
     const SDL_Rect whole_room{0, 0, placement_.width, placement_.height};
     SDL_RenderCopy(renderer_, picture->texture, nullptr, &whole_room);
+}
+
+void FrameRenderer::draw_background_part(const DrawCommand& command) {
+    const HeldPicture* picture = background(command.picture_id);
+    if (picture == nullptr) {
+        return;
+    }
+    // The picture is held at the room's size on the screen, or smaller where
+    // the renderer caps it: the part is found in it by its own scale.
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(picture->texture, nullptr, nullptr, &width, &height);
+    const auto in_picture = [](double room, int pixels, int room_pixels) {
+        return static_cast<int>(std::lround(room * pixels / room_pixels));
+    };
+    const SDL_Rect part{in_picture(command.x1, width, room_width),
+                        in_picture(command.y1, height, room_height),
+                        in_picture(command.x2 - command.x1, width, room_width),
+                        in_picture(command.y2 - command.y1, height, room_height)};
+    const double scale = placement_.scale;
+    const SDL_FRect to{static_cast<float>(command.to_x * scale), static_cast<float>(command.to_y * scale),
+                       static_cast<float>((command.x2 - command.x1) * scale),
+                       static_cast<float>((command.y2 - command.y1) * scale)};
+    if (part.w <= 0 || part.h <= 0) {
+        return;
+    }
+    SDL_SetTextureColorMod(picture->texture, 255, 255, 255);
+    set_drawing_of(*picture, 255, true);
+    SDL_RenderCopyF(renderer_, picture->texture, &part, &to);
 }
 
 void FrameRenderer::prepare_background(int picture_id) {

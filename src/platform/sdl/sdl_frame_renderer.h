@@ -57,6 +57,7 @@ class FrameRenderer {
     const HeldPicture* background(int picture_id);
     const HeldPicture* sprite_picture(const DrawCommand& command);
     void draw_background(const DrawCommand& command);
+    void draw_background_part(const DrawCommand& command);
     void draw_sprite(const DrawCommand& command);
     void draw_rectangle(const DrawCommand& command);
     void draw_round_rectangle(const DrawCommand& command);
