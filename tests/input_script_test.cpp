@@ -2,9 +2,9 @@
 // wheel, and keys by their SDL names.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string_view>
-#include <utility>
 
 #include "app/input_script.h"
 #include "engine/key_names.h"
@@ -91,31 +91,26 @@ TEST(KeyNames, TodaysNamesAndSdlsNamesReadTheSameCodes) {
     EXPECT_FALSE(key_code_named("Hyper"));
 }
 
-// Every button of the pad, up to the last, is one an input file can press.
-TEST(InputScript, NamesEveryPadButton) {
-    const std::pair<std::string_view, int> named[] = {
-        {"A", pad_buttons::a},
-        {"B", pad_buttons::b},
-        {"X", pad_buttons::x},
-        {"Y", pad_buttons::y},
-        {"Start", pad_buttons::start},
-        {"Up", pad_buttons::up},
-        {"Down", pad_buttons::down},
-        {"Left", pad_buttons::left},
-        {"Right", pad_buttons::right},
-        {"Back", pad_buttons::back},
-        {"RightShoulder", pad_buttons::right_shoulder},
-        {"LeftShoulder", pad_buttons::left_shoulder},
-    };
+// Every button of the pad, up to the last, has one name an input file can
+// press it by, and a line naming none lists them.
+TEST(InputScript, NamesEveryPadButtonOnce) {
     std::set<int> buttons;
-    for (const auto& [name, button] : named) {
-        EXPECT_EQ(pad_button_named(name), button) << name;
-        buttons.insert(button);
+    for (const std::string_view name : pad_button_names()) {
+        const std::optional<int> button = pad_button_named(name);
+        ASSERT_TRUE(button) << name;
+        EXPECT_TRUE(buttons.insert(*button).second) << name << " names a button named before";
     }
     for (int button = pad_buttons::a; button <= pad_buttons::last; ++button) {
-        EXPECT_TRUE(buttons.contains(button)) << "button " << button << " has no name here";
+        EXPECT_TRUE(buttons.contains(button)) << "button " << button << " has no name";
     }
+    EXPECT_EQ(pad_button_named("LeftShoulder"), pad_buttons::left_shoulder);
     EXPECT_FALSE(pad_button_named("Q"));
+
+    const InputScriptResult script = read_input_script("4 pad Q\n", "input.txt");
+    ASSERT_EQ(script.faults.size(), 1u);
+    EXPECT_EQ(script.faults[0].message,
+              "'pad' takes one button: A, B, X, Y, Start, Up, Down, Left, Right, Back, RightShoulder or "
+              "LeftShoulder");
 }
 
 TEST(KeyNames, EveryNamedCodeReadsBackByItsName) {

@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <sstream>
 
 #include "engine/key_names.h"
@@ -41,7 +42,26 @@ constexpr NamedKey named_pad_buttons[] = {
     {"LeftShoulder", pad_buttons::left_shoulder},
 };
 
+// "A, B, ... or LeftShoulder", for the fault of a line naming no button.
+std::string names_of_pad_buttons() {
+    std::string names;
+    const std::size_t count = std::size(named_pad_buttons);
+    for (std::size_t i = 0; i < count; ++i) {
+        names += i == 0 ? "" : (i + 1 == count ? " or " : ", ");
+        names += named_pad_buttons[i].name;
+    }
+    return names;
+}
+
 }  // namespace
+
+std::vector<std::string_view> pad_button_names() {
+    std::vector<std::string_view> names;
+    for (const NamedKey& button : named_pad_buttons) {
+        names.push_back(button.name);
+    }
+    return names;
+}
 
 std::optional<int> pad_button_named(std::string_view name) {
     for (const NamedKey& button : named_pad_buttons) {
@@ -80,10 +100,7 @@ InputScriptResult read_input_script(std::string_view text, std::string_view file
         } else if (kind == "pad") {
             const auto button = parts.size() == 3 ? pad_button_named(parts[2]) : std::nullopt;
             if (!button) {
-                fault(line_number,
-                      "'pad' takes one button: A, B, X, Y, Start, Back, RightShoulder, LeftShoulder, Up, "
-                      "Down, Left or "
-                      "Right");
+                fault(line_number, "'pad' takes one button: " + names_of_pad_buttons());
                 return;
             }
             result.schedule[*tick].push_back(InputEvent::pad_button(*button));

@@ -36,7 +36,9 @@ struct InputScriptResult {
 
 InputScriptResult read_input_script(std::string_view text, std::string_view file_name);
 
-// A, B, X, Y, Start, Back, RightShoulder, LeftShoulder, Up, Down, Left, Right.
+// The names an input file gives the pad's buttons (A, B, X, Y, Start, Up...),
+// and the button of each.
+std::vector<std::string_view> pad_button_names();
 std::optional<int> pad_button_named(std::string_view name);
 
 }  // namespace velune
