@@ -3,10 +3,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <iterator>
 #include <sstream>
 
 #include "engine/key_names.h"
+#include "engine/listed_with_or.h"
 #include "engine/text_lines.h"
 
 namespace velune {
@@ -41,17 +41,6 @@ constexpr NamedKey named_pad_buttons[] = {
     {"RightShoulder", pad_buttons::right_shoulder},
     {"LeftShoulder", pad_buttons::left_shoulder},
 };
-
-// "A, B, ... or LeftShoulder", for the fault of a line naming no button.
-std::string names_of_pad_buttons() {
-    std::string names;
-    const std::size_t count = std::size(named_pad_buttons);
-    for (std::size_t i = 0; i < count; ++i) {
-        names += i == 0 ? "" : (i + 1 == count ? " or " : ", ");
-        names += named_pad_buttons[i].name;
-    }
-    return names;
-}
 
 }  // namespace
 
@@ -100,7 +89,7 @@ InputScriptResult read_input_script(std::string_view text, std::string_view file
         } else if (kind == "pad") {
             const auto button = parts.size() == 3 ? pad_button_named(parts[2]) : std::nullopt;
             if (!button) {
-                fault(line_number, "'pad' takes one button: " + names_of_pad_buttons());
+                fault(line_number, "'pad' takes one button: " + listed_with_or(pad_button_names()));
                 return;
             }
             result.schedule[*tick].push_back(InputEvent::pad_button(*button));

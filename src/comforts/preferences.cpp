@@ -6,6 +6,7 @@
 #include "comforts/auto_forward.h"
 #include "core/ini_document.h"
 #include "engine/format_number.h"
+#include "engine/listed_with_or.h"
 #include "engine/parse_number.h"
 #include "engine/text_lines.h"
 
@@ -58,14 +59,11 @@ std::optional<int> parse_box_opacity(std::string_view value) {
 }
 
 std::string box_opacity_choices() {
-    std::string choices;
-    for (std::size_t i = 0; i < box_opacity_steps.size(); ++i) {
-        choices += (i == 0                              ? ""
-                    : i + 1 == box_opacity_steps.size() ? " or "
-                                                        : ", ") +
-                   std::to_string(box_opacity_steps[i]);
+    std::vector<std::string> numbers;
+    for (const int step : box_opacity_steps) {
+        numbers.push_back(std::to_string(step));
     }
-    return choices;
+    return listed_with_or(std::vector<std::string_view>(numbers.begin(), numbers.end()));
 }
 
 }  // namespace
