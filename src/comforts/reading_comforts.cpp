@@ -16,10 +16,6 @@ namespace velune {
 
 namespace {
 
-// Where the presses of auto-forward and skip land: on no object, as the
-// presses of the keys that move the story on.
-constexpr double nowhere = -1;
-
 bool is_global_key(int key) {
     const std::optional<PlayerAction> action = action_for_key(key);
     return action && is_global(*action);

@@ -9,13 +9,6 @@
 
 namespace velune {
 
-namespace {
-
-// A tap that lands on no object: what the keys of keyboard play send.
-constexpr double nowhere = -1;
-
-}  // namespace
-
 Store::Store(std::string advertising_identifier)
     : Object("store"), advertising_identifier_(std::move(advertising_identifier)) {
     make_persistent();

@@ -67,6 +67,10 @@ inline constexpr int left_shoulder = 12;
 inline constexpr int last = left_shoulder;
 }  // namespace pad_buttons
 
+// Where a press that lands on no object is made: the keys that move the story
+// on, auto-forward and skip press there.
+inline constexpr double nowhere = -1;
+
 struct InputEvent {
     // A pointer moving (with the button down or not) and the wheel reach
     // the game's own UI beside the rooms; in the rooms a motion only moves the

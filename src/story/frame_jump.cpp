@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/store.h"
+#include "engine/input_event.h"
 #include "engine/runtime.h"
 #include "story/answer_button.h"
 #include "story/chapter_object.h"
@@ -10,9 +11,6 @@
 namespace velune {
 
 namespace {
-
-// A press that lands on no object, as the keys of keyboard play make.
-constexpr double nowhere = -1;
 
 void tap_now(Runtime& runtime, double x, double y) {
     runtime.handle_input_now(InputEvent::press(x, y));
