@@ -25,7 +25,7 @@ void tick_and_draw_a_chapter_line(benchmark::State& state) {
     // whose portrait and name label are drawn too.
     game.tap(400, 460);
     game.tap(400, 460);
-    if (game.store().frame != 2) {
+    if (game.store().story_frame != 2) {
         state.SkipWithError("the chapter shows no line");
         return;
     }

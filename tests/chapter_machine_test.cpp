@@ -31,7 +31,7 @@ TEST(ChapterMachine, CreationShowsTheCardWithItsMusic) {
     ChapterObject* chapter = chapter_of(game);
     ASSERT_NE(chapter, nullptr);
     EXPECT_EQ(chapter->name(), "chapter_02");
-    EXPECT_EQ(game.store().frame, 0);
+    EXPECT_EQ(game.store().story_frame, 0);
     EXPECT_EQ(chapter->background_picture(), card_background);
     EXPECT_EQ(chapter->chapter_number, "Chapter 02");
     EXPECT_EQ(chapter->chapter_title, "   Fair Test");
@@ -57,7 +57,7 @@ TEST(ChapterMachine, NamesThePicturesItWillShowSoon) {
     EXPECT_EQ(upcoming().second, (std::set<std::string>{"spr_npc_chris"}));
     game.tap();
     game.tap();
-    ASSERT_EQ(game.store().frame, 2);  // Chris, before the choice
+    ASSERT_EQ(game.store().story_frame, 2);  // Chris, before the choice
     EXPECT_EQ(upcoming().first, (std::vector<int>{67, end_picture}));
     EXPECT_EQ(upcoming().second, (std::set<std::string>{"spr_npc_chris", "spr_npc_marelle",
                                                         std::string(AnswerButton::sprite_name)}));
@@ -114,13 +114,13 @@ TEST(ChapterMachine, EachPressRunsOneFrameWithItsCues) {
     game.start("rm_chapter", 2);
     game.tap();
     ChapterObject* chapter = chapter_of(game);
-    EXPECT_EQ(game.store().frame, 1);
-    EXPECT_EQ(chapter->dial, "The office was quiet at nine.");
-    EXPECT_EQ(chapter->char_key, "story");
+    EXPECT_EQ(game.store().story_frame, 1);
+    EXPECT_EQ(chapter->shown_line, "The office was quiet at nine.");
+    EXPECT_EQ(chapter->speaker_key, "story");
     EXPECT_EQ(chapter->background_picture(), 61);
     game.tap();
-    EXPECT_EQ(game.store().frame, 2);
-    EXPECT_EQ(chapter->char_key, "Chris");
+    EXPECT_EQ(game.store().story_frame, 2);
+    EXPECT_EQ(chapter->speaker_key, "Chris");
     const auto step = game.last("step");
     ASSERT_TRUE(step);
     EXPECT_EQ(step->number("chapter"), 2);
@@ -156,8 +156,8 @@ TEST(ChapterMachine, ChoicePutsUpItsButtonsAndKeepsTheFrame) {
     game.tap();
     game.tap();
     game.tap();
-    EXPECT_EQ(game.store().frame, 2);
-    EXPECT_EQ(chapter_of(game)->dial, "Which app made the company's name?");
+    EXPECT_EQ(game.store().story_frame, 2);
+    EXPECT_EQ(chapter_of(game)->shown_line, "Which app made the company's name?");
     EXPECT_EQ(game.store().choice_a, "Lanternly");
     EXPECT_EQ(game.store().choice_c, "Quillmark");
     EXPECT_EQ(answers_standing(game), (std::vector<int>{0, 1, 2}));
@@ -167,7 +167,7 @@ TEST(ChapterMachine, ChoicePutsUpItsButtonsAndKeepsTheFrame) {
     for (int miss = 0; miss < 50; ++miss) {
         game.tap(beside_the_buttons_x, beside_the_buttons_y);
     }
-    EXPECT_EQ(game.store().frame, 2);
+    EXPECT_EQ(game.store().story_frame, 2);
     EXPECT_EQ(answers_standing(game), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(game.frame().commands(), shown);
     EXPECT_EQ(game.records("step").back().number("frame"), 2);
@@ -197,15 +197,15 @@ TEST_P(EachAnswer, SelectsItsBranchAndShowsItsFirstLineAtOnce) {
     game.tap(beside_the_buttons_x, beside_the_buttons_y);
     const AnswerButtonKind& kind = answer_button_kind(answer.answer);
     game.tap(kind.x, kind.y);
-    EXPECT_EQ(game.store().temp_choice, answer.answer);
+    EXPECT_EQ(game.store().last_answer, answer.answer);
     EXPECT_TRUE(answers_standing(game).empty());
-    EXPECT_EQ(chapter_of(game)->dial, answer.first_branch_line);
-    EXPECT_EQ(game.store().frame, 4);
+    EXPECT_EQ(chapter_of(game)->shown_line, answer.first_branch_line);
+    EXPECT_EQ(game.store().story_frame, 4);
     ASSERT_EQ(game.records("answer").size(), 1u);
     game.tap();
     EXPECT_EQ(chapter_of(game)->background_picture(), answer.picture_after_second_line);
     game.tap();
-    EXPECT_EQ(chapter_of(game)->dial, "The music began again from the top.");
+    EXPECT_EQ(chapter_of(game)->shown_line, "The music began again from the top.");
 }
 
 INSTANTIATE_TEST_SUITE_P(BranchesOfAThreeWayChoice, EachAnswer,
@@ -223,8 +223,8 @@ TEST(ChapterMachine, KeysOneToThreePressTheAnswerButtons) {
         game.key(keys::space);
     }
     game.key(keys::digit_2);
-    EXPECT_EQ(game.store().temp_choice, 1);
-    EXPECT_EQ(chapter_of(game)->dial, "Exactly right.");
+    EXPECT_EQ(game.store().last_answer, 1);
+    EXPECT_EQ(chapter_of(game)->shown_line, "Exactly right.");
 }
 
 TEST(ChapterMachine, MusicCueNamingThePlayingTrackStartsItAgain) {
@@ -250,8 +250,8 @@ TEST(ChapterMachine, ChoiceWithoutBranchLeadsOnWhateverTheAnswer) {
         game.tap();
         game.tap();
         game.tap(answer_button_kind(answer).x, answer_button_kind(answer).y);
-        EXPECT_EQ(game.store().temp_choice, answer);
-        EXPECT_EQ(chapter_of(game)->dial, "The radio crackled.");
+        EXPECT_EQ(game.store().last_answer, answer);
+        EXPECT_EQ(chapter_of(game)->shown_line, "The radio crackled.");
     }
 }
 
@@ -268,7 +268,7 @@ TEST(ChapterMachine, EndSavesTheNextChapterAndRestartOpensIt) {
     game.tap();  // end frame
     ChapterObject* chapter = chapter_of(game);
     EXPECT_EQ(chapter->background_picture(), end_picture);
-    EXPECT_EQ(chapter->dial, "");
+    EXPECT_EQ(chapter->shown_line, "");
     EXPECT_EQ(game.store().current_chapter, 3);
     ASSERT_TRUE(game.save.text_);
     SavedValues saved{};
@@ -283,8 +283,8 @@ TEST(ChapterMachine, EndSavesTheNextChapterAndRestartOpensIt) {
     chapter = chapter_of(game);
     ASSERT_NE(chapter, nullptr);
     EXPECT_EQ(chapter->name(), "chapter_03");
-    EXPECT_EQ(game.store().frame, 0);
-    EXPECT_EQ(game.store().temp_choice, 0);
+    EXPECT_EQ(game.store().story_frame, 0);
+    EXPECT_EQ(game.store().last_answer, 0);
     EXPECT_EQ(game.last("play")->text("sound"), "bgm_calm");
     EXPECT_EQ(game.last("room")->text("room"), "rm_chapter");
 }
@@ -296,7 +296,7 @@ TEST(ChapterMachine, ChapterLeftBeforeItsEndStartsAgainAtItsCard) {
     game.tap();
     game.runtime().restart_room();
     game.tick();
-    EXPECT_EQ(game.store().frame, 0);
+    EXPECT_EQ(game.store().story_frame, 0);
     EXPECT_EQ(chapter_of(game)->background_picture(), card_background);
 }
 

@@ -142,7 +142,7 @@ TEST(HideBox, EveryPressKeyButtonOrNotchBringsItBackAndDoesNothingElse) {
             EXPECT_FALSE(game.comforts().history_open());
             EXPECT_FALSE(game.comforts().help_open());
             EXPECT_FALSE(game.comforts().skip().on());
-            EXPECT_EQ(game.store().temp_choice, 0);
+            EXPECT_EQ(game.store().last_answer, 0);
             // Hidden and back: nothing else was traced.
             ASSERT_EQ(game.trace.records().size(), records_before + 2);
             EXPECT_FALSE(hidden_in_trace(game));

@@ -94,11 +94,11 @@ TEST_P(HistoryOpeners, OpenOverTheStoryWithoutAStep) {
     game.tap();
     game.tap();
     const std::size_t before = steps(game);
-    const double frame = game.store().frame;
+    const double frame = game.store().story_frame;
     game.tick(GetParam().input);
     EXPECT_TRUE(game.comforts().history_open());
     EXPECT_EQ(steps(game), before);
-    EXPECT_EQ(game.store().frame, frame);
+    EXPECT_EQ(game.store().story_frame, frame);
     EXPECT_EQ(std::get<bool>(*game.last("history")->field("open")), true);
     // Opened at its end: the newest line is on show, with the speaker's name.
     EXPECT_TRUE(drawn(game, "Morning. Ready for a question?"));
@@ -301,11 +301,11 @@ TEST(Mute, TheMKeyIsTheMenusSoundSwitchInEveryRoom) {
     HeadlessGame game = branching_game();
     game.start("rm_chapter", 2);
     game.key(keys::m);
-    EXPECT_EQ(game.store().master_volume, 0);
+    EXPECT_FALSE(game.store().sound_on);
     EXPECT_EQ(game.last("gain")->number("value"), 0);
     EXPECT_EQ(game.audio.master_gain(), 0);
     game.key(keys::m);
-    EXPECT_EQ(game.store().master_volume, 1);
+    EXPECT_TRUE(game.store().sound_on);
     game.key(keys::m);
     game.runtime().goto_room("myroom_mainmenu");
     game.tick();

@@ -185,7 +185,7 @@ TEST(Skip, StopsAtTheEndPicture) {
     game.tap(370, 200);
     game.tick({InputEvent::key_down(keys::right_ctrl)});
     game.ticks(200);
-    EXPECT_GT(game.store().frame, game.runtime().all<ChapterObject>().front()->script().end_frame);
+    EXPECT_GT(game.store().story_frame, game.runtime().all<ChapterObject>().front()->script().end_frame);
     EXPECT_EQ(game.store().current_chapter, 3) << "the end frame ran and saved";
     EXPECT_EQ(game.runtime().all<ChapterObject>().size(), 1u) << "and the restart frame did not";
 }

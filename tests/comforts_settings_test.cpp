@@ -55,7 +55,7 @@ double volume_traced(const HeadlessGame& game, std::string_view which) {
 TEST(Settings, TheKeysMoveBetweenRowsChangeThemAndCloseItWithTheStoryWhereItWas) {
     HeadlessGame game = game_on_a_line();
     const std::size_t before = steps(game);
-    const double frame = game.store().frame;
+    const double frame = game.store().story_frame;
     game.key(keys::o);
     ASSERT_TRUE(game.comforts().settings_open());
     EXPECT_EQ(std::get<bool>(*game.last("settings")->field("open")), true);
@@ -99,7 +99,7 @@ TEST(Settings, TheKeysMoveBetweenRowsChangeThemAndCloseItWithTheStoryWhereItWas)
     EXPECT_EQ(std::get<bool>(*game.last("settings")->field("open")), false);
 
     EXPECT_EQ(steps(game), before) << "a key of the panel reached the story";
-    EXPECT_EQ(game.store().frame, frame);
+    EXPECT_EQ(game.store().story_frame, frame);
     game.tap();
     EXPECT_EQ(steps(game), before + 1);
 }
@@ -376,7 +376,7 @@ TEST(Settings, TheSoundSwitchSilencesWhateverTheVolumesSay) {
     game.key(keys::right_arrow);  // louder music, and still off
     EXPECT_DOUBLE_EQ(game.audio.music_volume(), 1);
     EXPECT_EQ(game.audio.master_gain(), 0);
-    EXPECT_EQ(game.store().master_volume, 0);
+    EXPECT_FALSE(game.store().sound_on);
     game.key(keys::o);
     game.key(keys::m);
     EXPECT_EQ(game.audio.master_gain(), 1);

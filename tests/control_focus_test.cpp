@@ -78,9 +78,9 @@ TEST_P(ControllerPlay, GoesFromTheSplashThroughAChoiceAndTheCreditsToQuit) {
     ASSERT_EQ(answers_standing(game), (std::vector<int>{0, 1, 2}));
     ask(Ask::next, 2);
     ask(Ask::press);
-    EXPECT_EQ(game.store().temp_choice, 1);
+    EXPECT_EQ(game.store().last_answer, 1);
     EXPECT_TRUE(answers_standing(game).empty());
-    EXPECT_EQ(chapter_of(game)->dial, "That way.");
+    EXPECT_EQ(chapter_of(game)->shown_line, "That way.");
 
     game.key(keys::backspace);  // back to the start of the game, which no gamepad button asks for
     ask(Ask::press, 2);
@@ -136,7 +136,7 @@ TEST(ControlFocus, PressingTheFocusedControlIsATapOnItInEveryRoom) {
         keyed.key(keys::return_key);
         EXPECT_EQ(trace_without_focus(keyed), trace_without_focus(tapped));
         EXPECT_EQ(keyed.runtime().room_name(), tapped.runtime().room_name());
-        EXPECT_EQ(keyed.store().frame, tapped.store().frame);
+        EXPECT_EQ(keyed.store().story_frame, tapped.store().story_frame);
     }
 }
 
@@ -151,14 +151,14 @@ TEST(ControlFocus, WithNothingFocusedTheKeysKeepTheirOwnMeaning) {
     game.key(keys::right_arrow);  // no control stands: the right arrow is the next line
     game.key(keys::return_key);
     ASSERT_EQ(answers_standing(game).size(), 3U);
-    const double frame = game.store().frame;
+    const double frame = game.store().story_frame;
     game.key(keys::return_key);  // a tap beside the buttons, as before
-    EXPECT_EQ(game.store().frame, frame);
+    EXPECT_EQ(game.store().story_frame, frame);
     EXPECT_EQ(answers_standing(game).size(), 3U);
     game.key(keys::right_arrow);  // with buttons up, the right arrow moves the focus
     EXPECT_EQ(focus_names(game), (std::vector<std::string>{"button_choice_a"}));
     game.key(keys::digit_3);  // the answer keys answer whatever is focused
-    EXPECT_EQ(game.store().temp_choice, 2);
+    EXPECT_EQ(game.store().last_answer, 2);
     EXPECT_EQ(game.runtime().focused_control(), nullptr);
 }
 
@@ -269,7 +269,7 @@ TEST(GamepadComforts, BXYAndStartReachTheHistoryAutoVoiceAndHelp) {
     }
     EXPECT_EQ(events, expected);
     EXPECT_TRUE(game.records("focus").empty());
-    EXPECT_EQ(chapter_of(game)->dial, "The first line.");
+    EXPECT_EQ(chapter_of(game)->shown_line, "The first line.");
 }
 
 }  // namespace

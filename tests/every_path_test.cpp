@@ -118,7 +118,7 @@ void play_chapter(HeadlessGame& game, const ChapterScript& script, const std::ve
     ChapterObject* object = chapter_of(game);
     ASSERT_NE(object, nullptr) << "no chapter object at the card of chapter " << chapter;
     ASSERT_EQ(object->name(), ChapterObject::object_name(chapter));
-    ASSERT_EQ(game.store().frame, 0) << "the card shows while frame is 0";
+    ASSERT_EQ(game.store().story_frame, 0) << "the card shows while frame is 0";
     EXPECT_EQ(object->background_picture(), card_background);
     expect_only_track_playing(game, script.music);
 
@@ -141,9 +141,9 @@ void play_chapter(HeadlessGame& game, const ChapterScript& script, const std::ve
 
         if (entry->kind == EntryKind::choice) {
             ASSERT_LT(choices_met, answers.size()) << "more choices than the path has answers";
-            EXPECT_EQ(game.store().frame, frame) << "a choice keeps the frame until it is answered";
-            EXPECT_EQ(object->dial, entry->line);
-            EXPECT_EQ(object->char_key, narration_speaker);
+            EXPECT_EQ(game.store().story_frame, frame) << "a choice keeps the frame until it is answered";
+            EXPECT_EQ(object->shown_line, entry->line);
+            EXPECT_EQ(object->speaker_key, narration_speaker);
             std::vector<int> offered(entry->options.size());
             std::iota(offered.begin(), offered.end(), 0);
             ASSERT_EQ(answers_standing(game), offered);
@@ -153,15 +153,15 @@ void play_chapter(HeadlessGame& game, const ChapterScript& script, const std::ve
             const AnswerButtonKind& button = answer_button_kind(answer);
             game.tap(button.x, button.y);
             EXPECT_EQ(game.records("answer").size(), answers_before + 1) << "one press records one answer";
-            EXPECT_EQ(game.store().temp_choice, answer);
+            EXPECT_EQ(game.store().last_answer, answer);
             EXPECT_TRUE(answers_standing(game).empty()) << "every answer button goes with the answer";
             last_answer = answer;
             // Whether the answer's press also runs the next frame is the
             // machine's choice; either way the frame moves on by exactly one.
-            if (game.store().frame == frame + 2) {
+            if (game.store().story_frame == frame + 2) {
                 frame_already_shown = true;
             } else {
-                ASSERT_EQ(game.store().frame, frame + 1) << "the answer moves the frame on by one";
+                ASSERT_EQ(game.store().story_frame, frame + 1) << "the answer moves the frame on by one";
             }
             continue;
         }
@@ -174,12 +174,12 @@ void play_chapter(HeadlessGame& game, const ChapterScript& script, const std::ve
         }
         EXPECT_EQ(object->background_picture(), picture);
         expect_only_track_playing(game, track);
-        EXPECT_EQ(game.store().frame, frame + 1) << "each press runs one frame";
+        EXPECT_EQ(game.store().story_frame, frame + 1) << "each press runs one frame";
 
         if (entry->kind == EntryKind::end) {
             EXPECT_EQ(frame, script.end_frame);
-            EXPECT_EQ(object->dial, "");
-            EXPECT_EQ(object->char_key, narration_speaker);
+            EXPECT_EQ(object->shown_line, "");
+            EXPECT_EQ(object->speaker_key, narration_speaker);
             EXPECT_EQ(object->background_picture(), end_picture);
             EXPECT_EQ(game.store().current_chapter, chapter + 1);
             EXPECT_EQ(saved_chapter(game), chapter + 1) << "the end frame saves the next chapter";
@@ -187,8 +187,8 @@ void play_chapter(HeadlessGame& game, const ChapterScript& script, const std::ve
         } else {
             ASSERT_EQ(entry->kind, EntryKind::line);
             EXPECT_LT(frame, script.end_frame);
-            EXPECT_EQ(object->dial, entry->line);
-            EXPECT_EQ(object->char_key, entry->speaker);
+            EXPECT_EQ(object->shown_line, entry->line);
+            EXPECT_EQ(object->speaker_key, entry->speaker);
         }
     }
     EXPECT_EQ(choices_met, answers.size()) << "the path met fewer choices than it has answers";
@@ -208,8 +208,8 @@ void play_chapter(HeadlessGame& game, const ChapterScript& script, const std::ve
     object = chapter_of(game);
     ASSERT_NE(object, nullptr) << "the restart opens no chapter";
     EXPECT_EQ(object->name(), ChapterObject::object_name(chapter + 1));
-    EXPECT_EQ(game.store().frame, 0);
-    EXPECT_EQ(game.store().temp_choice, 0);
+    EXPECT_EQ(game.store().story_frame, 0);
+    EXPECT_EQ(game.store().last_answer, 0);
     EXPECT_EQ(object->background_picture(), card_background);
 }
 

@@ -139,12 +139,12 @@ TEST(MainMenu, TheSoundToggleSwitchesTheGainAndItsPictureOnEachPress) {
     ASSERT_NE(toggle, nullptr);
     EXPECT_EQ(toggle->sub_image(), 1);
     tap_on(game, "button_sound");
-    EXPECT_EQ(game.store().master_volume, 0);
+    EXPECT_FALSE(game.store().sound_on);
     EXPECT_EQ(game.audio.master_gain(), 0);
     EXPECT_EQ(sprites_drawn(game, "spr_button_sound").at(0).sub_image, 0);
     game.ticks(3);
     tap_on(game, "button_sound");
-    EXPECT_EQ(game.store().master_volume, 1);
+    EXPECT_TRUE(game.store().sound_on);
     EXPECT_EQ(game.audio.master_gain(), 1);
     EXPECT_EQ(sprites_drawn(game, "spr_button_sound").at(0).sub_image, 1);
     const auto gains = game.records("gain");
@@ -165,7 +165,7 @@ TEST(MainMenu, BackspaceAfterTheSoundWasTurnedOffStartsAgainWithTheSoundOn) {
     ASSERT_EQ(game.audio.master_gain(), 0);
     game.key(keys::backspace);
     EXPECT_EQ(game.records("restart_game").size(), 1u);
-    EXPECT_EQ(game.store().master_volume, 1);
+    EXPECT_TRUE(game.store().sound_on);
     EXPECT_EQ(game.audio.master_gain(), 1);
     EXPECT_EQ(game.last("gain")->number("value"), 1);
 }
@@ -173,7 +173,7 @@ TEST(MainMenu, BackspaceAfterTheSoundWasTurnedOffStartsAgainWithTheSoundOn) {
 TEST(MainMenu, TheSoundToggleShowsASettingMadeElsewhere) {
     HeadlessGame game(tiny_library());
     reach_menu_from_title(game);
-    game.store().master_volume = 0;
+    game.store().sound_on = false;
     game.tick();
     EXPECT_EQ(sprites_drawn(game, "spr_button_sound").at(0).sub_image, 0);
 }

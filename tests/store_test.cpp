@@ -17,11 +17,11 @@ TEST(Store, GameStartSetsThePlayStateAndInitialisesTheAdsOnce) {
     HeadlessGame game;
     game.start();
     const Store& store = game.store();
-    EXPECT_EQ(store.frame, 0);
+    EXPECT_EQ(store.story_frame, 0);
     EXPECT_EQ(store.current_chapter, 1);
     EXPECT_EQ(store.cash, 148);
-    EXPECT_EQ(store.sexpref, 2);
-    EXPECT_EQ(store.master_volume, 1);
+    EXPECT_EQ(store.partner_preference, 2);
+    EXPECT_TRUE(store.sound_on);
     EXPECT_EQ(store.choice_d, "");
     ASSERT_EQ(game.ads.initialised_with().size(), 1u);
     EXPECT_EQ(game.ads.initialised_with()[0], "0123456789abcdef0123456789abcdef");
@@ -137,10 +137,10 @@ TEST_P(AdvanceKeys, RunTheNextFrameOncePerPress) {
     HeadlessGame game({script_from_file("tests/data/scripts/branching.txt")});
     game.start("rm_chapter", 2);
     game.tick({InputEvent::key_down(GetParam().key), InputEvent::key_down(GetParam().key, true)});
-    EXPECT_EQ(game.store().frame, 1);
-    EXPECT_EQ(chapter_of(game)->dial, "The office was quiet at nine.");
+    EXPECT_EQ(game.store().story_frame, 1);
+    EXPECT_EQ(chapter_of(game)->shown_line, "The office was quiet at nine.");
     game.key(GetParam().key);
-    EXPECT_EQ(game.store().frame, 2);
+    EXPECT_EQ(game.store().story_frame, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, AdvanceKeys,
@@ -156,7 +156,7 @@ TEST(Store, OtherKeysRunNoFrame) {
     for (const int key : {keys::digit_1, 65, 37, 33, 40}) {  // 1, A, Left, Page Up, Down
         game.key(key);
     }
-    EXPECT_EQ(game.store().frame, 0);
+    EXPECT_EQ(game.store().story_frame, 0);
 }
 
 TEST(Store, ZDuringChapterOneSavesZero) {
@@ -177,14 +177,14 @@ TEST(Store, EscapeEndsTheProgram) {
 TEST(Store, BackspaceRestartsTheGameAfreshButKeepsTheAdsInitialisedOnce) {
     HeadlessGame game;
     game.start("rm_chapter", 5);
-    game.store().master_volume = 0;
+    game.store().sound_on = false;
     game.store().cash = 7;
     game.tick({InputEvent::key_down(keys::backspace), InputEvent::key_down(keys::backspace, true)});
     EXPECT_EQ(game.records("restart_game").size(), 1u);
     EXPECT_EQ(game.runtime().room_name(), "rm_chapter");
     EXPECT_EQ(game.store().current_chapter, 1);
     EXPECT_EQ(game.store().cash, 148);
-    EXPECT_EQ(game.store().master_volume, 1);
+    EXPECT_TRUE(game.store().sound_on);
     EXPECT_EQ(game.audio.master_gain(), 1);
     EXPECT_EQ(game.ads.initialised_with().size(), 1u);
 }

@@ -62,7 +62,7 @@ void expect_text(const DrawCommand& command, double x, double y, const std::stri
 
 TEST(DialogueBox, IsABlueRoundedBoxWithASilverRimAndTheLineInTheDialogueFont) {
     LooseChapter chapter;
-    chapter->dial = "Morning. Ready for a #question?";
+    chapter->shown_line = "Morning. Ready for a #question?";
     DisplayList list("font_chapter_title");
     list.set_draw_opacity(0.3);
     draw_dialogue(list, *chapter);
@@ -90,7 +90,7 @@ TEST(DialogueBox, IsABlueRoundedBoxWithASilverRimAndTheLineInTheDialogueFont) {
 
 TEST(DialogueBox, AnEmptyLineDrawsNothingAndLeavesFontAndOpacityAlone) {
     LooseChapter chapter;
-    chapter->dial = "";
+    chapter->shown_line = "";
     DisplayList list("font_chapter_title");
     list.set_draw_opacity(0.3);
     draw_dialogue(list, *chapter);
@@ -102,8 +102,8 @@ TEST(DialogueBox, AnEmptyLineDrawsNothingAndLeavesFontAndOpacityAlone) {
 // The box and the line with its speaker, as a chapter at this look draws them.
 DisplayList line_drawn(const DialogueBoxLook* look) {
     LooseChapter chapter(look);
-    chapter->dial = "Morning.";
-    chapter->char_key = "Chris";
+    chapter->shown_line = "Morning.";
+    chapter->speaker_key = "Chris";
     DisplayList list("font_dialogue");
     draw_dialogue(list, *chapter);
     draw_character(list, *chapter);
@@ -190,8 +190,8 @@ class CastRowDrawing : public ::testing::TestWithParam<CastCase> {};
 TEST_P(CastRowDrawing, PortraitStandsOnItsPointAndTheLabelCarriesItsColours) {
     const CastCase& row = GetParam();
     LooseChapter chapter;
-    chapter->char_key = row.key;
-    chapter->npc_state = 0;
+    chapter->speaker_key = row.key;
+    chapter->portrait_image = 0;
     DisplayList list("font_dialogue");
     draw_character(list, *chapter);
 
@@ -245,7 +245,7 @@ class NoCastRow : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(NoCastRow, DrawsNeitherPortraitNorLabel) {
     LooseChapter chapter;
-    chapter->char_key = GetParam();
+    chapter->speaker_key = GetParam();
     DisplayList list("font_dialogue");
     draw_character(list, *chapter);
     EXPECT_TRUE(list.commands().empty());
@@ -256,8 +256,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, NoCastRow, ::testing::Values("story", "", "Nobody
 
 TEST(PortraitAndLabel, ThePortraitShowsTheSubImageOfNpcState) {
     LooseChapter chapter;
-    chapter->char_key = "Sid";
-    chapter->npc_state = 2;
+    chapter->speaker_key = "Sid";
+    chapter->portrait_image = 2;
     DisplayList list("font_dialogue");
     draw_character(list, *chapter);
     ASSERT_FALSE(list.commands().empty());
@@ -428,8 +428,8 @@ TEST(CurrentFont, ALabelRightAfterTheCardIsInTheTitleFontAndCarriesIntoTheNextTi
     DisplayList list("");
     draw_chapter_start(list, *chapter);
     list.begin_tick();
-    chapter->char_key = "Chris";
-    chapter->dial = "";
+    chapter->speaker_key = "Chris";
+    chapter->shown_line = "";
     draw_dialogue(list, *chapter);
     draw_character(list, *chapter);
     ASSERT_EQ(list.commands().size(), 2u);

@@ -33,22 +33,22 @@ class FrameJump : public ::testing::Test {
 
 TEST_F(FrameJump, FrameZeroIsTheFirstLineWithItsPicture) {
     EXPECT_EQ(jump(0), std::nullopt);
-    EXPECT_EQ(chapter_of(game_)->dial, "The office was quiet at nine.");
+    EXPECT_EQ(chapter_of(game_)->shown_line, "The office was quiet at nine.");
     EXPECT_EQ(chapter_of(game_)->background_picture(), 61);
-    EXPECT_EQ(game_.store().frame, 1);
+    EXPECT_EQ(game_.store().story_frame, 1);
     EXPECT_EQ(game_.runtime().tick_count(), 1) << "the jump takes no tick";
 }
 
 TEST_F(FrameJump, AChoiceFrameStandsWithItsButtons) {
     EXPECT_EQ(jump(2), std::nullopt);
     EXPECT_EQ(answers_standing(game_), (std::vector<int>{0, 1, 2}));
-    EXPECT_EQ(chapter_of(game_)->dial, "Which app made the company's name?");
+    EXPECT_EQ(chapter_of(game_)->shown_line, "Which app made the company's name?");
 }
 
 TEST_F(FrameJump, AFrameInABranchIsTheBranchOfTheAnswerGiven) {
     EXPECT_EQ(jump(3, 1), std::nullopt);
-    EXPECT_EQ(chapter_of(game_)->dial, "Exactly right.");
-    EXPECT_EQ(game_.store().temp_choice, 1);
+    EXPECT_EQ(chapter_of(game_)->shown_line, "Exactly right.");
+    EXPECT_EQ(game_.store().last_answer, 1);
     EXPECT_TRUE(answers_standing(game_).empty());
 }
 
@@ -65,7 +65,7 @@ TEST_F(FrameJump, TheEndFrameAndBeyondAreRefusedAndNothingIsSaved) {
     EXPECT_EQ(*why, "chapter 2 shows frames 0 to 5 before its end frame 6");
     EXPECT_EQ(jump(-1).has_value(), true);
     EXPECT_EQ(game_.save.writes_, 0);
-    EXPECT_EQ(game_.store().frame, 0);
+    EXPECT_EQ(game_.store().story_frame, 0);
 }
 
 TEST(FrameJumpOutsideAChapter, SaysNoChapterIsPlaying) {
@@ -120,9 +120,9 @@ TEST_F(EditedChapter, AnEditShowsAtTheFrameOnShow) {
     reload_chapter(game.game(), game.data(), 2, faults);
     game.tick();
     EXPECT_TRUE(faults.empty());
-    EXPECT_EQ(chapter_of(game)->dial, "Spot on, that.");
-    EXPECT_EQ(game.store().frame, 4);
-    EXPECT_EQ(game.store().temp_choice, 1);
+    EXPECT_EQ(chapter_of(game)->shown_line, "Spot on, that.");
+    EXPECT_EQ(game.store().story_frame, 4);
+    EXPECT_EQ(game.store().last_answer, 1);
     EXPECT_EQ(game.data().scripts.chapter(2)->entry_for(3, 1)->line, "Spot on, that.");
 }
 
@@ -141,8 +141,8 @@ TEST_F(EditedChapter, AFaultyEditIsReportedByLineAndTheChapterPlaysOn) {
     game.tick();
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_EQ(faults[0].to_string(), chapter_file().string() + ":9: unknown speaker 'Nobody'");
-    EXPECT_EQ(chapter_of(game)->dial, "Morning. Ready for a question?");
-    EXPECT_EQ(game.store().frame, 2);
+    EXPECT_EQ(chapter_of(game)->shown_line, "Morning. Ready for a question?");
+    EXPECT_EQ(game.store().story_frame, 2);
     game.tap();
     EXPECT_EQ(answers_standing(game), (std::vector<int>{0, 1, 2}));
 }

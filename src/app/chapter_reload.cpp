@@ -1,7 +1,6 @@
 #include "app/chapter_reload.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/game_data.h"
 #include "app/velune_game.h"
@@ -33,9 +32,8 @@ void reload_chapter(VeluneGame& game, GameData& data, int number, std::vector<Sc
     const bool on_show = !chapters.empty() && chapters.front()->script().number == number;
     // The frame on show: a choice stands at its own frame, a line is the one
     // before the frame the next press runs.
-    const int frame =
-        static_cast<int>(std::floor(store.frame)) - (runtime.all<AnswerButton>().empty() ? 1 : 0);
-    const int answer = std::max(0, static_cast<int>(store.temp_choice));
+    const int frame = store.story_frame - (runtime.all<AnswerButton>().empty() ? 1 : 0);
+    const int answer = std::max(0, store.last_answer);
     data.scripts.add(std::move(result.script));
     if (!on_show) {
         return;

@@ -723,7 +723,7 @@ BarState ReadingComforts::bar_state() const {
     state.auto_forward = auto_.on();
     state.skip = skip_.on();
     state.voice = voice_on_;
-    state.sound = store_ == nullptr || store_->master_volume != 0;
+    state.sound = store_ == nullptr || store_->sound_on;
     state.help = help_panel_.is_open();
     return state;
 }

@@ -37,7 +37,7 @@ struct ChapterScript {
     std::vector<ScriptEntry> entries;
     int end_frame = 0;
 
-    // The entry that a press runs while `frame` is `frame` and the last answer
+    // The entry that a press runs while the story frame is `frame` and the last answer
     // was `answer`; nothing when no entry matches.
     const ScriptEntry* entry_for(int frame, int answer) const;
 

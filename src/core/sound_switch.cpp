@@ -6,13 +6,8 @@
 namespace velune {
 
 void toggle_sound(Store& store, Runtime& runtime) {
-    if (store.master_volume == 0) {
-        store.master_volume = 1;
-        runtime.set_master_gain(1);
-    } else if (store.master_volume == 1) {
-        store.master_volume = 0;
-        runtime.set_master_gain(0);
-    }
+    store.sound_on = !store.sound_on;
+    runtime.set_master_gain(store.sound_on ? 1 : 0);
 }
 
 }  // namespace velune

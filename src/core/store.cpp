@@ -31,19 +31,9 @@ void Store::init_game() {
 }
 
 void Store::set_up_play_state() {
-    frame = 0;
-    choice_a.clear();
-    choice_b.clear();
-    choice_c.clear();
-    choice_d.clear();
-    temp_choice = 0;
-    master_volume = 1;
-    current_chapter = 1;
-    cash = 148;
-    followers = 12 + std::round(runtime().random().real(5));
-    sexpref = 2;
-    player_look.reset();
-    player_name.clear();
+    PlayState& state = *this;
+    state = PlayState{};
+    followers += std::round(runtime().random().real(5));
 }
 
 void Store::store_reset() {
@@ -56,7 +46,7 @@ void Store::store_reset() {
 void Store::save_game() {
     SaveStorage& storage = runtime().save_storage();
     const StoredText existing = storage.read();
-    const SavedValues values{cash, followers, sexpref, current_chapter};
+    const SavedValues values{cash, followers, partner_preference, current_chapter};
     // A write that fails goes unnoticed by the player; the play state stands.
     const bool written =
         !existing.is_unreadable() && storage.write(write_saved_values(existing.existing(), values));
@@ -66,11 +56,11 @@ void Store::save_game() {
 void Store::load_game() {
     const StoredText stored = runtime().save_storage().read();
     if (stored.is_present()) {
-        SavedValues values{cash, followers, sexpref, current_chapter};
+        SavedValues values{cash, followers, partner_preference, current_chapter};
         read_saved_values(stored.text, values);
         cash = values.cash;
         followers = values.followers;
-        sexpref = values.sexpref;
+        partner_preference = values.sexpref;
         current_chapter = values.current_chapter;
     }
     with_saved_values(runtime().trace().event("load"));
@@ -79,7 +69,7 @@ void Store::load_game() {
 Trace::Event& Store::with_saved_values(Trace::Event&& record) const {
     return record.with("cash", cash)
         .with("followers", followers)
-        .with("sexpref", sexpref)
+        .with("sexpref", partner_preference)
         .with("current_chapter", current_chapter);
 }
 

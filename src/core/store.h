@@ -9,13 +9,15 @@
 #include <optional>
 #include <string>
 
+#include "core/play_state.h"
 #include "core/player_actions.h"
 #include "engine/object.h"
 #include "engine/trace.h"
 
 namespace velune {
 
-class Store final : public Object {
+// The play state is the store's own: `store.current_chapter` and so on.
+class Store final : public Object, public PlayState {
   public:
     explicit Store(std::string advertising_identifier);
 
@@ -28,21 +30,6 @@ class Store final : public Object {
     void store_reset();
     void save_game();
     void load_game();
-
-    // The play state.
-    double frame = 0;
-    double temp_choice = 0;
-    std::string choice_a;
-    std::string choice_b;
-    std::string choice_c;
-    std::string choice_d;
-    double master_volume = 1;
-    double current_chapter = 1;
-    double cash = 148;
-    double followers = 12;
-    double sexpref = 2;
-    std::optional<int> player_look;
-    std::string player_name;
 
   private:
     void take_action(PlayerAction action);

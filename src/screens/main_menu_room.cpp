@@ -118,7 +118,7 @@ void SoundToggle::on_update() {
 }
 
 void SoundToggle::show_setting() {
-    image_index = store_.master_volume == 0 ? 0 : 1;
+    image_index = store_.sound_on ? 1 : 0;
 }
 
 void SoundToggle::on_press(double, double) {

@@ -43,8 +43,8 @@ const std::string& AnswerButton::text() const {
 }
 
 void AnswerButton::on_press(double, double) {
-    store_.temp_choice = kind_.answer;
-    store_.frame += 1;
+    store_.last_answer = kind_.answer;
+    store_.story_frame += 1;
     runtime().trace().event("answer").with("value", kind_.answer);
     if (listener_ != nullptr) {
         listener_->answer_chosen(kind_.answer, text());

@@ -1,6 +1,6 @@
 // The answer buttons `button_choice_a` to `button_choice_d`: one family that
 // differs only in position, answer value and the answer text it shows. A
-// press on one records its answer in `temp_choice`, moves the story on by one
+// press on one records its answer in `last_answer`, moves the story on by one
 // frame and removes the whole choice group. Each stands on the plate of
 // `AnswerPlate`, one line or two tall as its answer needs.
 #pragma once

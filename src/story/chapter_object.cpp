@@ -1,6 +1,5 @@
 #include "story/chapter_object.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "core/store.h"
@@ -44,15 +43,15 @@ ChapterObject::ChapterObject(const ChapterScript& script, const CastTable& cast,
 void ChapterObject::on_create() {
     runtime().stop_all_sounds();
     runtime().play_sound(script_.music, true);
-    store_.frame = 0;
-    store_.temp_choice = 0;
-    char_key.clear();
-    dial.clear();
-    npc_state = 0;
+    store_.story_frame = 0;
+    store_.last_answer = 0;
+    speaker_key.clear();
+    shown_line.clear();
+    portrait_image = 0;
     chapter_title = script_.title;
     chapter_number = script_.label;
     store_.current_chapter = script_.number;
-    lay_id = runtime().layer(background_layer_name);
+    background_layer = runtime().layer(background_layer_name);
     set_picture(card_background);
     if (listener_ != nullptr) {
         listener_->card_shown(script_.number, chapter_number, chapter_title);
@@ -60,13 +59,13 @@ void ChapterObject::on_create() {
 }
 
 void ChapterObject::set_picture(int picture_id) {
-    if (lay_id != nullptr) {
-        lay_id->background_picture = picture_id;
+    if (background_layer != nullptr) {
+        background_layer->background_picture = picture_id;
     }
 }
 
 std::optional<int> ChapterObject::background_picture() const {
-    return lay_id != nullptr ? lay_id->background_picture : std::nullopt;
+    return background_layer != nullptr ? background_layer->background_picture : std::nullopt;
 }
 
 void ChapterObject::on_press_anywhere(double, double) {
@@ -74,10 +73,9 @@ void ChapterObject::on_press_anywhere(double, double) {
 }
 
 void ChapterObject::advance() {
-    npc_state = 0;
-    const ScriptEntry* entry =
-        script_.entry_for(static_cast<int>(std::floor(store_.frame)), static_cast<int>(store_.temp_choice));
-    if (entry != nullptr && entry->frame == store_.frame) {
+    portrait_image = 0;
+    const ScriptEntry* entry = script_.entry_for(store_.story_frame, store_.last_answer);
+    if (entry != nullptr && entry->frame == store_.story_frame) {
         switch (entry->kind) {
             case EntryKind::line:
                 run_line(*entry);
@@ -97,7 +95,7 @@ void ChapterObject::advance() {
 }
 
 void ChapterObject::run_line(const ScriptEntry& entry) {
-    char_key = entry.speaker;
+    speaker_key = entry.speaker;
     if (entry.background) {
         set_picture(*entry.background);
     }
@@ -105,15 +103,15 @@ void ChapterObject::run_line(const ScriptEntry& entry) {
         runtime().stop_all_sounds();
         runtime().play_sound(*entry.music, true);
     }
-    dial = entry.line;
-    store_.frame += 1;
+    shown_line = entry.line;
+    store_.story_frame += 1;
     if (listener_ != nullptr) {
-        listener_->line_shown(char_key, dial);
+        listener_->line_shown(speaker_key, shown_line);
     }
 }
 
 void ChapterObject::run_choice(const ScriptEntry& entry) {
-    char_key = narration_speaker;
+    speaker_key = narration_speaker;
     std::string Store::*const texts[answers_shown] = {&Store::choice_a, &Store::choice_b, &Store::choice_c};
     for (std::size_t answer = 0; answer < entry.options.size() && answer < answers_shown; ++answer) {
         store_.*texts[answer] = entry.options[answer];
@@ -133,17 +131,17 @@ void ChapterObject::run_choice(const ScriptEntry& entry) {
                                            static_cast<int>(answer), listener_);
         }
     }
-    dial = entry.line;
+    shown_line = entry.line;
     if (listener_ != nullptr) {
-        listener_->question_shown(dial, entry.options);
+        listener_->question_shown(shown_line, entry.options);
     }
 }
 
 void ChapterObject::run_end() {
-    char_key = narration_speaker;
+    speaker_key = narration_speaker;
     set_picture(end_picture);
-    dial.clear();
-    store_.frame += 1;
+    shown_line.clear();
+    store_.story_frame += 1;
     end_chapter(store_);
     if (listener_ != nullptr) {
         listener_->end_shown();
@@ -153,9 +151,9 @@ void ChapterObject::run_end() {
 void ChapterObject::trace_step() {
     auto event = runtime().trace().event("step");
     event.with("chapter", script_.number)
-        .with("frame", store_.frame)
-        .with("char", char_key)
-        .with("dial", dial);
+        .with("frame", store_.story_frame)
+        .with("char", speaker_key)
+        .with("dial", shown_line);
     if (const auto picture = background_picture()) {
         event.with("bg", *picture);
     } else {
@@ -180,18 +178,18 @@ void ChapterObject::take(PlayerAction action) {
 }
 
 void ChapterObject::on_draw(Canvas& canvas) {
-    if (store_.frame == 0) {
+    if (store_.story_frame == 0) {
         draw_chapter_start(canvas, *this);
-    } else if (store_.frame > 0 && listener_ != nullptr && listener_->box_hidden()) {
+    } else if (store_.story_frame > 0 && listener_ != nullptr && listener_->box_hidden()) {
         draw_portrait(canvas, *this);
-    } else if (store_.frame > 0) {
+    } else if (store_.story_frame > 0) {
         draw_dialogue(canvas, *this);
         draw_character(canvas, *this);
     }
 }
 
 void ChapterObject::add_upcoming_pictures(UpcomingPictures& upcoming) const {
-    const int frame = static_cast<int>(store_.frame);
+    const int frame = store_.story_frame;
     for (const int picture : script_.upcoming_backgrounds(frame, backgrounds_prepared_ahead)) {
         upcoming.backgrounds.push_back(picture);
     }
@@ -207,7 +205,7 @@ void ChapterObject::add_upcoming_pictures(UpcomingPictures& upcoming) const {
 }
 
 void ChapterObject::add_upcoming_texts(UpcomingPictures& upcoming) const {
-    const int frame = static_cast<int>(store_.frame);
+    const int frame = store_.story_frame;
     // Drawn as the dialogue box, the portrait and the answer buttons will
     // draw them: the label and the answers in the dialogue font, which the
     // box has just chosen.

@@ -1,6 +1,6 @@
 // A chapter object, `chapter_01` to `chapter_16`: the chapter step machine.
 // Every press anywhere runs one story frame of its script (the advance step);
-// every tick it draws the chapter card while `frame` is 0, and afterwards the
+// every tick it draws the chapter card while the story frame is 0, and afterwards the
 // dialogue box with the speaker's portrait and name label; the answer keys
 // press its answer buttons. All sixteen chapters are this one class over
 // sixteen scripts.
@@ -34,8 +34,8 @@ class ChapterObject final : public Object, public ActionTaker {
     void take(PlayerAction action) override;
     void on_draw(Canvas& canvas) override;
 
-    // The advance step: one story frame, chosen by `frame` and, inside a
-    // branch block, by `temp_choice`.
+    // The advance step: one story frame, chosen by the story frame and,
+    // inside a branch block, by the last answer.
     void advance();
 
     const ChapterScript& script() const { return script_; }
@@ -49,12 +49,13 @@ class ChapterObject final : public Object, public ActionTaker {
     std::optional<int> background_picture() const;
 
     // The chapter object's own fields.
-    std::string char_key;  // `char`: the speaker key of the line on show
-    std::string dial;      // the line on show; empty shows no dialogue box
-    int npc_state = 0;     // sub-image of the speaker's portrait
+    std::string speaker_key;  // `char`: the speaker key of the line on show
+    std::string shown_line;   // `dial`: the line on show; empty shows no dialogue box
+    int portrait_image = 0;   // `npc_state`: the sub-image of the speaker's portrait
     std::string chapter_title;
     std::string chapter_number;
-    Layer* lay_id = nullptr;  // the room layer "layer_background", whose background element shows the picture
+    // `lay_id`: the room layer "layer_background", whose background element shows the picture.
+    Layer* background_layer = nullptr;
 
     static std::string object_name(int chapter);
 

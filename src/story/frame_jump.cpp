@@ -33,7 +33,7 @@ std::optional<std::string> play_to_frame(Runtime& runtime, Store& store, int fra
     // Each press runs one frame, or answers a choice and runs the frame after it.
     for (std::size_t press = 0; press <= script.entries.size(); ++press) {
         const std::vector<AnswerButton*> buttons = runtime.all<AnswerButton>();
-        if (store.frame > frame || (store.frame == frame && !buttons.empty())) {
+        if (store.story_frame > frame || (store.story_frame == frame && !buttons.empty())) {
             return std::nullopt;
         }
         if (buttons.empty()) {

@@ -34,7 +34,7 @@ void ConfirmLookButton::on_create() {
 }
 
 void ConfirmLookButton::on_press(double, double) {
-    store_.frame += 1;
+    store_.story_frame += 1;
     const auto pickers = runtime().all<LookPicker>();
     if (!pickers.empty()) {
         store_.player_look = pickers.front()->sub_image();

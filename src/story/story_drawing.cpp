@@ -51,11 +51,11 @@ void draw_chapter_start(Canvas& canvas, const ChapterObject& chapter) {
 }
 
 void draw_dialogue(Canvas& canvas, const ChapterObject& chapter) {
-    if (chapter.dial.empty()) {
+    if (chapter.shown_line.empty()) {
         return;
     }
     draw_dialogue_box(canvas, chapter.box_look(), dialogue_box_left, dialogue_box_top, dialogue_box_right,
-                      dialogue_box_bottom, chapter.dial);
+                      dialogue_box_bottom, chapter.shown_line);
 }
 
 void draw_dialogue_box(Canvas& canvas, const DialogueBoxLook& look, double left, double top, double right,
@@ -78,9 +78,9 @@ void draw_character(Canvas& canvas, const ChapterObject& chapter) {
 }
 
 const CastRow* draw_portrait(Canvas& canvas, const ChapterObject& chapter) {
-    const CastRow* row = chapter.cast().find(chapter.char_key);
+    const CastRow* row = chapter.cast().find(chapter.speaker_key);
     if (row != nullptr) {
-        canvas.sprite(SpriteDraw{row->portrait, chapter.npc_state, row->portrait_x, row->portrait_y});
+        canvas.sprite(SpriteDraw{row->portrait, chapter.portrait_image, row->portrait_x, row->portrait_y});
     }
     return row;
 }

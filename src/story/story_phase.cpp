@@ -12,13 +12,13 @@ StoryPhase story_phase(const Runtime& runtime, const Store& store) {
     if (chapters.empty()) {
         return StoryPhase::no_chapter;
     }
-    if (store.frame == 0) {
+    if (store.story_frame == 0) {
         return StoryPhase::card;
     }
     if (!runtime.all<AnswerButton>().empty()) {
         return StoryPhase::awaiting_answer;
     }
-    if (store.frame > chapters.front()->script().end_frame) {
+    if (store.story_frame > chapters.front()->script().end_frame) {
         return StoryPhase::closed;
     }
     return StoryPhase::reading;

@@ -37,7 +37,7 @@ bool is_whole(double value) {
 }
 
 SavedValues saved_values_of(const Store& store) {
-    return SavedValues{store.cash, store.followers, store.sexpref, store.current_chapter};
+    return SavedValues{store.cash, store.followers, store.partner_preference, store.current_chapter};
 }
 
 std::optional<SavedValues> read_back(const std::string& text) {
@@ -100,21 +100,18 @@ class CheckedSaveStorage final : public SaveStorage {
 };
 
 std::optional<std::string> fault_in_play_state(const Store& store) {
-    if (!is_whole(store.frame) || store.frame < 0) {
-        return "frame is " + std::to_string(store.frame);
+    if (store.story_frame < 0) {
+        return "the story frame is " + std::to_string(store.story_frame);
     }
-    if (store.temp_choice != 0 && store.temp_choice != 1 && store.temp_choice != 2 &&
-        store.temp_choice != 3) {
-        return "temp_choice is " + std::to_string(store.temp_choice);
+    if (store.last_answer < 0 || store.last_answer > 3) {
+        return "the last answer is " + std::to_string(store.last_answer);
     }
     if (!is_whole(store.current_chapter)) {
         return "current_chapter is " + std::to_string(store.current_chapter);
     }
-    if (!is_whole(store.followers) || !std::isfinite(store.cash) || !std::isfinite(store.sexpref)) {
+    if (!is_whole(store.followers) || !std::isfinite(store.cash) ||
+        !std::isfinite(store.partner_preference)) {
         return "a saved number is not finite or not whole: " + describe(saved_values_of(store));
-    }
-    if (store.master_volume != 0 && store.master_volume != 1) {
-        return "master_volume is " + std::to_string(store.master_volume);
     }
     return std::nullopt;
 }
@@ -274,7 +271,7 @@ void Soak::check_tick(VeluneGame& game, const DisplayList& frame) {
     }
     for (const ChapterObject* chapter : runtime.all<ChapterObject>()) {
         report_.chapters_shown.insert(chapter->script().number);
-        if (store.frame == chapter->script().end_frame + 1) {
+        if (store.story_frame == chapter->script().end_frame + 1) {
             report_.chapters_ended.insert(chapter->script().number);
         }
     }
