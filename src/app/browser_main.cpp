@@ -17,6 +17,7 @@
 #include "app/game_data.h"
 #include "app/velune_session.h"
 #include "comforts/spoken_text.h"
+#include "core/save_file.h"
 #include "platform/posix/file_save_storage.h"
 #include "platform/sdl/asset_failure.h"
 #include "platform/sdl/sdl_audio.h"
@@ -82,7 +83,7 @@ int open_game(const CommandLine& command_line) {
     game->audio = std::make_unique<SdlAudio>(game->data.catalogue);
     game->loop = std::make_unique<CanvasLoop>(*game->window, game->data.catalogue, *game->audio);
     const std::string save_folder = command_line.save_folder.value_or(browser_page::save_folder);
-    game->files = std::make_unique<FileSaveStorage>(std::filesystem::path(save_folder) / "savegame.ini");
+    game->files = std::make_unique<FileSaveStorage>(std::filesystem::path(save_folder) / save_file_name);
     game->save_storage = std::make_unique<StoredSaveStorage>(*game->files);
     // preferences.ini beside the save, in the same stored folder.
     game->preference_files = std::make_unique<FileSaveStorage>(preferences_location(game->files->file()));

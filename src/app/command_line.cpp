@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "content/script_library.h"
 #include "engine/parse_number.h"
 #include "engine/room.h"
 
@@ -51,8 +52,9 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& arguments) 
         const auto number = arguments.size() >= 3 && arguments[1] == "chapter"
                                 ? parse_number<int>(arguments[2])
                                 : std::nullopt;
-        if (!number || *number < 1 || *number > 16) {
-            parsed.error = "inspect takes 'chapter N' with N from 1 to 16";
+        if (!number || *number < 1 || *number > ScriptLibrary::chapter_count) {
+            parsed.error =
+                "inspect takes 'chapter N' with N from 1 to " + std::to_string(ScriptLibrary::chapter_count);
             return parsed;
         }
         line.inspect_chapter = *number;

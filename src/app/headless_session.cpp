@@ -8,6 +8,7 @@
 
 #include "app/input_script.h"
 #include "app/velune_session.h"
+#include "core/save_file.h"
 #include "engine/headless/headless_audio.h"
 #include "engine/headless/headless_services.h"
 #include "engine/outside_file.h"
@@ -132,7 +133,7 @@ int run_headless(const CommandLine& command_line) {
     HeadlessAudio audio;
     HeadlessLinks links;
     HeadlessAds ads;
-    FileSaveStorage save_storage(save_location(command_line.save_folder));
+    FileSaveStorage save_storage(save_location(command_line.save_folder, save_file_name));
     FileSaveStorage preferences_storage(preferences_location(save_storage.file()));
     FileSaveStorage read_lines_storage(read_lines_location(save_storage.file()));
     SdlTextMetrics text_metrics(data->catalogue);

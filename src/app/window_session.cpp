@@ -5,6 +5,7 @@
 
 #include "app/velune_session.h"
 #include "comforts/spoken_text.h"
+#include "core/save_file.h"
 #include "platform/posix/file_save_storage.h"
 #include "platform/posix/save_location.h"
 #include "platform/sdl/asset_failure.h"
@@ -47,7 +48,7 @@ class WindowScreenMode final : public ScreenMode {
 };
 
 int play(const CommandLine& command_line, GameData& data) {
-    FileSaveStorage save_storage(save_location(command_line.save_folder));
+    FileSaveStorage save_storage(save_location(command_line.save_folder, save_file_name));
     FileSaveStorage preferences_storage(preferences_location(save_storage.file()));
     FileSaveStorage read_lines_storage(read_lines_location(save_storage.file()));
     const Preferences kept = kept_preferences(preferences_storage);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "content/script_library.h"
 #include "engine/parse_number.h"
 #include "engine/text_layout.h"
 #include "engine/text_lines.h"
@@ -13,16 +14,6 @@
 namespace velune {
 
 namespace {
-
-std::string_view trim(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
 
 // Every control character but the tab, which counts as a blank.
 bool is_control_character(char c) {
@@ -95,7 +86,7 @@ class Reader {
 };
 
 void Reader::read_line(int line_number, std::string_view raw) {
-    const std::string_view line = trim(raw);
+    const std::string_view line = trim_blanks(without_carriage_return(raw));
     if (!is_valid_utf8(line)) {
         fault(line_number, "the line is not valid UTF-8");
     } else if (const auto control = std::find_if(line.begin(), line.end(), is_control_character);
@@ -116,7 +107,7 @@ void Reader::read_header(int line_number, std::string_view line) {
     static constexpr std::string_view fields[] = {"chapter", "label", "title", "music"};
     const std::string_view expected = fields[header_fields_];
     const std::size_t colon = line.find(':');
-    const std::string_view key = colon == std::string_view::npos ? line : trim(line.substr(0, colon));
+    const std::string_view key = colon == std::string_view::npos ? line : trim_blanks(line.substr(0, colon));
     if (key != expected) {
         fault(line_number, "expected the header field '" + std::string(expected) + ":' here");
         // Take the line as a frame if the header simply ended early.
@@ -129,9 +120,10 @@ void Reader::read_header(int line_number, std::string_view line) {
     const std::string_view value = colon == std::string_view::npos ? "" : line.substr(colon + 1);
     ChapterScript& script = result_.script;
     if (key == "chapter") {
-        const auto number = parse_number<int>(trim(value));
-        if (!number || *number < 1 || *number > 16) {
-            fault(line_number, "the chapter number must be a whole number from 1 to 16");
+        const auto number = parse_number<int>(trim_blanks(value));
+        if (!number || *number < 1 || *number > ScriptLibrary::chapter_count) {
+            fault(line_number, "the chapter number must be a whole number from 1 to " +
+                                   std::to_string(ScriptLibrary::chapter_count));
         } else {
             script.number = *number;
             if (expected_number_ != 0 && *number != expected_number_) {
@@ -140,14 +132,14 @@ void Reader::read_header(int line_number, std::string_view line) {
             }
         }
     } else if (key == "label") {
-        script.label = trim(value);
+        script.label = trim_blanks(value);
         char expected_label[16];
         std::snprintf(expected_label, sizeof expected_label, "Chapter %02d", script.number);
         if (script.label != expected_label) {
             fault(line_number, "the label must read '" + std::string(expected_label) + "'");
         }
     } else if (key == "title") {
-        const std::string_view quoted = trim(value);
+        const std::string_view quoted = trim_blanks(value);
         if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"') {
             fault(line_number, "the title must stand in double quotes");
         } else {
@@ -171,7 +163,7 @@ void Reader::read_header(int line_number, std::string_view line) {
             }
         }
     } else if (key == "music") {
-        script.music = trim(value);
+        script.music = trim_blanks(value);
         if (!vocabulary_.tracks.contains(script.music)) {
             fault(line_number, "unknown track '" + script.music + "'");
         }
@@ -252,8 +244,8 @@ void Reader::read_body(int line_number, std::string_view line) {
               "expected 'SPEAKER: line', 'choice:', 'branch ...:', 'rejoin', 'end' or 'restart'");
         return;
     }
-    const std::string_view head = trim(line.substr(0, colon));
-    const std::string_view text = trim(line.substr(colon + 1));
+    const std::string_view head = trim_blanks(line.substr(0, colon));
+    const std::string_view text = trim_blanks(line.substr(colon + 1));
     const std::vector<std::string_view> words = split_words(head);
 
     if (place_ == Place::choice_answers) {

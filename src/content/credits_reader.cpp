@@ -15,10 +15,8 @@ std::string read_credits(std::string_view text, std::string_view file_name,
         std::string_view text;
     };
     std::vector<Shown> lines;
-    for_each_line(text, [&](int line_number, std::string_view line) {
-        if (line.ends_with('\r')) {
-            line.remove_suffix(1);
-        }
+    for_each_line(text, [&](int line_number, std::string_view raw) {
+        const std::string_view line = without_carriage_return(raw);
         if (!line.starts_with('#')) {
             lines.push_back(Shown{line_number, line});
         }

@@ -2,22 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/text_lines.h"
 #include "engine/utf8.h"
 
 namespace velune {
 
 namespace {
-
-std::string_view trim(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && blank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
 
 std::string lower_case(std::string_view text) {
     std::string lowered(text);
@@ -62,15 +52,12 @@ IniDocument IniDocument::parse(std::string_view text) {
         if (end == std::string_view::npos) {
             end = text.size();
         }
-        std::string_view raw = text.substr(start, end - start);
+        const std::string_view raw = without_carriage_return(text.substr(start, end - start));
         start = end + 1;
-        if (!raw.empty() && raw.back() == '\r') {
-            raw.remove_suffix(1);
-        }
         if (raw.size() > longest_line || !is_clean_text(raw)) {
             continue;
         }
-        const std::string_view line = trim(raw);
+        const std::string_view line = trim_blanks(raw);
         if (line.empty()) {
             continue;
         }
@@ -82,7 +69,7 @@ IniDocument IniDocument::parse(std::string_view text) {
             const std::string_view name = line.substr(1, line.size() - 1);
             if (line.size() > 2 && line.back() == ']' &&
                 name.substr(0, name.size() - 1).find(']') == std::string_view::npos) {
-                current = &document.section_named(trim(name.substr(0, name.size() - 1)));
+                current = &document.section_named(trim_blanks(name.substr(0, name.size() - 1)));
             }
             continue;
         }
@@ -90,13 +77,13 @@ IniDocument IniDocument::parse(std::string_view text) {
         if (equals == std::string_view::npos || current->name.empty()) {
             continue;
         }
-        const std::string_view key = trim(line.substr(0, equals));
+        const std::string_view key = trim_blanks(line.substr(0, equals));
         // Keys that other readers would take apart differently are dropped.
         if (!is_plain_key(key)) {
             continue;
         }
         if (current->line_of(key) == nullptr) {
-            current->add_entry(key, trim(line.substr(equals + 1)));
+            current->add_entry(key, trim_blanks(line.substr(equals + 1)));
         }
     }
     return document;

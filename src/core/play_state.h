@@ -29,8 +29,8 @@ struct PlayState {
     double current_chapter = 1;  // save key current_chapter
     double cash = 148;           // save key cash; no use in play
     // A whole number; at game start a draw from 0 to 5 is added.
-    double followers = 12;             // save key followers; no use in play
-    double partner_preference = 2;     // save key sexpref; no use in play
+    double followers = 12;          // save key followers; no use in play
+    double partner_preference = 2;  // save key sexpref; no use in play
 
     std::optional<int> player_look;  // the sub-image the look picker confirmed
     std::string player_name;

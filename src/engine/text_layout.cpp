@@ -1,28 +1,17 @@
 #include "engine/text_layout.h"
 
+#include "engine/utf8.h"
+
 namespace velune {
 
 namespace {
-
-bool is_continuation_byte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-// The length in bytes of the UTF-8 sequence that starts at text[index].
-std::size_t sequence_length(std::string_view text, std::size_t index) {
-    std::size_t end = index + 1;
-    while (end < text.size() && is_continuation_byte(text[end])) {
-        ++end;
-    }
-    return end - index;
-}
 
 // Breaks one word that is wider than the width between characters.
 void break_long_word(std::string_view word, double wrap_width, const TextMeasure& measure,
                      std::vector<std::string>& lines) {
     std::string piece;
     for (std::size_t i = 0; i < word.size();) {
-        const std::size_t length = sequence_length(word, i);
+        const std::size_t length = utf8_step(word, i);
         const std::string candidate = piece + std::string(word.substr(i, length));
         if (!piece.empty() && measure(candidate) > wrap_width) {
             lines.push_back(piece);
@@ -99,10 +88,8 @@ std::string hash_to_line_breaks(std::string_view text) {
 
 std::size_t character_count(std::string_view text) {
     std::size_t count = 0;
-    for (const char c : text) {
-        if (!is_continuation_byte(c)) {
-            ++count;
-        }
+    for (std::size_t at = 0; at < text.size(); at += utf8_step(text, at)) {
+        ++count;
     }
     return count;
 }

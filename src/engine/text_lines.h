@@ -1,7 +1,7 @@
 // Splitting a data file's text into its lines, numbered from 1, and a line
 // into its words, for the readers of scripts, the catalogue and input files,
-// which all report their faults by line. A trailing carriage return stays on
-// the line; each reader trims as it needs.
+// which all report their faults by line, and the trimming they share. A
+// trailing carriage return stays on the line until a reader takes it off.
 #pragma once
 
 #include <algorithm>
@@ -24,6 +24,24 @@ int for_each_line(std::string_view text, Handle&& handle) {
         start = end + 1;
     }
     return line_number;
+}
+
+// The line without the carriage return of a CRLF line end.
+inline std::string_view without_carriage_return(std::string_view line) {
+    if (line.ends_with('\r')) {
+        line.remove_suffix(1);
+    }
+    return line;
+}
+
+// The text without the spaces and tabs at either end.
+inline std::string_view trim_blanks(std::string_view text) {
+    constexpr std::string_view blanks = " \t";
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
 // The words of a line: the runs of characters between blanks (spaces, tabs,

@@ -41,6 +41,11 @@ std::size_t utf8_sequence_length(std::string_view text, std::size_t at) {
     return continuation + 1;
 }
 
+std::size_t utf8_step(std::string_view text, std::size_t at) {
+    const std::size_t length = utf8_sequence_length(text, at);
+    return length == 0 ? 1 : length;
+}
+
 bool is_valid_utf8(std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t length = utf8_sequence_length(text, at);

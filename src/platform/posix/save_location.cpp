@@ -50,9 +50,10 @@ std::optional<std::filesystem::path> save_folder(const std::optional<std::string
     return folder;
 }
 
-std::optional<std::filesystem::path> save_location(const std::optional<std::string>& requested) {
+std::optional<std::filesystem::path> save_location(const std::optional<std::string>& requested,
+                                                   std::string_view file_name) {
     const auto folder = save_folder(requested, std::cerr);
-    return folder ? std::optional(*folder / "savegame.ini") : std::nullopt;
+    return folder ? std::optional(*folder / file_name) : std::nullopt;
 }
 
 }  // namespace velune

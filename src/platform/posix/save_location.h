@@ -1,4 +1,4 @@
-// Where savegame.ini lives: in --save-dir DIR when given, else in the game's
+// Where the save file lives: in --save-dir DIR when given, else in the game's
 // folder in the XDG data folder ($XDG_DATA_HOME or ~/.local/share, as
 // xdg_folders.h reads them). The place is always an absolute path, so
 // starting the game from another folder finds the same save. When no folder
@@ -10,6 +10,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace velune {
 
@@ -20,6 +21,8 @@ std::optional<std::filesystem::path> data_home(const char* xdg_data_home, const 
 // (after a message to `report`) when there is none that can be written.
 std::optional<std::filesystem::path> save_folder(const std::optional<std::string>& requested,
                                                  std::ostream& report);
-std::optional<std::filesystem::path> save_location(const std::optional<std::string>& requested);
+// The save file `file_name` in the save folder.
+std::optional<std::filesystem::path> save_location(const std::optional<std::string>& requested,
+                                                   std::string_view file_name);
 
 }  // namespace velune
