@@ -15,10 +15,10 @@
 
 #include "app/command_line.h"
 #include "app/game_data.h"
+#include "app/session_files.h"
 #include "app/velune_session.h"
 #include "comforts/spoken_text.h"
 #include "core/save_file.h"
-#include "platform/posix/file_save_storage.h"
 #include "platform/sdl/asset_failure.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_desktop_services.h"
@@ -43,12 +43,7 @@ struct BrowserGame {
     std::unique_ptr<CanvasLoop> loop;
     TabLinks links;
     DesktopAds ads;
-    std::unique_ptr<FileSaveStorage> files;
-    std::unique_ptr<StoredSaveStorage> save_storage;
-    std::unique_ptr<FileSaveStorage> preference_files;
-    std::unique_ptr<StoredSaveStorage> preferences_storage;
-    std::unique_ptr<FileSaveStorage> read_lines_files;
-    std::unique_ptr<StoredSaveStorage> read_lines_storage;
+    std::unique_ptr<SessionFiles> files;
     std::unique_ptr<SdlTextMetrics> text_metrics;
     BrowserSpeech speech{spoken_language};
     std::unique_ptr<VeluneSession> session;
@@ -83,13 +78,11 @@ int open_game(const CommandLine& command_line) {
     game->audio = std::make_unique<SdlAudio>(game->data.catalogue);
     game->loop = std::make_unique<CanvasLoop>(*game->window, game->data.catalogue, *game->audio);
     const std::string save_folder = command_line.save_folder.value_or(browser_page::save_folder);
-    game->files = std::make_unique<FileSaveStorage>(std::filesystem::path(save_folder) / save_file_name);
-    game->save_storage = std::make_unique<StoredSaveStorage>(*game->files);
-    // preferences.ini beside the save, in the same stored folder.
-    game->preference_files = std::make_unique<FileSaveStorage>(preferences_location(game->files->file()));
-    game->preferences_storage = std::make_unique<StoredSaveStorage>(*game->preference_files);
-    game->read_lines_files = std::make_unique<FileSaveStorage>(read_lines_location(game->files->file()));
-    game->read_lines_storage = std::make_unique<StoredSaveStorage>(*game->read_lines_files);
+    // The save, and preferences.ini and read_lines.txt beside it, in the
+    // folder the page stores after each write.
+    game->files = std::make_unique<SessionFiles>(
+        std::filesystem::path(save_folder) / save_file_name,
+        [](SaveStorage& file) { return std::make_unique<StoredSaveStorage>(file); });
     game->text_metrics = std::make_unique<SdlTextMetrics>(game->data.catalogue);
     the_game = game.release();
     return 0;
@@ -99,17 +92,15 @@ void start_a_play() {
     BrowserGame& game = *the_game;
     const std::uint64_t seed = game.command_line.seed_given ? game.command_line.seed : std::random_device{}();
     game.session.reset();
-    game.session = std::make_unique<VeluneSession>(
-        game.command_line, game.data,
-        VeluneSession::Backends{
-            *game.audio, game.links, game.ads, *game.save_storage,
-            ComfortServices{.speech = &game.speech,
-                            .text_metrics = game.text_metrics.get(),
-                            .preferences = game.preferences_storage.get(),
-                            .preferences_file = preferences_name(game.preference_files->file()),
-                            .read_lines = game.read_lines_storage.get(),
-                            .read_lines_file = read_lines_name(game.read_lines_files->file())}},
-        seed, browser_page::trace_wanted() ? &std::cout : nullptr);
+    game.session =
+        std::make_unique<VeluneSession>(game.command_line, game.data,
+                                        VeluneSession::Backends{.audio = *game.audio,
+                                                                .links = game.links,
+                                                                .ads = game.ads,
+                                                                .files = *game.files,
+                                                                .speech = &game.speech,
+                                                                .text_metrics = game.text_metrics.get()},
+                                        seed, browser_page::trace_wanted() ? &std::cout : nullptr);
     if (!game.session->start()) {
         browser_page::show_failure("The game cannot start in the room the address names.");
         return;

@@ -7,13 +7,13 @@
 #include <iostream>
 
 #include "app/input_script.h"
+#include "app/session_files.h"
 #include "app/velune_session.h"
 #include "core/save_file.h"
 #include "engine/headless/headless_audio.h"
 #include "engine/headless/headless_services.h"
 #include "engine/outside_file.h"
 #include "engine/utf8.h"
-#include "platform/posix/file_save_storage.h"
 #include "platform/posix/save_location.h"
 #include "platform/sdl/room_placement.h"
 #include "platform/sdl/sdl_frame_shooter.h"
@@ -133,19 +133,13 @@ int run_headless(const CommandLine& command_line) {
     HeadlessAudio audio;
     HeadlessLinks links;
     HeadlessAds ads;
-    FileSaveStorage save_storage(save_location(command_line.save_folder, save_file_name));
-    FileSaveStorage preferences_storage(preferences_location(save_storage.file()));
-    FileSaveStorage read_lines_storage(read_lines_location(save_storage.file()));
+    SessionFiles files(save_location(command_line.save_folder, save_file_name));
     SdlTextMetrics text_metrics(data->catalogue);
     // Self-voicing is recorded into the trace, never spoken.
-    VeluneSession session(command_line, *data,
-                          {audio, links, ads, save_storage,
-                           ComfortServices{.text_metrics = &text_metrics,
-                                           .preferences = &preferences_storage,
-                                           .preferences_file = preferences_name(preferences_storage.file()),
-                                           .read_lines = &read_lines_storage,
-                                           .read_lines_file = read_lines_name(read_lines_storage.file())}},
-                          command_line.seed, trace_out);
+    VeluneSession session(
+        command_line, *data,
+        {.audio = audio, .links = links, .ads = ads, .files = files, .text_metrics = &text_metrics},
+        command_line.seed, trace_out);
     if (command_line.screen_width && command_line.screen_height) {
         session.set_letterbox(
             plain_screen_letterbox(*command_line.screen_width, *command_line.screen_height));

@@ -14,27 +14,6 @@
 
 namespace velune {
 
-std::optional<std::filesystem::path> preferences_location(
-    const std::optional<std::filesystem::path>& save_file) {
-    if (!save_file) {
-        return std::nullopt;
-    }
-    return save_file->parent_path() / preferences_file_name;
-}
-
-std::optional<std::filesystem::path> read_lines_location(
-    const std::optional<std::filesystem::path>& save_file) {
-    return save_file ? std::optional(save_file->parent_path() / read_lines_file_name) : std::nullopt;
-}
-
-std::string read_lines_name(const std::optional<std::filesystem::path>& file) {
-    return file ? file->string() : std::string(read_lines_file_name);
-}
-
-std::string preferences_name(const std::optional<std::filesystem::path>& file) {
-    return file ? file->string() : std::string(preferences_file_name);
-}
-
 std::optional<GameData> game_data_to_play(const CommandLine& command_line) {
     GameData data = load_game_data(data_folder(command_line.data_folder));
     if (!data.ok()) {
@@ -64,9 +43,16 @@ VeluneSession::VeluneSession(const CommandLine& command_line, GameData& data, Ba
     : command_line_(command_line),
       data_(data),
       trace_(trace_out),
-      game_(Services{backends.audio, backends.links, backends.ads, backends.save_storage, trace_,
+      game_(Services{backends.audio, backends.links, backends.ads, backends.files.save(), trace_,
                      data.catalogue},
-            data, GameSettings::of_this_build(), seed, backends.comforts),
+            data, GameSettings::of_this_build(), seed,
+            ComfortServices{.speech = backends.speech,
+                            .text_metrics = backends.text_metrics,
+                            .preferences = &backends.files.preferences(),
+                            .preferences_file = backends.files.preferences_name(),
+                            .screen = backends.screen,
+                            .read_lines = &backends.files.read_lines(),
+                            .read_lines_file = backends.files.read_lines_name()}),
       // Until a chapter selects its fonts, text is drawn in the dialogue face.
       frame_(std::string(font_dialogue)) {}
 

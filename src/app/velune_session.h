@@ -13,6 +13,7 @@
 #include "app/command_line.h"
 #include "app/game_data.h"
 #include "app/script_watcher.h"
+#include "app/session_files.h"
 #include "app/velune_game.h"
 #include "engine/audio.h"
 #include "engine/display_list.h"
@@ -21,16 +22,6 @@
 #include "engine/trace.h"
 
 namespace velune {
-
-// preferences.ini, in the folder of the save file; nowhere without one.
-std::optional<std::filesystem::path> preferences_location(
-    const std::optional<std::filesystem::path>& save_file);
-// How faults in it name it.
-std::string preferences_name(const std::optional<std::filesystem::path>& file);
-// What the player has read, beside it, and how faults name it.
-std::optional<std::filesystem::path> read_lines_location(
-    const std::optional<std::filesystem::path>& save_file);
-std::string read_lines_name(const std::optional<std::filesystem::path>& file);
 
 // The game's data read from --data (or its default), or nothing, with every
 // fault printed, when it has any: a game with faults in its data never starts.
@@ -42,12 +33,17 @@ std::optional<GameData> game_data_to_show(const CommandLine& command_line);
 
 class VeluneSession final : public GameSession {
   public:
+    // What the platform gives the game: the speech, the text's measure and
+    // the window's screen mode where it has them (headless, self-voicing is
+    // traced rather than spoken, and the settings have no full-screen row).
     struct Backends {
         Audio& audio;
         Links& links;
         Ads& ads;
-        SaveStorage& save_storage;
-        ComfortServices comforts = {};
+        SessionFiles& files;
+        Speech* speech = nullptr;
+        TextMetrics* text_metrics = nullptr;
+        ScreenMode* screen = nullptr;
     };
 
     // `trace_out`, when given, receives the trace line by line. With --watch

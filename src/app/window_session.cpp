@@ -3,10 +3,10 @@
 #include <iostream>
 #include <random>
 
+#include "app/session_files.h"
 #include "app/velune_session.h"
 #include "comforts/spoken_text.h"
 #include "core/save_file.h"
-#include "platform/posix/file_save_storage.h"
 #include "platform/posix/save_location.h"
 #include "platform/sdl/asset_failure.h"
 #include "platform/sdl/sdl_audio.h"
@@ -48,10 +48,8 @@ class WindowScreenMode final : public ScreenMode {
 };
 
 int play(const CommandLine& command_line, GameData& data) {
-    FileSaveStorage save_storage(save_location(command_line.save_folder, save_file_name));
-    FileSaveStorage preferences_storage(preferences_location(save_storage.file()));
-    FileSaveStorage read_lines_storage(read_lines_location(save_storage.file()));
-    const Preferences kept = kept_preferences(preferences_storage);
+    SessionFiles files(save_location(command_line.save_folder, save_file_name));
+    const Preferences kept = kept_preferences(files.preferences());
     std::string error;
     std::unique_ptr<GameWindow> window =
         GameWindow::open(data.catalogue, command_line.fullscreen || kept.full_screen, error,
@@ -68,14 +66,13 @@ int play(const CommandLine& command_line, GameData& data) {
     WindowScreenMode screen(*window);
     const std::uint64_t seed = command_line.seed_given ? command_line.seed : std::random_device{}();
     VeluneSession session(command_line, data,
-                          {audio, links, ads, save_storage,
-                           ComfortServices{.speech = &speech,
-                                           .text_metrics = &text_metrics,
-                                           .preferences = &preferences_storage,
-                                           .preferences_file = preferences_name(preferences_storage.file()),
-                                           .screen = &screen,
-                                           .read_lines = &read_lines_storage,
-                                           .read_lines_file = read_lines_name(read_lines_storage.file())}},
+                          {.audio = audio,
+                           .links = links,
+                           .ads = ads,
+                           .files = files,
+                           .speech = &speech,
+                           .text_metrics = &text_metrics,
+                           .screen = &screen},
                           seed);
     if (!session.start()) {
         return 2;

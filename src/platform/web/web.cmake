@@ -46,6 +46,7 @@ add_executable(velune
   src/app/browser_main.cpp
   src/app/command_line.cpp
   src/app/data_folder.cpp
+  src/app/session_files.cpp
   src/app/velune_session.cpp)
 target_link_libraries(velune PRIVATE velune_game velune_posix velune_web velune_warnings)
 set_target_properties(velune PROPERTIES SUFFIX ".js")

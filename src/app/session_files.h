@@ -1,0 +1,48 @@
+// The files one play keeps: the save, and beside it the player's preferences
+// and what they have read, named as the game names them in its faults. The
+// window, the browser and a headless run each keep theirs through one of
+// these, so that where the files lie is settled here alone.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "engine/services.h"
+#include "platform/posix/file_save_storage.h"
+
+namespace velune {
+
+class SessionFiles {
+  public:
+    // What stands between the game and one of the files (the browser's
+    // page stores its folder after each write); without one, the game
+    // writes the file itself.
+    using Keeper = std::function<std::unique_ptr<SaveStorage>(SaveStorage& file)>;
+
+    // `save_file` is where the save lies, nowhere when there is no place
+    // for it: then nothing is read or kept, and the others live in memory.
+    explicit SessionFiles(std::optional<std::filesystem::path> save_file, const Keeper& keeper = {});
+
+    SaveStorage& save() { return kept(save_file_, kept_save_); }
+    SaveStorage& preferences() { return kept(preferences_file_, kept_preferences_); }
+    SaveStorage& read_lines() { return kept(read_lines_file_, kept_read_lines_); }
+    // How faults in the preferences and in what was read name their file.
+    std::string preferences_name() const;
+    std::string read_lines_name() const;
+
+  private:
+    static SaveStorage& kept(FileSaveStorage& file, const std::unique_ptr<SaveStorage>& keeper) {
+        return keeper ? *keeper : file;
+    }
+
+    FileSaveStorage save_file_;
+    FileSaveStorage preferences_file_;
+    FileSaveStorage read_lines_file_;
+    std::unique_ptr<SaveStorage> kept_save_;
+    std::unique_ptr<SaveStorage> kept_preferences_;
+    std::unique_ptr<SaveStorage> kept_read_lines_;
+};
+
+}  // namespace velune
