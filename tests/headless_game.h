@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -28,8 +29,11 @@
 
 namespace velune::testing {
 
+// The source folder, or the copy of it that VELUNE_TEST_SOURCE names (as
+// when the tests run as another user, tools/test-as-ordinary-user).
 inline std::string source_path(const std::string& relative) {
-    return std::string(VELUNE_SOURCE_DIR) + "/" + relative;
+    const char* copy = std::getenv("VELUNE_TEST_SOURCE");
+    return std::string(copy != nullptr && *copy != '\0' ? copy : VELUNE_SOURCE_DIR) + "/" + relative;
 }
 
 inline std::string read_text(const std::string& file) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace velune::testing {
@@ -17,11 +18,17 @@ struct ProcessResult {
     bool hung = false;
 };
 
+// The program under test, or the copy of it that VELUNE_TEST_PROGRAM names.
+inline std::string velune_program() {
+    const char* copy = std::getenv("VELUNE_TEST_PROGRAM");
+    return copy != nullptr && *copy != '\0' ? copy : VELUNE_BINARY;
+}
+
 // `shell_prefix` goes before the command, e.g. "cd FOLDER && env -u HOME ".
 inline ProcessResult run_velune(const std::string& arguments, int seconds_allowed = 60,
                                 const std::string& shell_prefix = "") {
     const std::string command = shell_prefix + "timeout -k 5 " + std::to_string(seconds_allowed) + " " +
-                                std::string(VELUNE_BINARY) + " " + arguments + " 2>&1";
+                                velune_program() + " " + arguments + " 2>&1";
     ProcessResult run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) {

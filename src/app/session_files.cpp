@@ -4,6 +4,7 @@
 
 #include "comforts/preferences.h"
 #include "comforts/read_lines.h"
+#include "core/save_file.h"
 
 namespace velune {
 
@@ -22,9 +23,9 @@ std::string name_of(const FileSaveStorage& storage, std::string_view bare_name) 
 }  // namespace
 
 SessionFiles::SessionFiles(std::optional<std::filesystem::path> save_file, const Keeper& keeper)
-    : save_file_(save_file),
-      preferences_file_(beside(save_file, preferences_file_name)),
-      read_lines_file_(beside(save_file, read_lines_file_name)) {
+    : save_file_(save_file, is_a_save),
+      preferences_file_(beside(save_file, preferences_file_name), is_a_preferences_file),
+      read_lines_file_(beside(save_file, read_lines_file_name), is_a_read_lines_file) {
     if (keeper) {
         kept_save_ = keeper(save_file_);
         kept_preferences_ = keeper(preferences_file_);

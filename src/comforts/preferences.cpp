@@ -152,6 +152,11 @@ PreferencesRead read_preferences(std::string_view text, std::string_view file_na
     return read;
 }
 
+bool is_a_preferences_file(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos ||
+           IniDocument::parse(text).has_section(preferences_section);
+}
+
 std::string write_preferences(std::optional<std::string_view> existing, const Preferences& preferences) {
     IniDocument document = IniDocument::parse(existing.value_or(std::string_view{}));
     document.set(preferences_section, "auto_speed", format_number(preferences.auto_pause_factor));

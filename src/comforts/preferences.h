@@ -48,6 +48,10 @@ inline constexpr int smallest_window_side = 200;
 inline constexpr int largest_window_side = 16384;
 
 PreferencesRead read_preferences(std::string_view text, std::string_view file_name);
+// Whether the text is a preferences file of the game's (it has the
+// preferences section, or holds nothing yet): only then is one that a link
+// leads to read and written.
+bool is_a_preferences_file(std::string_view text);
 // The text of the file with these preferences, keeping every other section
 // and key of the existing text.
 std::string write_preferences(std::optional<std::string_view> existing, const Preferences& preferences);

@@ -101,6 +101,10 @@ std::vector<ScriptFault> ReadLines::take(std::string_view text, std::string_view
     return faults;
 }
 
+bool is_a_read_lines_file(std::string_view text) {
+    return ReadLines{}.take(text, read_lines_file_name).empty();
+}
+
 std::string ReadLines::to_text() const {
     std::string text = "# What the player has read, for skip: a chapter and a hash of each line.\n";
     char hex[hash_digits + 1];

@@ -55,4 +55,9 @@ class ReadLines {
     std::set<ReadKey> keys_;
 };
 
+// Whether the text is a read_lines.txt of the game's: every line one it
+// understands (or none at all). Only then is one that a link leads to read
+// and written.
+bool is_a_read_lines_file(std::string_view text);
+
 }  // namespace velune

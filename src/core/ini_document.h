@@ -31,6 +31,9 @@ class IniDocument {
     // names match exactly; keys match without regard to letter case, as most
     // readers compare them.
     const std::string* find(std::string_view section, std::string_view key) const;
+    bool has_section(std::string_view section) const {
+        return !section.empty() && section_of_name_.contains(std::string(section));
+    }
     // Sets the key in the section, adding the section or the key at its end.
     void set(std::string_view section, std::string_view key, std::string_view value);
     std::string to_text() const;

@@ -44,6 +44,11 @@ std::optional<double> parse_saved_number(std::string_view text) {
     return value;
 }
 
+bool is_a_save(std::string_view file_text) {
+    return file_text.find_first_not_of(" \t\r\n") == std::string_view::npos ||
+           IniDocument::parse(file_text).has_section(save_section);
+}
+
 void read_saved_values(std::string_view file_text, SavedValues& values) {
     const IniDocument document = IniDocument::parse(file_text);
     for (const SavedKey& key : saved_keys) {

@@ -34,6 +34,11 @@ void read_saved_values(std::string_view file_text, SavedValues& values);
 // to `values`, written in the shortest form that reads back exactly.
 std::string write_saved_values(std::optional<std::string_view> existing, const SavedValues& values);
 
+// Whether the text is a save file of the game's: one with a save1 section,
+// or one that holds nothing at all yet. A save reached through a link is
+// read and written only then, never over some other file the link leads to.
+bool is_a_save(std::string_view file_text);
+
 // A number of the save file read back (nothing if the text is not a finite
 // number). Numbers are written with format_number.
 std::optional<double> parse_saved_number(std::string_view text);

@@ -44,8 +44,10 @@ std::optional<std::filesystem::path> save_folder(const std::optional<std::string
         return without_saving("cannot make the save folder " + folder.string() + ": " + error.message());
     }
     if (::access(folder.c_str(), W_OK | X_OK) != 0) {
-        return without_saving("cannot write in the save folder " + folder.string() + ": " +
-                              std::strerror(errno));
+        // What is saved there is still read: the player's progress shows,
+        // and only this run's is not kept.
+        report << "velune: cannot write in the save folder " << folder.string() << ": "
+               << std::strerror(errno) << "; what is saved there is read, but progress cannot be saved\n";
     }
     return folder;
 }
