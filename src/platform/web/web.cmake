@@ -44,11 +44,8 @@ target_link_libraries(velune_web PUBLIC velune_sdl PRIVATE velune_warnings)
 
 add_executable(velune
   src/app/browser_main.cpp
-  src/app/command_line.cpp
-  src/app/data_folder.cpp
-  src/app/session_files.cpp
   src/app/velune_session.cpp)
-target_link_libraries(velune PRIVATE velune_game velune_posix velune_web velune_warnings)
+target_link_libraries(velune PRIVATE velune_app velune_web velune_warnings)
 set_target_properties(velune PROPERTIES SUFFIX ".js")
 target_link_options(velune PRIVATE
   -sUSE_SDL=0
