@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -104,15 +105,24 @@ TEST_P(EndingSignal, EndsTheRunWithTheWholeTraceAndNoTemporaryFile) {
                 trace_file.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
-    for (int wait = 0; wait < 2000; ++wait) {
+    // However slowly a busy machine starts the game, the signal waits for the
+    // run to be under way (the game ending first is a fault of its own).
+    int status = 0;
+    bool ended_alone = false;
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    while (std::chrono::steady_clock::now() < give_up) {
         std::error_code error;
         if (fs::file_size(trace_file, error) > 20'000 && !error) {
             break;
         }
+        if (::waitpid(game, &status, WNOHANG) == game) {
+            ended_alone = true;
+            break;
+        }
         ::usleep(10'000);
     }
+    ASSERT_FALSE(ended_alone) << "the run ended before the signal, status " << status;
     ::kill(game, GetParam().signal);
-    int status = 0;
     ASSERT_EQ(::waitpid(game, &status, 0), game);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     const std::string trace = read_text(trace_file);

@@ -1,17 +1,17 @@
 // Killing the game in the middle of a save: a child process saves over and
 // over, the way the game saves, and is killed with SIGKILL at a thousand
-// random moments, from a few microseconds after it starts to twenty
-// milliseconds. Whatever the moment, the save file must then hold one
-// complete save: the one that stood before, or one of those the child made;
-// and it may be missing only while the child had not yet finished its first
-// save. The next run finds no temporary file left beside it. This proves the
-// replacement is whole against a crash or a kill of the game. A kill leaves
-// what was handed to the kernel in place, so it cannot show whether the file
-// reached the disk before a power cut: that rests on the fsync calls of the
-// save storage, which no test here can see missing.
+// random moments, from a few microseconds to twenty milliseconds after it
+// starts or, in every other pair of trials, after its first save is done (so
+// that kills land on both sides of the first save however busy the machine). Whatever the moment, the save
+// file must then hold one complete save: the one that stood before, or one of those the child made; and it
+// may be missing only while the child had not yet finished its first save. The next run finds no temporary
+// file left beside it. This proves the replacement is whole against a crash or a kill of the game. A kill
+// leaves what was handed to the kernel in place, so it cannot show whether the file reached the disk before a
+// power cut: that rests on the fsync calls of the save storage, which no test here can see missing.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -63,6 +63,12 @@ bool completed_a_save(int done) {
     return ::read(done, &byte, 1) == 1;
 }
 
+// Waits (a minute at most) until the child has finished a save.
+bool waited_for_a_save(int done) {
+    pollfd readable{done, POLLIN, 0};
+    return ::poll(&readable, 1, 60'000) == 1 && completed_a_save(done);
+}
+
 TEST(KilledMidSave, LeavesTheSaveBeforeOrOneWholeNewSave) {
     const std::filesystem::path root =
         std::filesystem::path(::testing::TempDir()) / ("velune_killed_save_" + std::to_string(::getpid()));
@@ -97,12 +103,15 @@ TEST(KilledMidSave, LeavesTheSaveBeforeOrOneWholeNewSave) {
             save_until_killed(file, done[1]);
         }
         ::close(done[1]);
+        const bool after_the_first_save = trial % 4 >= 2;
+        const bool waited = after_the_first_save && waited_for_a_save(done[0]);
+        EXPECT_EQ(waited, after_the_first_save) << "trial " << trial << ": the first save never finished";
         sleep_for_microseconds(static_cast<long>(std::exp(log_delay(random))));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the saver stopped on its own";
-        const bool saved_once = completed_a_save(done[0]);
+        const bool saved_once = waited || completed_a_save(done[0]);
         ::close(done[0]);
         ++(saved_once ? killed_after_a_save : killed_before_a_save);
 

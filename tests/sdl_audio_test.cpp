@@ -122,6 +122,26 @@ class Recording {
     Recording(const Recording&) = delete;
     Recording& operator=(const Recording&) = delete;
 
+    // The stereo frames the driver has written so far (a few buffers behind
+    // what it has mixed, as the file is written through a buffer of its own).
+    std::size_t frames_written() const {
+        std::error_code error;
+        const std::uintmax_t bytes = std::filesystem::file_size(file_, error);
+        return error ? 0 : static_cast<std::size_t>(bytes / (2 * sizeof(Sint16)));
+    }
+
+    // Waits until the driver has written `frames` stereo frames in all. The
+    // driver writes at the speed of a real device, but on a busy machine its
+    // thread can fall behind: a test counts what was heard in frames, never
+    // in the time it slept.
+    void wait_for_frames(std::size_t frames) const {
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (frames_written() < frames && std::chrono::steady_clock::now() < give_up) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_GE(frames_written(), frames) << "the audio driver stopped writing";
+    }
+
     std::vector<Sint16> samples() const {
         std::ifstream file(file_, std::ios::binary);
         std::vector<Sint16> samples;
@@ -146,27 +166,32 @@ void play_ticks(SdlAudio& audio, std::chrono::milliseconds length) {
 }
 
 TEST(SdlAudio, WhatIsHeardGoesQuietAtGainZeroWhileTheTrackRunsOn) {
+    constexpr std::size_t rate = MIX_DEFAULT_FREQUENCY;
+    // What was mixed before the gain went to 0 but not yet in the file then:
+    // the driver's own buffer, the file's and the device's, with room to spare.
+    constexpr std::size_t still_on_the_way = rate / 4;
     Recording recording;
+    std::size_t gain_zero_at = 0;
     {
         AudioDriver disk("disk");
         SdlAudio audio(real_catalogue());
         ASSERT_TRUE(audio.has_device());
         audio.play("bgm_calm", true, 1);
-        std::this_thread::sleep_for(500ms);
+        recording.wait_for_frames(rate / 2);
         audio.set_master_gain(0);
-        std::this_thread::sleep_for(500ms);
+        gain_zero_at = recording.frames_written();
+        recording.wait_for_frames(gain_zero_at + still_on_the_way + rate / 4);
         EXPECT_TRUE(audio.is_playing("bgm_calm"));
     }
     const std::vector<Sint16> samples = recording.samples();
-    ASSERT_GT(samples.size(), 8000u);
-    // The first stretch sounds; the last fifth, well after the gain went to 0, is silent.
-    const std::size_t fifth = samples.size() / 5;
+    ASSERT_GE(samples.size(), 2 * (gain_zero_at + still_on_the_way + rate / 4));
+    // What was heard before the gain went to 0 sounds; everything mixed after it is silent.
     int loudest_early = 0;
-    for (std::size_t i = 0; i < 2 * fifth; ++i) {
+    for (std::size_t i = 0; i < 2 * gain_zero_at; ++i) {
         loudest_early = std::max(loudest_early, std::abs(static_cast<int>(samples[i])));
     }
     int loudest_late = 0;
-    for (std::size_t i = samples.size() - fifth; i < samples.size(); ++i) {
+    for (std::size_t i = 2 * (gain_zero_at + still_on_the_way); i < samples.size(); ++i) {
         loudest_late = std::max(loudest_late, std::abs(static_cast<int>(samples[i])));
     }
     EXPECT_GT(loudest_early, 1000);
@@ -183,7 +208,8 @@ double opening_loudness(double music_volume, std::size_t frames) {
         EXPECT_TRUE(audio.has_device());
         audio.set_volumes(music_volume, 1);
         audio.play("bgm_calm", true, 1);
-        std::this_thread::sleep_for(600ms);
+        // The track starts within a few buffers of the device.
+        recording.wait_for_frames(frames + MIX_DEFAULT_FREQUENCY / 2);
     }
     const std::vector<Sint16> samples = recording.samples();
     const auto first = static_cast<std::size_t>(

@@ -8,10 +8,12 @@
 #include <unistd.h>
 #include <cmath>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -243,22 +245,37 @@ TEST(UpcomingBackgrounds, AreTheNextCuesOfEveryBranch) {
 
 // The game ends while a large picture is still being prepared (a vast SVG
 // can take minutes): the cache goes at once, and the worker finishes alone.
+// The picture under way is one that the test holds up until the cache has
+// gone, so the order of the two is the test's, whatever the machine's load.
 TEST_F(PreparedPictures, GoingAwayNeverWaitsOnAPictureUnderWay) {
-    using Clock = std::chrono::steady_clock;
-    const std::filesystem::path backgrounds = source_path("assets/art/backgrounds");
-    const Clock::time_point rasterising = Clock::now();
-    SDL_FreeSurface(rasterise_svg("background 61", backgrounds / "bg_61_office_day.svg", 6400, 3840));
-    const Clock::duration one_picture = Clock::now() - rasterising;
+    // Shared with the worker, which may outlive this test by a moment.
+    struct HeldUp {
+        std::promise<void> started;
+        std::promise<void> released;
+        std::shared_future<void> release = released.get_future().share();
+        std::atomic<bool> finished{false};
+    };
+    const auto held_up = std::make_shared<HeldUp>();
+    std::future<void> started = held_up->started.get_future();
+    auto cache = std::make_unique<PictureCache>(renderer_, source_path("assets/art/backgrounds"));
+    cache->rasterise_with([held_up](const std::string&, const std::filesystem::path&, int width, int height) {
+        held_up->started.set_value();
+        held_up->release.wait();
+        held_up->finished = true;
+        return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    });
+    cache->prepare("background 61", "bg_61_office_day.svg", 64, 48);
+    started.wait();
 
-    auto cache = std::make_unique<PictureCache>(renderer_, backgrounds);
-    cache->prepare("background 61", "bg_61_office_day.svg", 6400, 3840);
-    std::this_thread::sleep_for(one_picture / 10);
-    const Clock::time_point ending = Clock::now();
-    cache.reset();
-    const Clock::duration going = Clock::now() - ending;
-    EXPECT_LT(going * 4, one_picture)
-        << "the cache waited " << std::chrono::duration<double>(going).count()
-        << " s for a picture that takes " << std::chrono::duration<double>(one_picture).count() << " s";
+    std::future<void> going = std::async(std::launch::async, [&cache] { cache.reset(); });
+    // Far longer than letting go of a cache ever takes; a cache that waits
+    // for its worker never gets there, as the picture is held up.
+    const bool gone = going.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    const bool worker_was_busy = !held_up->finished;
+    held_up->released.set_value();
+    going.wait();
+    EXPECT_TRUE(gone) << "the cache waited for the picture under way";
+    EXPECT_TRUE(worker_was_busy);
 }
 
 struct RasterSizeCase {

@@ -65,21 +65,22 @@ std::string picture_key(const std::string& file, int width, int height) {
     return file + '@' + std::to_string(width) + 'x' + std::to_string(height);
 }
 
-SDL_Surface* PictureCache::rasterise(const std::optional<PictureDiskCache>& disk, const std::string& asset,
+SDL_Surface* PictureCache::rasterise(const Rasteriser& rasteriser,
+                                     const std::optional<PictureDiskCache>& disk, const std::string& asset,
                                      const std::filesystem::path& file, int width, int height) {
     if (!disk) {
-        return rasterise_svg(asset, file, width, height);
+        return rasteriser(asset, file, width, height);
     }
     if (SDL_Surface* kept = disk->find(file, width, height)) {
         return kept;
     }
-    SDL_Surface* surface = rasterise_svg(asset, file, width, height);
+    SDL_Surface* surface = rasteriser(asset, file, width, height);
     disk->keep(file, width, height, surface);
     return surface;
 }
 
 PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path assets_folder)
-    : renderer_(renderer), folder_(std::move(assets_folder)) {
+    : renderer_(renderer), folder_(std::move(assets_folder)), rasteriser_(rasterise_svg) {
     SDL_RendererInfo info{};
     if (renderer_ != nullptr && SDL_GetRendererInfo(renderer_, &info) == 0) {
         // 0 stands for no limit of the renderer's own.
@@ -145,7 +146,7 @@ void PictureCache::prepare(const std::string& asset, const std::string& file, in
             }
         } else {
             shared_->under_way.insert(key);
-            shared_->jobs.push_back(Job{key, asset, folder_ / file, width, height, disk_});
+            shared_->jobs.push_back(Job{key, asset, folder_ / file, width, height, disk_, rasteriser_});
         }
     }
     if (finished) {
@@ -178,7 +179,8 @@ void PictureCache::prepare_in_the_background(const std::shared_ptr<WorkerShared>
         lock.unlock();
         Prepared prepared;
         try {
-            prepared.surface = rasterise(job.disk, job.asset, job.file, job.width, job.height);
+            prepared.surface =
+                rasterise(job.rasteriser, job.disk, job.asset, job.file, job.width, job.height);
             prepared.coverage = coverage_of(prepared.surface);
         } catch (const AssetFailure& failure) {
             prepared.failure = failure.reason();
@@ -232,7 +234,7 @@ const HeldPicture& PictureCache::picture(const std::string& asset, const std::st
     }
     Prepared prepared = take_prepared(key, asset, file);
     if (prepared.surface == nullptr) {
-        prepared.surface = rasterise(disk_, asset, folder_ / file, width, height);
+        prepared.surface = rasterise(rasteriser_, disk_, asset, folder_ / file, width, height);
         prepared.coverage = coverage_of(prepared.surface);
     }
     return hold(key, asset, file, std::move(prepared), width, height);

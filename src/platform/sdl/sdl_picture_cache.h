@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -56,6 +57,10 @@ struct HeldPicture {
     PictureCoverage coverage;
 };
 
+// How a picture's pixels are made from its file, at width x height.
+using Rasteriser = std::function<SDL_Surface*(const std::string& asset, const std::filesystem::path& file,
+                                              int width, int height)>;
+
 class PictureCache {
   public:
     PictureCache(SDL_Renderer* renderer, std::filesystem::path assets_folder);
@@ -82,6 +87,9 @@ class PictureCache {
     // Keeps every picture rasterised in the folder on disk too and looks for
     // it there before rasterising it; called before any picture is asked for.
     void keep_on_disk(std::filesystem::path folder) { disk_.emplace(std::move(folder)); }
+    // Makes the pictures with `rasteriser` in place of the SVG rasteriser (a
+    // test stands in one that it holds up); called before any is asked for.
+    void rasterise_with(Rasteriser rasteriser) { rasteriser_ = std::move(rasteriser); }
 
     // Lets go of every texture, as when the output's scale has changed and
     // every picture is wanted at a new size.
@@ -105,6 +113,7 @@ class PictureCache {
         int width = 0;
         int height = 0;
         std::optional<PictureDiskCache> disk;
+        Rasteriser rasteriser;
     };
     // A picture's pixels and what they are like, both worked out on the
     // worker when it was prepared there.
@@ -127,8 +136,9 @@ class PictureCache {
     void let_go_of_the_oldest();
     static void prepare_in_the_background(const std::shared_ptr<WorkerShared>& shared);
     // The picture rasterised, or read back from the disk when kept there.
-    static SDL_Surface* rasterise(const std::optional<PictureDiskCache>& disk, const std::string& asset,
-                                  const std::filesystem::path& file, int width, int height);
+    static SDL_Surface* rasterise(const Rasteriser& rasteriser, const std::optional<PictureDiskCache>& disk,
+                                  const std::string& asset, const std::filesystem::path& file, int width,
+                                  int height);
     // The picture prepared for `key`, waiting for it if it is under way; no
     // surface when it was never asked for. Throws what rasterising threw.
     Prepared take_prepared(const std::string& key, const std::string& asset, const std::string& file);
@@ -141,6 +151,7 @@ class PictureCache {
     int largest_side_ = largest_picture_side;
     std::filesystem::path folder_;
     std::optional<PictureDiskCache> disk_;
+    Rasteriser rasteriser_;
     std::map<std::string, Entry> entries_;
     std::int64_t pixels_held_ = 0;
     std::uint64_t uses_ = 0;
