@@ -56,15 +56,20 @@ void PrintTo(const HostileLine& c, std::ostream* out) {
 
 class HostileCatalogueLines : public ::testing::TestWithParam<HostileLine> {};
 
-// The second line is the hostile one; the first stands in the catalogue.
+// The third line is the hostile one; the first two stand in the catalogue.
 TEST_P(HostileCatalogueLines, AreFaultsOnTheirLine) {
     std::vector<ScriptFault> faults;
     const AssetCatalogue catalogue = AssetCatalogue::read(
-        std::string("font font_dialogue 20 Lato\n") + GetParam().line + "\n", "catalogue.txt", faults);
+        std::string("font font_dialogue 20 Lato\nsprite spr_square 10 12 0 0 square.svg\n") +
+            GetParam().line + "\n",
+        "catalogue.txt", faults);
     ASSERT_EQ(faults.size(), 1u) << faults_of(faults);
-    EXPECT_EQ(faults[0].line, 2);
+    EXPECT_EQ(faults[0].line, 3);
     EXPECT_NE(faults[0].message.find(GetParam().fault), std::string::npos) << faults[0].message;
     EXPECT_EQ(catalogue.font("font_dialogue")->size, 20);
+    ASSERT_NE(catalogue.sprite("spr_square"), nullptr);
+    EXPECT_EQ(catalogue.sprite("spr_square")->shape.width, 10);
+    EXPECT_EQ(catalogue.sprite("spr_square")->source_line, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,6 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "needs a size in pixels"},
         HostileLine{"font_size_zero", "font font_chapter 0 Comfortaa", "needs a size in pixels"},
         HostileLine{"font_twice", "font font_dialogue 30 Lato", "font font_dialogue is listed twice"},
+        HostileLine{"sprite_twice", "sprite spr_square 20 20 1 1 other.svg",
+                    "sprite spr_square is listed twice"},
         HostileLine{"unknown_kind", "picture p p.svg", "cannot read this line"}),
     [](const auto& instance) { return std::string(instance.param.name); });
 

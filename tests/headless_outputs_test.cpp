@@ -35,6 +35,7 @@ struct OutputCase {
     std::string arguments;
     int exit_code;
     const char* says;
+    const char* writes = nullptr;  // a file the run leaves in its folder
 };
 
 void PrintTo(const OutputCase& output, std::ostream* out) {
@@ -52,6 +53,11 @@ TEST_P(HeadlessOutput, AFailureIsNeverReportedAsSuccess) {
     ASSERT_FALSE(run.hung);
     EXPECT_EQ(run.exit_code, GetParam().exit_code) << run.output;
     EXPECT_NE(run.output.find(GetParam().says), std::string::npos) << run.output;
+    if (GetParam().writes != nullptr) {
+        std::error_code error;
+        EXPECT_GT(fs::file_size(folder / GetParam().writes, error), 0u)
+            << GetParam().writes << " not written";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,8 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
         OutputCase{"frame_onto_a_full_disk", "--ticks 5 --draw-trace 3:/dev/full", 1,
                    "cannot write /dev/full"},
         OutputCase{"picture_onto_a_full_disk", "--ticks 5 --shot 3:/dev/full", 1, "cannot write /dev/full"},
-        OutputCase{"picture_after_the_last_tick", "--ticks 5 --shot 9:late.png", 2,
-                   "--shot 9:late.png asks for a tick after the last, 5"},
+        OutputCase{"picture_at_the_last_tick", "--ticks 5 --shot 5:last.png", 0, "", "last.png"},
+        OutputCase{"picture_after_the_last_tick", "--ticks 5 --shot 6:late.png", 2,
+                   "--shot 6:late.png asks for a tick after the last, 5"},
+        OutputCase{"frame_at_the_last_tick", "--ticks 5 --draw-trace 5:last.jsonl", 0, "", "last.jsonl"},
         OutputCase{"frame_after_the_last_tick", "--ticks 5 --draw-trace 6:late.jsonl", 2,
                    "--draw-trace 6:late.jsonl asks for a tick after the last, 5"},
         OutputCase{"frame_after_the_game_ended", "--ticks 9 --input escape.txt --draw-trace 4:late.jsonl", 1,
