@@ -48,6 +48,9 @@ HAIR = {
     "blonde": ("#E7C57E", "#C9A05A", "#F6DFA6"),
     "grey": ("#B8B4BE", "#8F8A98", "#DAD7DF"),
 }
+# Ash grey: grey with its darker strands still in it, the grey of the
+# forties rather than of old age.
+HAIR["ash_grey"] = ("#A7A2AE", "#7A7484", "#D3CFDA")
 # Hair dyed the accent magenta, darker at the roots.
 HAIR["magenta"] = (mix("#E0358F", "#8E2C4B", 0.35), mix("#8E2C4B", "#231A26", 0.3), mix("#E0358F", "#FF5CC0", 0.5))
 # Dark brown going grey: steps between the two.
@@ -88,6 +91,13 @@ CLOTH = {
     "brown": ("#7A4E34", "#5C3926"),
     # Upholstery violet.
     "violet": ("#6F5A8C", "#55446E"),
+    # Mid-key cloths for portraits, which stand in day and night scenes
+    # alike: nothing near white, so that nobody glows in a dark room.
+    "chambray": ("#7288A8", "#56698A"),  # a washed blue shirt
+    "pale_blue": ("#A3B2C8", "#8394AE"),  # a dress shirt
+    "oat": ("#C9B89A", "#A8977A"),  # an undyed knit or linen
+    "camel": ("#CDB48E", "#AA9170"),  # a cream wool coat
+    "stone": ("#B7AEA6", "#978D86"),  # a soft grey-beige
 }
 
 # Places, (light, base, shadow) unless said otherwise

@@ -3,90 +3,6 @@
 from . import geometry
 from ..palette import CLOTH, GLASS, GOLD, INK, LIPS, PEARL, SILVER, mix
 
-# Beards -------------------------------------------------------------------
-
-
-def _beard_zone(head, kind):
-    """Where a beard grows: from the sideburns down the jaw to the chin, and
-    over the upper lip. A full beard climbs higher on the cheeks."""
-    high = 6 if kind == "full" else 0
-    return [
-        head.at(33, -2),
-        head.at(34, 14 - high),
-        head.at(24, 28 - high),
-        head.at(10, 34 - high * 0.6),
-        head.at(-2, 36.5),
-        head.at(-12, 35.5),
-        head.at(-24, 36.5),
-        head.at(-34, 40 - high * 0.6),
-        head.at(-44, 38 - high),
-        head.at(-56, 40),
-        head.at(-56, 100, 1),
-        head.at(70, 100, 1),
-        head.at(40, -2),
-    ]
-
-
-def _mouth_gap(frame, face):
-    """The lips stay bare inside a beard."""
-    far, mid, near = face.mouth_points()
-    return geometry.area(
-        frame,
-        [
-            (far[0] - 1.0, far[1] - 0.8),
-            (mid[0] - 4, mid[1] - 1.4),
-            (mid[0] + 4, mid[1] - 1.6),
-            (near[0] + 1.0, near[1] - 0.8),
-            (mid[0] + 5, mid[1] + 4.4),
-            (mid[0], mid[1] + 5.8),
-            (mid[0] - 5, mid[1] + 4.4),
-        ],
-    )
-
-
-def paint_beard(canvas, head, face, kind, tones, skin):
-    frame = head.frame
-    base, shadow, highlight = tones
-    head_area = head.head_area()
-    zone = geometry.area(frame, _beard_zone(head, kind))
-    gap = _mouth_gap(frame, face)
-    if kind == "stubble":
-        shape = head_area.intersection(zone).difference(gap)
-        canvas.fill(shape, mix(skin[1], base, 0.3), opacity=0.5)
-        return
-    if kind == "full":
-        shape = head_area.buffer(5.0).intersection(zone).difference(gap)
-    else:
-        shape = head_area.buffer(1.5).intersection(zone).difference(gap)
-    # A solid mass of hair: the base, one hard shadow step away from the
-    # light and under the chin, one lit step on the cheek.
-    canvas.fill(shape, base)
-    below_chin = shape.difference(geometry.shift(head_area, 0, -5))
-    canvas.fill(geometry.shadow_side(shape, 5, 4).union(below_chin), shadow)
-    canvas.fill(geometry.lit_side(shape, 2.5, 2.5).intersection(head_area), mix(base, highlight, 0.55))
-    # One plum edge round the face and the beard together.
-    canvas.fill(head_area.union(shape), "none", outline=True)
-    # A few strands in the chin and the moustache.
-    far, mid, near = face.mouth_points()
-    for dx in (-7, 0, 7):
-        canvas.line([(mid[0] + dx, mid[1] + 9), (mid[0] + dx * 1.1, mid[1] + 15)], colour=shadow, width=1.0, opacity=0.7)
-    for dx in (-6, 2):
-        canvas.line([(mid[0] + dx, mid[1] - 5), (mid[0] + dx - 2, mid[1] - 2)], colour=shadow, width=1.0, opacity=0.6)
-    # The lips show in the beard: the lower lip as a warm shape, then the
-    # line of the mouth over it.
-    lower_lip = gap.intersection(geometry.shift(gap, 0, 2.2)).difference(geometry.shift(gap, 0, -2.5))
-    canvas.fill(lower_lip, mix(skin[0], LIPS[0], 0.4))
-    canvas.fill(gap, "none", outline=True, outline_width=0.8)
-    face.draw_mouth(canvas)
-
-
-# Ears ---------------------------------------------------------------------
-
-
-def paint_ear_line(canvas, head):
-    canvas.line([head.at(41, 3), head.at(46, 1), head.at(48, 9), head.at(45, 17)], opacity=0.45)
-
-
 # Around the neck ----------------------------------------------------------
 
 
@@ -149,7 +65,7 @@ def paint_on_clothes(canvas, body, extras):
                 (body.front(300) - 14, 302),
             ],
         )
-        canvas.fill(card, CLOTH["white"][0], outline=True, outline_width=1.0)
+        canvas.fill(card, CLOTH["stone"][0], outline=True, outline_width=1.0)
         canvas.fill(
             geometry.polygon_area(
                 frame,
@@ -211,7 +127,7 @@ def paint_on_head(canvas, head, body, extras, style):
         canvas.fill(geometry.ellipse(frame, x, y + 1, 3, 3), PEARL[0], outline=True, outline_width=0.8)
     if "sunglasses_up" in extras:
         _sunglasses_on_hair(canvas, head)
-    if getattr(style, "cap", False):
+    if style.design.cap:
         _cap(canvas, head, extras)
 
 
@@ -262,9 +178,45 @@ def _cap(canvas, head, extras):
 # Glasses ------------------------------------------------------------------
 
 
+def _sunglasses(canvas, head, face):
+    """Dark lenses worn over the eyes, a fine gold frame and a cool gleam."""
+    frame = head.frame
+    lenses = []
+    for near in (False, True):
+        inner, outer = face.eye_corners(near)
+        cx = (inner[0] + outer[0]) / 2
+        cy = (inner[1] + outer[1]) / 2 - 1.5
+        half = abs(outer[0] - inner[0]) / 2 + (7 if near else 4.5)
+        top, bottom = 11.5, 12.5
+        lens = geometry.area(
+            frame,
+            [(cx - half, cy - top, 0.5), (cx + half, cy - top - 1, 0.5), (cx + half - 1.5, cy + bottom * 0.6), (cx, cy + bottom), (cx - half + 2, cy + bottom * 0.5)],
+            tension=0.8,
+        )
+        lenses.append(lens)
+    for lens in lenses:
+        bx0, by0, bx1, by1 = lens.bounds
+        fill = canvas.linear((0, by0), (0, by1), [(0, "#1A1424"), (0.6, "#2E2238"), (1, "#4A3A52")], framed=False)
+        canvas.fill(lens, fill, outline=GOLD[1], outline_width=1.3)
+        gleam = geometry.ribbon(geometry.Frame(False), [(bx0 + 3, by0 + 6), (bx0 + 8, by0 + 2)], [2.2, 1.6])
+        canvas.fill(gleam.intersection(lens), "#FFFFFF", opacity=0.35)
+        sweep = geometry.ribbon(geometry.Frame(False), [(bx0 + 6, by1 - 2), (bx1 - 3, by0 + 5)], [0.6, 1.2])
+        canvas.fill(sweep.intersection(lens), "#CFE3FF", opacity=0.2)
+    far_bounds, near_bounds = lenses[0].bounds, lenses[1].bounds
+    left, right = min(far_bounds[2], near_bounds[0]), max(far_bounds[2], near_bounds[0])
+    y = min(far_bounds[1], near_bounds[1]) + 3
+    bridge = geometry.line_stroke(geometry.Frame(False), [(left - 1, y), ((left + right) / 2, y - 2), (right + 1, y)], 1.6)
+    canvas.fill(bridge, GOLD[1])
+    inner, outer = face.eye_corners(True)
+    arm = geometry.line_stroke(frame, [(outer[0] + 5, outer[1] - 6), (head.cx + 30 * head.scale, head.cy - 4), (head.cx + 40 * head.scale, head.cy)], 1.8)
+    canvas.fill(arm, GOLD[1])
+
+
+
 def paint_glasses(canvas, head, face, kind, body):
     frame = head.frame
-    if kind == "sunglasses_up":
+    if kind == "sunglasses":
+        _sunglasses(canvas, head, face)
         return
     rims = []
     for near in (False, True):

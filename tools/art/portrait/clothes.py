@@ -19,7 +19,7 @@ class Outfit:
     kind: str = "tee"
     colour: str = "teal"  # a key of palette.CLOTH
     under: str = "tee"  # what shows at the neck of a jacket or cardigan
-    under_colour: str = "white"
+    under_colour: str = "oat"
     trim: Optional[str] = None  # a tie, stripes, a scarf, the band of a collar
     closed: bool = False  # a shirt buttoned to the top (worn with a tie)
     bow: bool = False  # the tie is a bow tie
@@ -30,9 +30,16 @@ def _tones(key):
 
 
 def paint_garment(canvas, body, shape, colour, arm_lines=True, depth=SHADOW_DEPTH):
+    """A piece of clothing: lit from the upper left, so a touch lighter over
+    the lit shoulder, one shadow step down the side away from the light,
+    and an outline in the cloth's own darkest tone."""
     base, shadow = _tones(colour)
-    canvas.fill(shape, base, outline=True)
-    canvas.fill(geometry.shadow_side(shape, *depth), shadow)
+    if shape.is_empty:
+        return
+    x0, y0, x1, y1 = shape.bounds
+    lit = canvas.linear((x0, y0), (x1, y1), [(0, mix(base, "#FFFFFF", 0.1)), (0.45, base), (1, mix(base, shadow, 0.4))])
+    canvas.fill(shape, lit, outline=mix(shadow, INK, 0.55))
+    canvas.fill(geometry.shaded_side(body.frame, shape, *depth), shadow)
     if arm_lines:
         paint_arms(canvas, body, shape, colour)
 
@@ -143,7 +150,7 @@ def _shirt_collar_front(canvas, body, colour, closed):
     )
     canvas.fill(far, base, outline=True)
     canvas.fill(near, base, outline=True)
-    canvas.fill(geometry.shadow_side(near, 4, 3), shadow)
+    canvas.fill(geometry.shaded_side(body.frame, near, 4, 3), shadow)
     if not closed:
         for k in range(3):
             by = y + 44 + k * 30
@@ -162,7 +169,7 @@ def _bow_tie(canvas, body, colour):
             [(x, y - 2), (x + side * size, y - 8, 0.6), (x + side * (size + 2), y + 2), (x + side * size, y + 9, 0.6), (x, y + 3)],
         )
         canvas.fill(wing, base, outline=True)
-        canvas.fill(geometry.shadow_side(wing, 3, 2), shadow)
+        canvas.fill(geometry.shaded_side(body.frame, wing, 3, 2), shadow)
     knot = geometry.ellipse(f, x, y + 0.5, 4, 5)
     canvas.fill(knot, shadow, outline=True)
 
@@ -177,7 +184,7 @@ def _tie(canvas, body, colour):
         f, [(x - 3, y + 8), (x + 4, y + 8), (x + 9, y + 90), (x + 1, y + 102, 1), (x - 6, y + 90)]
     )
     canvas.fill(blade, base, outline=True)
-    canvas.fill(geometry.shadow_side(blade, 4, 2), shadow)
+    canvas.fill(geometry.shaded_side(body.frame, blade, 4, 2), shadow)
     canvas.fill(knot, base, outline=True)
 
 
@@ -247,7 +254,7 @@ def wear_blouse(canvas, body, outfit):
                 (x + side * 10, y + 10),
             ],
         )
-        canvas.fill(wing, mix(base, "#FFFFFF", 0.7), outline=True)
+        canvas.fill(wing, mix(base, "#FFFFFF", 0.35), outline=True)
     for k in range(3):
         by = y + 22 + k * 28
         canvas.fill(geometry.ellipse(f, body.front(by), by, 1.8, 1.8), shadow)
@@ -311,7 +318,7 @@ def wear_hoodie(canvas, body, outfit):
         [6, 11, 9, 11, 6],
     )
     canvas.fill(rim, base, outline=True)
-    canvas.fill(geometry.shadow_side(rim, 3, 3), shadow)
+    canvas.fill(geometry.shaded_side(body.frame, rim, 3, 3), shadow)
     # Drawstrings.
     for side, length in ((-1, 66), (1, 58)):
         x0 = body.front(body.neck_y + 24) + side * 12
@@ -344,7 +351,7 @@ def wear_rugby(canvas, body, outfit):
     cut = body.neckline_cut(12, pointed=False)
     shirt = body.silhouette().difference(cut)
     paint_garment(canvas, body, shirt, outfit.colour)
-    stripe_colour = outfit.trim or "cream"
+    stripe_colour = outfit.trim or "oat"
     base, shadow = _tones(stripe_colour)
     # The stripes run round the body: they bow down over the chest and drop
     # away over the shoulders onto the arms, most near the top.
@@ -362,16 +369,16 @@ def wear_rugby(canvas, body, outfit):
         stripe = geometry.polygon_area(f, top + bottom)
         piece = shirt.intersection(stripe)
         canvas.fill(piece, base)
-        canvas.fill(piece.intersection(geometry.shadow_side(shirt, *SHADOW_DEPTH)), shadow)
+        canvas.fill(piece.intersection(geometry.shaded_side(body.frame, shirt, *SHADOW_DEPTH)), shadow)
     paint_arms(canvas, body, shirt, outfit.colour)
     # Placket and collar.
     y = body.neck_y
     x = body.front(y + 10)
     placket = geometry.polygon_area(f, [(x - 6, y + 6), (x + 6, y + 6), (x + 6, y + 44), (x - 6, y + 44)])
-    canvas.fill(placket, CLOTH["white"][0], outline=True)
+    canvas.fill(placket, CLOTH["stone"][0], outline=True)
     for k in range(2):
-        canvas.fill(geometry.ellipse(f, x, y + 20 + k * 14, 1.8, 1.8), CLOTH["white"][1])
-    _shirt_collar_front(canvas, body, "white", True)
+        canvas.fill(geometry.ellipse(f, x, y + 20 + k * 14, 1.8, 1.8), CLOTH["stone"][1])
+    _shirt_collar_front(canvas, body, "stone", True)
 
 
 def _jacket_lapels(canvas, body, colour, depth, lapel, shawl=False):
@@ -408,7 +415,7 @@ def _jacket_lapels(canvas, body, colour, depth, lapel, shawl=False):
     )
     for lapel_shape in (far, near):
         canvas.fill(lapel_shape, base, outline=True)
-    canvas.fill(geometry.shadow_side(near, 6, 3), shadow)
+    canvas.fill(geometry.shaded_side(body.frame, near, 6, 3), shadow)
     canvas.fill(geometry.lit_side(far, 3, 2), mix(base, "#FFFFFF", 0.12))
 
 
@@ -499,7 +506,7 @@ def wear_cardigan(canvas, body, outfit):
     base, shadow = _tones(outfit.colour)
     band = cardigan.intersection(opening.buffer(5.0))
     canvas.fill(band, mix(base, shadow, 0.5))
-    canvas.fill(band.intersection(geometry.shadow_side(cardigan, *SHADOW_DEPTH)), shadow)
+    canvas.fill(band.intersection(geometry.shaded_side(body.frame, cardigan, *SHADOW_DEPTH)), shadow)
     for k in range(3):
         by = bottom + 4 + k * 22
         bx = body.front(by) + 9
@@ -572,7 +579,7 @@ def wear_varsity(canvas, body, outfit):
     near_arm = geometry.area(
         f, [(290, 150, 1), (x + near_w - 26, y0 - 12), (x + near_w - 24, y0 + 28), (x + near_w - 27, 334, 1), (290, 334, 1)]
     )
-    sleeve_colour = outfit.trim or "cream"
+    sleeve_colour = outfit.trim or "oat"
     for arm in (far_arm, near_arm):
         sleeve = jacket.intersection(arm)
         paint_garment(canvas, body, sleeve, sleeve_colour, arm_lines=False)
@@ -580,10 +587,10 @@ def wear_varsity(canvas, body, outfit):
     base, shadow = _tones(outfit.colour)
     canvas.fill(band, mix(base, INK, 0.25))
     stripe = jacket.intersection(opening.buffer(4.2)).difference(opening.buffer(2.6))
-    canvas.fill(stripe, CLOTH["cream"][0])
+    canvas.fill(stripe, CLOTH["oat"][0])
     for k in range(3):
         by = y + 78 + k * 24
-        canvas.fill(geometry.ellipse(f, body.front(by) + 1, by, 2.6, 2.6), CLOTH["cream"][0], outline=True, outline_width=1.0)
+        canvas.fill(geometry.ellipse(f, body.front(by) + 1, by, 2.6, 2.6), CLOTH["oat"][0], outline=True, outline_width=1.0)
 
 
 def wear_apron(canvas, body, outfit):
@@ -621,7 +628,7 @@ def wear_apron(canvas, body, outfit):
         ],
     )
     towel = on_shoulder.union(hanging)
-    paint_garment(canvas, body, towel, "cream", arm_lines=False, depth=(6, 3))
+    paint_garment(canvas, body, towel, "oat", arm_lines=False, depth=(6, 3))
     stripe_colour = outfit.trim or "teal"
     for sy0 in (280, 289):
         stripe = geometry.polygon_area(f, [(0, sy0), (280, sy0), (280, sy0 + 4), (0, sy0 + 4)])
@@ -661,9 +668,9 @@ def wear_scarf_jacket(canvas, body, outfit):
         ],
     )
     canvas.fill(tail, base, outline=True)
-    canvas.fill(geometry.shadow_side(tail, 5, 3), shadow)
+    canvas.fill(geometry.shaded_side(body.frame, tail, 5, 3), shadow)
     canvas.fill(loop, base, outline=True)
-    canvas.fill(geometry.shadow_side(loop, 5, 4), shadow)
+    canvas.fill(geometry.shaded_side(body.frame, loop, 5, 4), shadow)
     canvas.line([(h.cx - 10, h.cy + 84), (h.cx + 12, h.cy + 86), (h.cx + 34, h.cy + 78)], opacity=0.35)
 
 

@@ -3,12 +3,12 @@
 from dataclasses import dataclass, field
 from typing import List, Optional
 
-from . import accessories, clothes, geometry, hair
-from .body import Body
+from . import accessories, beard, clothes, geometry, hair, hair_styles
+from .body import Body, Build
 from .canvas import Canvas
 from .face import Face, FaceLook
 from .head import Head, HeadShape
-from ..palette import HAIR, NIGHT_GLOW, NIGHT_SKY, SKIN, STAR_COOL, mix
+from ..palette import HAIR, INK, NIGHT_GLOW, NIGHT_SKY, SKIN, STAR_COOL, mix
 
 
 @dataclass
@@ -21,97 +21,132 @@ class Person:
     hair_style: str = "short_side"
     hair_colour: str = "dark_brown"
     hair_options: dict = field(default_factory=dict)
+    grey: float = 0.0  # grey strands through the hair: 0 none, 1 as many as the hair's own
+    grey_at: Optional[str] = None  # "temples" for the first grey, or everywhere
     beard: Optional[str] = None  # "stubble", "short", "full"
     beard_colour: Optional[str] = None
-    glasses: Optional[str] = None  # "round", "square", "reading", "sunglasses_up"
+    beard_grey: float = 0.0
+    glasses: Optional[str] = None  # "round", "square", "reading", "sunglasses"
     outfit: clothes.Outfit = field(default_factory=clothes.Outfit)
-    build: float = 0.3
+    build: Build = field(default_factory=Build)
     extras: List[str] = field(default_factory=list)
     faces_right: bool = False
 
 
-def paint(person):
+# The light that sits between a day and a night scene: a cool rim from the
+# sky behind, and the figure sinking into the scene towards the bottom edge.
+RIM_LIGHT = mix(STAR_COOL, NIGHT_GLOW[0], 0.3)
+FADE = mix(NIGHT_SKY[1], NIGHT_SKY[2], 0.4)
+
+
+def paint(person, canvas=None):
+    """The portrait as an SVG file; or, given a canvas, painted onto it."""
     frame = geometry.Frame(person.faces_right)
-    canvas = Canvas(frame)
+    whole = canvas is None
+    if whole:
+        canvas = Canvas(frame)
     skin = SKIN[person.skin]
-    hair_tones = HAIR[person.hair_colour]
     head = Head(frame, person.head)
     body = Body(frame, head, person.build)
-    style = hair.style(person.hair_style, head, person.hair_options)
+    builder = hair.Builder(head, person.hair_options)
+    design = hair_styles.design(person.hair_style, builder)
+    painted_hair = hair.build(builder, design)
     head_area = head.head_area()
+    skin_line = mix(skin[1], INK, 0.6)
 
     # Hair that falls behind the head and the shoulders.
-    hair.paint_back(canvas, style, hair_tones)
+    hair.paint_back(canvas, builder, painted_hair, person.hair_colour)
 
     # Neck and chest, and what rises behind the neck.
     clothes.paint_behind(canvas, body, person.outfit)
     accessories.paint_behind_neck(canvas, body, person.extras)
     neck = head.neck_area()
-    canvas.fill(neck, skin[0], outline=True)
+    canvas.fill(neck, skin[0], outline=skin_line)
     canvas.fill(body.chest_skin().intersection(body.silhouette()), skin[0])
-    canvas.fill(neck.intersection(geometry.shift(head_area, 3, 9)), skin[1])
+    # The jaw's shadow on the neck, and the neck turning away from the light.
+    canvas.fill(neck.intersection(geometry.shift(head_area, 3 * frame_side(frame), 10)), skin[1])
+    canvas.fill(geometry.shaded_side(frame, neck, 6, 0), skin[1], opacity=0.7)
     accessories.paint_on_skin(canvas, body, person.extras)
     clothes.paint_front(canvas, body, person.outfit)
     accessories.paint_on_clothes(canvas, body, person.extras)
 
     # Head.
-    canvas.fill(head_area, skin[0], outline=True)
-    canvas.fill(geometry.shadow_side(head_area, 6, 3), skin[1])
+    paint_head(canvas, frame, head, head_area, skin, skin_line)
     face = Face(head, person.face, skin)
+    if person.face.lash_colour is None:
+        person.face.lash_colour = lid_colour_of(person)
+    face.draw_sockets(canvas, head_area)
     face.draw_blush(canvas, head_area)
     face.draw_freckles(canvas)
     face.draw_age(canvas)
-    lid_colour = lid_colour_of(person)
     face.draw_nose(canvas)
-    face.draw_eyes(canvas, lid_colour)
+    face.draw_eyes(canvas)
     face.draw_mouth(canvas)
     if person.beard:
-        accessories.paint_beard(canvas, head, face, person.beard, HAIR[person.beard_colour or person.hair_colour], skin)
+        beard.paint(canvas, head, face, person.beard, person.beard_colour or person.hair_colour, skin, person.beard_grey)
     face.draw_brows(canvas)
 
     # Hair over the head, its shadow on the forehead, then the ear.
-    hair.paint_cast_shadow(canvas, style, head_area, skin)
-    hair.paint_front(canvas, style, hair_tones)
-    if not style.ear_hidden:
+    hair.paint_cast_shadow(canvas, builder, painted_hair, head_area, skin)
+    if not painted_hair.ear_hidden:
         ear = head.ear_area()
-        canvas.fill(ear, skin[0], outline=True)
-        canvas.fill(geometry.shadow_side(ear, 3, 2), skin[1])
-        accessories.paint_ear_line(canvas, head)
-    accessories.paint_on_head(canvas, head, body, person.extras, style)
+        canvas.fill(ear, skin[0], outline=skin_line)
+        canvas.fill(geometry.shaded_side(frame, ear, 3, 2), skin[1])
+        canvas.line([head.at(41, 3), head.at(46, 1), head.at(48, 9), head.at(45, 17)], colour=skin_line, opacity=0.5)
+    grey_at = hair_styles.GREY_AREAS.get(person.grey_at) if person.grey_at else None
+    hair.paint_front(canvas, builder, painted_hair, person.hair_colour, person.grey, grey_at)
+    accessories.paint_on_head(canvas, head, body, person.extras, painted_hair)
     if person.glasses:
         accessories.paint_glasses(canvas, head, face, person.glasses, body)
-    paint_rim_light(canvas, frame, [head_area, body.silhouette()] + list(style.front) + list(style.back))
-    paint_falloff(canvas, body)
-    return canvas.svg("%s, %s" % (person.key, person.description))
+
+    figure = geometry.union(body.silhouette(), painted_hair.front, painted_hair.back)
+    paint_rim_light(canvas, frame, figure, head_area.union(neck))
+    if whole:
+        paint_falloff(canvas, figure)
+        return canvas.svg("%s, %s" % (person.key, person.description))
+    return canvas
+
+
+def frame_side(frame):
+    return -1 if frame.mirrored else 1
+
+
+def paint_head(canvas, frame, head, head_area, skin, skin_line):
+    """The face's skin: its base, a soft turn into shadow towards the far
+    edges, and a hard shadow step down the side away from the light."""
+    canvas.fill(head_area, skin[0], outline=skin_line)
+    lit_x, lit_y = head.at(-12, -6)
+    form = canvas.radial(
+        (lit_x, lit_y), 70 * head.scale * head.size,
+        [(0, skin[2], 0.35), (0.45, skin[0], 0.0), (0.8, skin[1], 0.25), (1, skin[1], 0.6)], squash=1.15,
+    )
+    canvas.fill(head_area, form)
+    canvas.fill(geometry.shaded_side(frame, head_area, 7, 2), skin[1], opacity=0.9)
+    # Under the chin the jaw turns away.
+    canvas.fill(head_area.difference(geometry.shift(head_area, 0, -4)), skin[1], opacity=0.6)
 
 
 def lid_colour_of(person):
     """Upper lids take the darkest tone of the hair, or the plum ink when
     the hair is too light to read as a line."""
-    tones = HAIR[person.hair_colour]
-    if person.hair_colour in ("blonde", "grey"):
-        return "#2B1D2E"
-    return tones[1]
+    if person.hair_colour in ("blonde", "grey", "magenta"):
+        return mix(INK, HAIR[person.hair_colour][1], 0.25)
+    return mix(HAIR[person.hair_colour][1], INK, 0.5)
 
 
-RIM_LIGHT = mix(STAR_COOL, NIGHT_GLOW[0], 0.25)
-
-
-def paint_rim_light(canvas, frame, shapes):
+def paint_rim_light(canvas, frame, figure, skin):
     """A thin cool light along the edge turned away from the key light, as
-    from a window or the night sky behind: it lets the figure sit in a dark
-    room as well as in the sun."""
-    figure = geometry.union(*shapes)
-    # The strip just inside the outline on the right of the sprite, whichever
-    # way the person faces (the key light always comes from the upper left).
-    inside = figure.buffer(-0.9)
-    rim = inside.difference(geometry.shift(inside, -2.4, -0.6))
-    canvas.fill(rim, RIM_LIGHT, opacity=0.45)
+    from a window or the night sky behind: on the hair and the clothes only,
+    never across the face."""
+    inside = figure.buffer(-0.8)
+    rim = geometry.shaded_side(frame, inside, 2.2, 0.4).difference(skin.buffer(1.5))
+    canvas.fill(rim, RIM_LIGHT, opacity=0.4)
 
 
-def paint_falloff(canvas, body):
-    """The key light falls off down the figure: the chest darkens softly
-    towards the bottom edge, so bright clothes do not glow in a dark scene
-    and the eye stays on the face."""
-    fade = canvas.vertical_fade(230, geometry.SPRITE_HEIGHT, NIGHT_SKY[2], 0.0, 0.45)
-    canvas.fill(body.silhouette(), fade)
+def paint_falloff(canvas, figure):
+    """The light falls off down the figure: the chest sinks towards the
+    bottom edge into the scene's own dark, so clothes never glow in a night
+    scene and the eye stays on the face."""
+    fade = canvas.vertical_fade(214, geometry.SPRITE_HEIGHT, FADE, 0.0, 0.72)
+    lower = figure.intersection(geometry.polygon_area(geometry.Frame(False), [(0, 214), (280, 214), (280, 330), (0, 330)]))
+    canvas.fill(lower, fade)

@@ -164,6 +164,19 @@ def line_stroke(frame, points, width, tension=1.0):
     return line.buffer(width / 2, cap_style=1, join_style=1)
 
 
+def scatter(k):
+    """A repeatable, evenly spread number from 0 to 1 for the whole number k:
+    the places of stray hairs and the lengths of points, the same on every
+    machine."""
+    x = (k * 0x9E3779B1 + 0x7F4A7C15) & 0xFFFFFFFF
+    x ^= x >> 15
+    x = (x * 0x85EBCA6B) & 0xFFFFFFFF
+    x ^= x >> 13
+    x = (x * 0xC2B2AE35) & 0xFFFFFFFF
+    x ^= x >> 16
+    return x / 4294967296.0
+
+
 def union(*shapes):
     parts = [s for s in shapes if s is not None and not s.is_empty]
     if not parts:
@@ -183,6 +196,19 @@ def shadow_side(shape, depth_x, depth_y):
 def lit_side(shape, depth_x, depth_y):
     """The strip of a shape that faces the light (upper left)."""
     return shape.difference(shift(shape, depth_x, depth_y))
+
+
+def shaded_side(frame, shape, depth_x, depth_y):
+    """The strip of a shape turned from the light in the person's own frame:
+    lower right for a left-facing person, lower left once mirrored."""
+    dx = depth_x if not frame.mirrored else -depth_x
+    return shape.difference(shift(shape, -dx, -depth_y))
+
+
+def lit_edge(frame, shape, depth_x, depth_y):
+    """The strip of a shape that faces the light in the person's own frame."""
+    dx = depth_x if not frame.mirrored else -depth_x
+    return shape.difference(shift(shape, dx, depth_y))
 
 
 def polygons_of(shape):

@@ -1,35 +1,60 @@
-"""Hair styles.
+"""Hair: masses made of locks, with strands, a parting and a soft shine.
 
-A style is built from a few large areas, written for a left-facing person
+A style (see hair_styles) is a HairDesign written for a left-facing person
 relative to the head (see Head.at):
 
-- `back`: hair behind the head and the shoulders, painted first, in the
-  shadow tone;
-- `front`: the hair over the head, painted last: a mass round the skull with
-  the face window cut out of it, plus locks, buns and fringes;
-- `lines`: strands and partings as inner lines;
-- `shine`: a band across the crown in the highlight tone.
+- `mass`: the hair over the skull, with the face left free under `hairline`;
+- `locks`: tapering locks laid over the mass (fringes, the hair at the
+  temples, hanging lengths) or behind the head and shoulders (`back`);
+- `pieces`: further solid shapes over the head, such as a bun;
+- `parting`, `flow`: curves along which strands are drawn on the mass;
+- `shine`: the curve of the band of light across the crown.
+
+The painter turns these into one silhouette with a single outline, each lock
+shaded on the side turned from the light and parted from its neighbours by a
+fine line, strands following the locks, and a shine broken where the locks
+part. Grey shows as strands of grey through the hair's own colour.
 """
 
+import math
 from dataclasses import dataclass, field
-from typing import List
+from typing import List, Optional
 
-from shapely.geometry import Point
+from shapely.geometry import LineString, Point, Polygon
 
 from . import geometry
 from ..palette import HAIR, INK, mix
 
 
 @dataclass
-class HairParts:
-    back: List = field(default_factory=list)
-    front: List = field(default_factory=list)
-    lines: List = field(default_factory=list)
-    shine: List = field(default_factory=list)
-    streaks: List = field(default_factory=list)  # areas of grey in dark hair
-    under: List = field(default_factory=list)  # clipped or faded hair, a shade lighter
+class Lock:
+    spine: list  # head-relative points from the root to the tip
+    widths: list  # full widths spread evenly along the spine
+    back: bool = False  # behind the head and the shoulders
+    tone: float = 0.0  # a lighter (positive) or darker (negative) lock
+    strands: int = 2
+    parted: bool = True  # a fine line parts it from what lies under it
+
+
+@dataclass
+class HairDesign:
+    mass: Optional[list] = None
+    hairline: Optional[list] = None  # the face's top edge, far temple to near temple
+    near_side: Optional[list] = None
+    far_side: Optional[list] = None
+    locks: List[Lock] = field(default_factory=list)
+    back: List = field(default_factory=list)  # head-relative point lists behind the head
+    pieces: List = field(default_factory=list)  # further areas over the head (buns)
+    piece_flow: List = field(default_factory=list)  # strand curves on the pieces
+    parting: Optional[list] = None
+    flow: List = field(default_factory=list)  # strand curves on the mass
+    shine: Optional[list] = None
+    shine_width: float = 7.0
     ear_hidden: bool = False
-    shadow_depth: tuple = (5, 4)
+    shaved: Optional[list] = None  # a close-cropped area, drawn a step lighter
+    curls: List = field(default_factory=list)  # (points, radius) of curls strung along curves
+    cap: bool = False  # a cap worn over it (see accessories)
+    coils: float = 0.0  # the radius of the small coils that texture tightly curled hair
 
 
 class Builder:
@@ -46,719 +71,357 @@ class Builder:
     def area(self, points):
         return geometry.area(self.frame, self.p(points))
 
-    def ribbon(self, points, widths):
-        return geometry.ribbon(self.frame, self.p(points), widths)
-
-    def ellipse(self, dx, dy, rx, ry, angle=0.0):
-        x, y = self.head.at(dx, dy)
-        return geometry.ellipse(self.frame, x, y, rx * self.head.scale, ry, angle)
-
-    def window(self, hairline, near_side=None, far_side=None):
-        """The face left free of hair: everything under the hairline.
-
-        `hairline` runs from the far temple to the near temple; `near_side`
-        continues it down in front of (or behind) the ear; `far_side` leads
-        up to the far temple from below.
-        """
+    def window(self, design):
+        near_side = design.near_side
         if near_side is None:
             near_side = [(32, -4), (34, 10), (37, 16), (41, 28), (44, 140, 1)]
+        far_side = design.far_side
         if far_side is None:
-            # Below the far temple the hair tapers into the cheek's edge.
             far_side = [(-100, 140, 1), (-100, -26, 1), (-56, -28), (-49, -16)]
-        points = list(far_side) + list(hairline) + list(near_side)
-        return self.area(points)
+        return self.area(list(far_side) + list(design.hairline) + list(near_side))
 
-    def curls(self, points, radius, spacing=0.8, closed=True):
+    def lock_area(self, lock):
+        return geometry.ribbon(self.frame, self.p(lock.spine), [w * self.head.scale for w in lock.widths])
+
+    def curl_area(self, points, radius):
         """Round curls strung along a curve."""
-        placed = self.p(points)
-        line = geometry.sample_curve([self.frame.point(*pt[:2]) for pt in placed], closed=closed)
+        line = geometry.sample_curve([self.frame.point(*pt[:2]) for pt in self.p(points)], closed=False)
         out = []
-        step = max(1, int(radius * spacing))
-        distance = 0.0
+        step = max(1.0, radius * 0.85)
+        travelled = step
         last = line[0]
-        out.append(Point(*last).buffer(radius))
-        for pt in line[1:]:
-            distance += ((pt[0] - last[0]) ** 2 + (pt[1] - last[1]) ** 2) ** 0.5
+        for pt in line:
+            travelled += math.dist(pt, last)
             last = pt
-            if distance >= step:
-                out.append(Point(*pt).buffer(radius))
-                distance = 0.0
+            if travelled >= step:
+                out.append(Point(*pt).buffer(radius, resolution=8))
+                travelled = 0.0
         return geometry.union(*out)
 
-    def lock(self, outer, tips, inner):
-        """A falling lock: its outer edge top to bottom, the points of its
-        end from the outer side to the inner one, its inner edge bottom to
-        top."""
-        ends = [tuple(t) + ((1,) if len(t) == 2 else ()) for t in tips]
-        return self.area(list(outer) + ends + list(inner))
 
-    def line(self, points, width=1.0, opacity=0.6):
-        return (self.p(points), width, opacity)
-
-
-# Styles -------------------------------------------------------------------
-
-# A window edge that runs up the far cheek, for hair that hangs beside it.
-ALONG_FAR_CHEEK = [(-100, 140, 1), (-100, 40, 1), (-44, 40), (-45, 14), (-47, -2), (-49, -12)]
-
-
-def short_side(b):
-    """Short hair with a side parting on the near side, swept to the far side."""
-    lift = b.options.get("lift", 0)
-    parts = HairParts()
-    mass = b.area(
-        [
-            (-51, -8),
-            (-55, -36),
-            (-42, -64 - lift * 0.5),
-            (-8, -78 - lift),
-            (30, -74 - lift * 0.7),
-            (55, -54),
-            (63, -22),
-            (60, 6),
-            (52, 26),
-            (38, 30),
-            (0, 0),
-        ]
-    )
-    window = b.window([(-47, -24), (-42, -40), (-28, -47), (-6, -50), (14, -47), (27, -38), (31, -22)])
-    sweep = b.area([(-52, -22), (-50, -44), (-30, -58), (0, -60), (18, -56), (2, -50), (-26, -46), (-44, -32)])
-    parts.front = [mass.difference(window).union(sweep)]
-    parts.lines = [
-        b.line([(16, -60), (-4, -66 - lift * 0.4), (-38, -54)]),
-        b.line([(22, -52), (0, -56), (-30, -50)], opacity=0.45),
-        b.line([(18, -64), (26, -74 - lift * 0.6)], opacity=0.5),
-        b.line([(42, -50), (54, -24), (52, 2)], opacity=0.4),
-    ]
-    parts.shine = [b.ribbon([(-38, -62), (-12, -73 - lift * 0.8), (20, -70 - lift * 0.6)], [2, 7, 6, 2])]
-    return parts
-
-
-def swept_back(b):
-    """Short, full on top and combed back from the forehead."""
-    parts = HairParts()
-    mass = b.area(
-        [
-            (-50, -16),
-            (-56, -44),
-            (-44, -74),
-            (-10, -86),
-            (28, -80),
-            (54, -58),
-            (63, -24),
-            (60, 6),
-            (52, 26),
-            (38, 30),
-            (0, 0),
-        ]
-    )
-    window = b.window([(-48, -26), (-44, -44), (-32, -54), (-14, -57, 0.3), (-2, -52), (14, -55), (27, -42), (31, -24)])
-    parts.front = [mass.difference(window)]
-    parts.lines = [
-        b.line([(-36, -56), (-10, -72), (30, -70), (50, -48)]),
-        b.line([(-20, -60), (10, -66), (40, -58)], opacity=0.45),
-        b.line([(-6, -56), (24, -58), (46, -40)], opacity=0.4),
-    ]
-    parts.shine = [b.ribbon([(-44, -62), (-20, -78), (14, -78)], [2, 7, 6, 2])]
-    if b.options.get("grey_temples"):
-        temple = b.area([(28, -44), (36, -30), (36, -4), (33, 10), (26, 8), (29, -22), (22, -38)])
-        far_temple = b.area([(-50, -14), (-52, -30), (-47, -40), (-45, -26)])
-        parts.streaks = [temple, far_temple]
-    return parts
-
-
-def quiff(b):
-    """Short faded sides and a tall sweep on top, lifted at the front."""
-    parts = HairParts()
-    mass = b.area(
-        [
-            (-49, -20),
-            (-54, -46),
-            (-56, -66),
-            (-50, -84),
-            (-30, -92),
-            (2, -90),
-            (32, -82),
-            (52, -64),
-            (60, -36),
-            (57, 4),
-            (49, 22),
-            (38, 26),
-            (0, 0),
-        ]
-    )
-    window = b.window([(-47, -26), (-42, -42), (-26, -49), (-4, -52), (16, -48), (27, -38), (31, -22)])
-    hair_area = mass.difference(window)
-    fade = b.area([(24, -40), (44, -46), (58, -30), (56, 4), (48, 20), (36, 20), (30, -10)])
-    parts.front = [hair_area]
-    parts.fade = [fade.intersection(hair_area)]
-    parts.lines = [
-        b.line([(-54, -66), (-40, -82), (-6, -86), (30, -76), (48, -60)]),
-        b.line([(-48, -52), (-26, -70), (10, -74), (44, -56)], opacity=0.45),
-        b.line([(-40, -48), (-12, -62), (24, -62), (50, -46)], opacity=0.4),
-    ]
-    parts.shine = [b.ribbon([(-54, -70), (-32, -86), (4, -86)], [2, 6, 5, 2])]
-    return parts
-
-
-def crop(b):
-    """A close crop that follows the skull."""
-    parts = HairParts()
-    mass = b.area([(-50, -14), (-53, -40), (-38, -66), (-2, -74), (34, -68), (56, -44), (60, -14), (58, 10), (50, 26), (38, 28), (0, 0)])
-    window = b.window([(-47, -26), (-42, -44), (-26, -52), (-2, -55), (18, -52), (28, -40), (32, -24)])
-    parts.front = [mass.difference(window)]
-    parts.shine = [b.ribbon([(-36, -62), (-10, -71), (18, -68)], [2, 5, 4, 2])]
-    parts.lines = [b.line([(-30, -54), (0, -60), (24, -54)], opacity=0.3)]
-    parts.shadow_depth = (3, 3)
-    return parts
-
-
-def lank(b):
-    """Longish, flat, unkempt hair parted off centre: a ragged fringe slanting
-    down over the far brow, the ears covered, thin ends at the nape."""
-    parts = HairParts(ear_hidden=True)
-    mass = b.area(
-        [
-            (-53, -2),
-            (-57, -34),
-            (-44, -64),
-            (-8, -76),
-            (30, -72),
-            (56, -52),
-            (63, -18),
-            (62, 16),
-            (60, 38, 0.7),
-            (53, 30),
-            (47, 42, 0.7),
-            (41, 28),
-            (35, 38, 0.7),
-            (30, 20),
-            (0, 0),
-        ]
-    )
-    window = b.window(
-        [
-            (-49, -4),
-            (-44, -8, 0.4),
-            (-40, -4),
-            (-33, -12, 0.4),
-            (-26, -8),
-            (-18, -18, 0.4),
-            (-10, -14),
-            (-2, -24, 0.4),
-            (6, -22),
-            (14, -32, 0.4),
-            (22, -26),
-            (28, -12),
-        ],
-        near_side=[(30, 8), (30, 22), (32, 140, 1)],
-    )
-    parts.front = [mass.difference(window)]
-    parts.lines = [
-        b.line([(12, -64), (-10, -50), (-32, -16)]),
-        b.line([(14, -62), (0, -44), (-12, -20)], opacity=0.5),
-        b.line([(10, -62), (-24, -54), (-44, -14)], opacity=0.5),
-        b.line([(16, -62), (12, -44), (8, -28)], opacity=0.5),
-        b.line([(20, -64), (32, -50), (44, 0), (48, 30)], opacity=0.5),
-        b.line([(26, -48), (36, -10), (38, 28)], opacity=0.45),
-        b.line([(12, -64), (14, -78)], opacity=0.6),
-    ]
-    parts.shine = [b.ribbon([(-40, -54), (-16, -67), (8, -69)], [1, 3.5, 3, 1])]
-    return parts
-
-
-def bun_up(b):
-    """Hair gathered up into a loose bun, a side-swept fringe and two loose
-    strands framing the face."""
-    parts = HairParts()
-    mass = b.area(
-        [(-50, -6), (-54, -34), (-40, -62), (-6, -73), (30, -69), (53, -50), (60, -20), (56, 8), (48, 24), (38, 26), (0, 0)]
-    )
-    window = b.window([(-47, -22), (-40, -34), (-28, -40), (-10, -46), (10, -50), (24, -42), (30, -24)])
-    fringe = b.area([(-52, -16), (-50, -40), (-34, -60), (-2, -66), (22, -60), (12, -52), (-8, -44), (-26, -34), (-40, -20)])
-    bun = b.area([(22, -70), (26, -86), (40, -93), (56, -88), (64, -72), (58, -58), (38, -56)])
-    strand_far = b.ribbon([(-47, -34), (-53, -10), (-50, 12), (-54, 30), (-50, 44)], [7, 7.5, 6, 4, 0.4])
-    strand_near = b.ribbon([(29, -34), (32, -10), (29, 12), (33, 30), (30, 42)], [7, 7, 6, 3.5, 0.4])
-    parts.front = [mass.difference(window).union(fringe).union(strand_far).union(strand_near), bun]
-    parts.lines = [
-        b.line([(18, -58), (-4, -58), (-30, -46), (-44, -28)]),
-        b.line([(10, -50), (-12, -50), (-34, -36)], opacity=0.45),
-        b.line([(30, -64), (44, -46), (54, -14)], opacity=0.45),
-        b.line([(30, -84), (44, -86), (58, -76)], opacity=0.5),
-        b.line([(28, -72), (42, -76), (58, -66)], opacity=0.5),
-    ]
-    parts.shine = [
-        b.ribbon([(-40, -56), (-14, -66), (14, -66)], [2, 6, 5, 2]),
-        b.ribbon([(32, -88), (42, -91), (52, -88)], [1, 3.5, 1]),
-    ]
-    return parts
-
-
-def bob(b):
-    """A bob that ends at the chin, its ends turned under; with a full fringe
-    or a side parting, the near side loose or tucked behind the ear."""
-    fringe = b.options.get("fringe", False)
-    end = b.options.get("length", 52)
-    tucked = b.options.get("tucked", False)
-    parts = HairParts(ear_hidden=not tucked)
-    mass = b.area(
-        [
-            (-60, 24),
-            (-62, -24),
-            (-46, -64),
-            (-8, -79),
-            (32, -74),
-            (58, -52),
-            (67, -16),
-            (68, 20),
-            (64, end - 10),
-            (56, end, 0.5),
-            (44, end + 2),
-            (34, end - 6),
-            (28, 20),
-        ]
-    )
-    if fringe:
-        hairline = [
-            (-49, -6),
-            (-44, -11, 0.7),
-            (-36, -13),
-            (-30, -17, 0.6),
-            (-20, -17),
-            (-12, -20, 0.6),
-            (0, -20),
-            (8, -23, 0.6),
-            (18, -20),
-            (25, -14, 0.7),
-            (28, -6),
-        ]
-    else:
-        hairline = [(-48, -24), (-40, -36), (-24, -42), (-6, -46), (10, -52), (22, -44), (28, -26)]
-    if tucked:
-        near_side = [(32, -4), (36, 4), (42, -4), (48, 0), (50, 16), (46, 28), (44, 140, 1)]
-    else:
-        near_side = [(30, 4), (30, 30), (28, 140, 1)]
-    far_side = [(-100, 140, 1), (-100, end, 1), (-48, end - 4), (-44, 20), (-47, 0), (-49, -8)]
-    window = b.window(hairline, near_side=near_side, far_side=far_side)
-    # The far side frames the cheek and curls in under the jaw line.
-    far_lock = b.lock(
-        [(-50, -14), (-59, 6), (-61, 30), (-58, end - 12)],
-        [(-50, end - 2), (-42, end - 6)],
-        [(-40, end - 14), (-42, 30), (-44, 4), (-46, -6)],
-    )
-    parts.front = [mass.difference(window).union(far_lock)]
-    parts.back = [b.area([(-44, end - 6), (-46, 0), (10, -10), (58, 0), (60, end - 4), (44, end + 4)])]
-    parts.lines = [
-        b.line([(8, -66), (-20, -58), (-44, -34), (-54, 0), (-52, end - 16)]),
-        b.line([(14, -64), (42, -46), (56, -4), (56, end - 12)]),
-        b.line([(30, -54), (46, -10), (46, end - 8)], opacity=0.45),
-        b.line([(-40, 0), (-50, 26), (-48, end - 10)], opacity=0.45),
-    ]
-    if fringe:
-        parts.lines += [
-            b.line([(-28, -58), (-34, -36), (-32, -20)], opacity=0.4),
-            b.line([(-4, -64), (-8, -40), (-6, -24)], opacity=0.4),
-            b.line([(16, -60), (14, -40), (12, -26)], opacity=0.4),
-        ]
-    else:
-        parts.lines.append(b.line([(10, -54), (16, -70)], opacity=0.6))
-    parts.shine = [b.ribbon([(-46, -54), (-18, -70), (18, -70)], [2, 7, 6, 2])]
-    return parts
-
-
-def long_straight(b):
-    """Long hair falling past the shoulders; a side parting or a full fringe.
-
-    On the far side a lock frames the cheek and spills over the shoulder; on
-    the near side the hair hides the ear and falls over the other shoulder;
-    the rest hangs behind the back in shadow.
-    """
-    fringe = b.options.get("fringe", False)
-    end = b.options.get("length", 150)
-    w = b.options.get("wave", 0)
-    tucked = b.options.get("tucked", False)
-    parts = HairParts(ear_hidden=not tucked)
-    top = b.area(
-        [(-54, 0), (-58, -32), (-44, -66), (-6, -80), (34, -74), (60, -50), (66, -14), (64, 24), (50, 30), (0, 0)]
-    )
-    if fringe:
-        hairline = [(-48, -6), (-46, -12, 0.8), (-30, -15), (-10, -17), (10, -19), (24, -17, 0.8), (28, -10)]
-    else:
-        hairline = [(-48, -22), (-40, -36), (-24, -44), (-8, -50), (8, -56), (20, -46), (27, -28)]
-    near_side = None if tucked else [(29, 0), (30, 24), (32, 140, 1)]
-    window = b.window(hairline, near_side=near_side, far_side=ALONG_FAR_CHEEK)
-    far_fall = b.lock(
-        [(-50, -26), (-58, 2), (-61 - w, 36), (-60, 70), (-62 - w, 100), (-60, end - 30)],
-        [(-56, end), (-50, end - 16), (-44, end - 4), (-39, end - 22), (-32, end - 12)],
-        [(-30 + w, end - 40), (-34, 100), (-38 + w, 64), (-42, 36), (-45, 8), (-46, -14)],
-    )
-    if tucked:
-        # Tucked behind the ear: the hair falls from behind it.
-        near_fall = b.lock(
-            [(60, -10), (66, 24), (64 + w, 56), (68, 90), (72 + w, end - 36)],
-            [(74, end - 6), (68, end - 24), (62, end - 10), (56, end - 30), (50, end - 20)],
-            [(46, end - 50), (46 + w, 90), (44, 56), (48, 30), (52, 10), (46, -8)],
-        )
-    else:
-        near_fall = b.lock(
-            [(60, -10), (66, 24), (64 + w, 56), (68, 90), (72 + w, end - 36)],
-            [(74, end - 6), (66, end - 24), (58, end - 10), (52, end - 30), (44, end - 20)],
-            [(40, end - 50), (38 + w, 90), (36, 56), (32 + w, 28), (30, 0), (28, -20)],
-        )
-    parts.front = [top.difference(window).union(far_fall).union(near_fall)]
-    parts.back = [
-        b.lock(
-            [(-60, 0), (-68, 50), (-72 - w, 100), (-72, end - 20)],
-            [(-66, end + 6), (-40, end + 12), (0, end + 16), (40, end + 14), (70, end + 10)],
-            [(80, end - 20), (80 + w, 100), (76, 50), (68, 0), (0, -40)],
-        )
-    ]
-    parts.lines = [
-        b.line([(-20, -60), (-44, -30), (-54, 20), (-50, 80), (-48, end - 20)]),
-        b.line([(12, -60), (40, -36), (48, 20), (52, 80), (56, end - 24)]),
-        b.line([(22, -46), (44, 20), (42, 80)], opacity=0.45),
-        b.line([(-50, 40), (-46, 90), (-40, end - 30)], opacity=0.45),
-    ]
-    if not fringe:
-        parts.lines.append(b.line([(8, -58), (12, -76)]))
-    else:
-        parts.lines += [b.line([(-20, -60), (-24, -18)], opacity=0.4), b.line([(4, -62), (6, -20)], opacity=0.4)]
-    parts.shine = [b.ribbon([(-46, -56), (-18, -72), (18, -72)], [2, 7, 6, 2])]
-    return parts
-
-
-def ponytail(b):
-    """Hair drawn back into a high ponytail that swings behind the head."""
-    parts = HairParts()
-    mass = b.area(
-        [(-50, -8), (-54, -36), (-40, -64), (-6, -76), (32, -72), (56, -52), (62, -22), (58, 6), (50, 22), (38, 26), (0, 0)]
-    )
-    window = b.window([(-47, -24), (-40, -38), (-26, -46), (-8, -51), (10, -54), (24, -44), (30, -24)])
-    tie = b.ellipse(50, -62, 7, 8, 30)
-    tail = b.area([(48, -70), (72, -74), (88, -54), (90, -10), (84, 40), (76, 80, 0.6), (70, 40), (68, -10), (58, -46)])
-    wisp = b.ribbon([(-46, -30), (-50, -8), (-48, 12)], [4, 3, 1])
-    parts.back = [tail]
-    parts.front = [mass.difference(window).union(wisp), tie]
-    parts.lines = [
-        b.line([(-44, -30), (-30, -54), (10, -64), (46, -62)]),
-        b.line([(-30, -44), (0, -56), (44, -56)], opacity=0.45),
-        b.line([(74, -60), (82, -20), (78, 40)], opacity=0.45),
-    ]
-    parts.shine = [b.ribbon([(-40, -58), (-12, -70), (22, -68)], [2, 6, 5, 2])]
-    return parts
-
-
-def curly_top(b):
-    """A mop of short curls."""
-    parts = HairParts()
-    mass = b.area([(-50, -10), (-56, -40), (-40, -68), (-4, -78), (34, -72), (58, -50), (64, -20), (60, 8), (50, 24), (38, 26), (0, 0)])
-    curls = b.curls([(-50, -20), (-56, -44), (-40, -68), (-4, -78), (34, -72), (58, -50), (64, -20), (58, 8)], 7.5, closed=False)
-    window = b.window([(-47, -24), (-42, -34, 0.5), (-34, -38), (-28, -46, 0.5), (-16, -44), (-8, -50, 0.5), (6, -46), (14, -50, 0.5), (24, -40), (30, -26)])
-    parts.front = [mass.union(curls).difference(window)]
-    parts.lines = [
-        b.line([(-30, -56), (-24, -62), (-18, -56)], opacity=0.5),
-        b.line([(-6, -64), (0, -70), (6, -64)], opacity=0.5),
-        b.line([(20, -60), (26, -66), (32, -60)], opacity=0.5),
-        b.line([(40, -40), (46, -46), (50, -38)], opacity=0.5),
-        b.line([(-40, -40), (-36, -46), (-30, -42)], opacity=0.5),
-    ]
-    parts.shine = [b.ribbon([(-40, -62), (-14, -76), (16, -74)], [2, 6, 5, 2])]
-    return parts
-
-
-def afro(b):
-    """A round cloud of natural curls."""
-    parts = HairParts()
-    outline = [(-58, 14), (-76, -16), (-74, -54), (-46, -78), (0, -84), (44, -78), (70, -58), (82, -24), (74, 14)]
-    cloud = b.curls(outline, 9, spacing=0.9, closed=False)
-    mass = b.area(outline + [(40, 30), (0, 0)])
-    window = b.window(
-        [(-47, -22), (-40, -36), (-22, -44), (0, -48), (18, -44), (27, -34), (31, -18)],
-        far_side=[(-100, 140, 1), (-100, 30, 1), (-56, 30), (-49, 8), (-49, -10)],
-    )
-    parts.front = [mass.union(cloud).difference(window)]
-    parts.lines = [
-        b.line([(-40, -64), (-34, -70), (-28, -64)], opacity=0.45),
-        b.line([(0, -72), (6, -78), (12, -72)], opacity=0.45),
-        b.line([(36, -62), (42, -68), (48, -62)], opacity=0.45),
-        b.line([(-56, -34), (-52, -40), (-46, -36)], opacity=0.45),
-        b.line([(56, -30), (62, -36), (66, -28)], opacity=0.45),
-        b.line([(20, -56), (26, -62), (32, -56)], opacity=0.45),
-    ]
-    parts.shine = [b.ribbon([(-58, -40), (-40, -62), (-10, -72), (16, -72)], [3, 10, 12, 8, 2])]
-    return parts
-
-
-def curly_long(b):
-    """A full cloud of long curls, wide at the shoulders."""
-    parts = HairParts(ear_hidden=True)
-    end = b.options.get("length", 124)
-    top = b.area([(-56, 0), (-62, -34), (-46, -68), (-6, -79), (36, -74), (62, -50), (70, -14), (68, 24), (50, 30), (0, 0)])
-    window = b.window(
-        [(-48, -20), (-40, -34), (-30, -38, 0.6), (-22, -44), (-12, -46, 0.6), (-4, -50), (10, -56), (22, -46), (28, -28)],
-        near_side=[(30, 0), (32, 24), (34, 140, 1)],
-    )
-    far_outer = [(-50, -40), (-64, -10), (-74, 24), (-80, 62), (-78, end - 20), (-66, end)]
-    far = b.lock(far_outer, [(-54, end + 2), (-40, end - 6)], [(-34, end - 24), (-36, 60), (-42, 20), (-46, -6), (-46, -22)])
-    near_outer = [(40, -70), (66, -44), (76, -8), (84, 30), (88, 70), (84, end - 16), (70, end)]
-    near = b.lock(near_outer, [(58, end + 2), (44, end - 6)], [(38, end - 26), (36, 60), (32, 24), (30, 0), (28, -24)])
-    crown_outline = [(-60, -22), (-56, -50), (-36, -72), (-4, -80), (30, -76), (54, -60)]
-    curls = [
-        b.curls(far_outer + [(-54, end + 2), (-40, end - 6)], 8.5, spacing=1.0, closed=False),
-        b.curls(near_outer + [(58, end + 2), (44, end - 6)], 8.5, spacing=1.0, closed=False),
-        b.curls(crown_outline, 7.5, spacing=1.0, closed=False),
-    ]
-    parts.front = [top.union(far).union(near).union(geometry.union(*curls)).difference(window).union(far).union(near)]
-    back = b.lock(
-        [(-66, 0), (-84, 50), (-86, end - 20)],
-        [(-74, end + 6), (0, end + 14), (84, end + 6)],
-        [(92, end - 20), (92, 50), (76, 0), (0, -40)],
-    )
-    parts.back = [back.union(b.curls([(-70, 0), (-90, 50), (-86, end), (0, end + 14), (92, end), (94, 50), (76, 0)], 10, closed=False))]
-    curl_marks = [(-64, 10), (-70, 50), (-66, 90), (-52, 110), (-48, 30), (60, 0), (72, 40), (74, 80), (62, 108), (52, 60), (-20, -64), (10, -68), (36, -60), (-40, -54)]
-    parts.lines = [b.line([(x - 5, y + 2), (x, y - 4), (x + 5, y + 1)], opacity=0.5) for x, y in curl_marks]
-    parts.lines.append(b.line([(8, -56), (12, -72)], opacity=0.5))
-    parts.shine = [b.ribbon([(-46, -60), (-18, -76), (18, -76)], [2, 7, 6, 2])]
-    return parts
-
-
-def undercut_sweep(b):
-    """One long asymmetric sweep over the far eye side, the near side shaved."""
-    parts = HairParts()
-    shaved = b.area([(20, -64), (50, -52), (60, -22), (58, 6), (50, 24), (38, 28), (20, 0)])
-    window_shaved = b.window([(-47, -24), (-30, -50), (0, -56), (20, -50), (28, -38), (31, -22)])
-    sweep = b.area(
-        [
-            (30, -60),
-            (10, -78),
-            (-26, -80),
-            (-52, -62),
-            (-60, -30),
-            (-58, 10),
-            (-54, 40, 0.7),
-            (-46, 22),
-            (-42, -6),
-            (-36, -20),
-            (-22, -30),
-            (0, -42),
-            (22, -50),
-        ]
-    )
-    parts.front = [sweep]
-    parts.back = []
-    parts.lines = [
-        b.line([(20, -62), (-10, -64), (-40, -48), (-52, -10), (-52, 26)]),
-        b.line([(10, -54), (-20, -52), (-40, -30), (-46, 10)], opacity=0.45),
-    ]
-    parts.shine = [b.ribbon([(-44, -58), (-20, -72), (10, -72)], [2, 7, 6, 2])]
-    parts.shaved = shaved.difference(window_shaved)
-    return parts
-
-
-def messy_short(b):
-    """Short tousled hair that sticks up in a few points."""
-    parts = HairParts()
-    mass = b.area(
-        [
-            (-51, -8),
-            (-58, -34, 0.4),
-            (-50, -48),
-            (-56, -64, 0.6),
-            (-34, -70),
-            (-26, -84, 0.6),
-            (-8, -78),
-            (6, -87, 0.6),
-            (18, -78),
-            (38, -80, 0.6),
-            (44, -68),
-            (62, -58, 0.6),
-            (60, -36),
-            (66, -16, 0.5),
-            (60, 8),
-            (52, 26),
-            (38, 30),
-            (0, 0),
-        ]
-    )
-    window = b.window([(-47, -24), (-44, -30, 0.6), (-36, -34), (-32, -42, 0.6), (-20, -40), (-12, -48, 0.6), (4, -46), (12, -52, 0.6), (24, -42), (31, -22)])
-    parts.front = [mass.difference(window)]
-    parts.lines = [
-        b.line([(-20, -56), (-26, -76)]),
-        b.line([(0, -58), (4, -80)]),
-        b.line([(26, -60), (36, -76)]),
-        b.line([(-40, -44), (-50, -58)], opacity=0.45),
-        b.line([(44, -44), (56, -52)], opacity=0.45),
-    ]
-    parts.shine = [b.ribbon([(-40, -58), (-14, -68), (16, -66)], [2, 6, 5, 2])]
-    return parts
-
-
-def shoulder_layers(b):
-    """Soft layers to the shoulders with a side parting."""
-    end = b.options.get("length", 84)
-    parts = HairParts(ear_hidden=True)
-    top = b.area([(-54, 0), (-58, -32), (-44, -66), (-6, -78), (34, -72), (60, -48), (66, -12), (64, 24), (50, 30), (0, 0)])
-    window = b.window(
-        [(-48, -22), (-40, -36), (-24, -44), (-6, -48), (10, -54), (22, -44), (28, -26)],
-        near_side=[(29, 0), (31, 22), (33, 140, 1)],
-        far_side=ALONG_FAR_CHEEK,
-    )
-    far_fall = b.lock(
-        [(-50, -24), (-60, 6), (-64, 40), (-66, end - 14)],
-        [(-60, end + 2), (-54, end - 12), (-48, end - 2), (-42, end - 16)],
-        [(-40, end - 26), (-42, 30), (-44, 4), (-46, -14)],
-    )
-    near_fall = b.lock(
-        [(60, -10), (66, 24), (68, 50), (72, end - 12)],
-        [(68, end + 2), (60, end - 12), (52, end - 2), (44, end - 14)],
-        [(38, end - 24), (34, 40), (31, 10), (28, -20)],
-    )
-    parts.front = [top.difference(window).union(far_fall).union(near_fall)]
-    parts.back = [
-        b.lock(
-            [(-60, 10), (-68, 50), (-70, end - 6)],
-            [(-60, end + 6), (0, end + 8), (64, end + 6)],
-            [(74, end - 6), (74, 50), (66, 10), (0, -40)],
-        )
-    ]
-    parts.lines = [
-        b.line([(-20, -60), (-44, -30), (-54, 20), (-56, end - 14)]),
-        b.line([(12, -60), (38, -40), (48, 20), (54, end - 10)]),
-        b.line([(-44, 10), (-50, 50)], opacity=0.45),
-        b.line([(10, -56), (14, -72)]),
-    ]
-    parts.shine = [b.ribbon([(-46, -56), (-18, -70), (18, -70)], [2, 7, 6, 2])]
-    if b.options.get("streaks"):
-        parts.streaks = [
-            b.ribbon([(-8, -66), (-30, -52), (-46, -20), (-54, 20), (-56, 60)], [2, 4, 4, 3, 1]),
-            b.ribbon([(20, -62), (42, -44), (54, 0), (58, 50)], [2, 4, 4, 1]),
-        ]
-    return parts
-
-
-def low_bun(b):
-    """Hair combed back from a side parting into a low bun at the nape."""
-    parts = HairParts()
-    mass = b.area([(-50, -10), (-55, -38), (-42, -64), (-6, -75), (32, -70), (56, -50), (62, -20), (58, 8), (50, 24), (38, 28), (0, 0)])
-    window = b.window([(-47, -22), (-40, -36), (-26, -44), (-8, -48), (8, -54), (22, -44), (30, -24)])
-    bun = b.area([(46, 4), (58, -12), (76, -10), (84, 8), (78, 26), (60, 30), (48, 20)])
-    parts.back = [bun]
-    parts.front = [mass.difference(window)]
-    parts.lines = [
-        b.line([(8, -56), (-16, -60), (-40, -44), (-48, -20)]),
-        b.line([(10, -56), (34, -56), (52, -34), (56, -4)]),
-        b.line([(14, -48), (36, -40), (46, -14)], opacity=0.45),
-        b.line([(62, -4), (72, 4), (74, 18)], opacity=0.5),
-    ]
-    parts.shine = [b.ribbon([(-40, -58), (-14, -70), (18, -68)], [2, 6, 5, 2])]
-    return parts
-
-
-def man_bun(b):
-    """Hair to the jaw pulled back into a small knot at the crown's back."""
-    parts = low_bun(b)
-    bun = b.area([(30, -70), (40, -86), (58, -86), (66, -72), (60, -58), (42, -56)])
-    parts.back = []
-    parts.front.append(bun)
-    parts.lines = [
-        b.line([(-44, -30), (-30, -54), (0, -62), (34, -66)]),
-        b.line([(-30, -40), (0, -52), (40, -58)], opacity=0.45),
-        b.line([(40, -48), (54, -30), (56, 0)], opacity=0.45),
-        b.line([(40, -80), (54, -78), (60, -68)], opacity=0.5),
-    ]
-    return parts
-
-
-def balding(b):
-    """A bare crown with a soft fringe of hair round the sides and the back."""
-    parts = HairParts()
-    far_tuft = b.area([(-48, 4), (-54, -12), (-56, -30), (-50, -44), (-44, -40), (-46, -26), (-44, -8)])
-    back = b.area([(20, -50), (40, -60), (58, -44), (64, -16), (62, 10), (54, 28), (40, 32), (30, 10), (34, -12), (30, -34)])
-    tufts = b.curls([(28, -54), (46, -56), (60, -38), (63, -12), (58, 12)], 3.5, spacing=1.2, closed=False)
-    window = b.window([(-47, -30), (-30, -60), (0, -64), (18, -56), (28, -40), (31, -22)])
-    parts.front = [far_tuft.difference(window), back.union(tufts).difference(window)]
-    parts.lines = [
-        b.line([(40, -48), (54, -24), (54, 4)], opacity=0.45),
-        b.line([(36, -30), (44, -8)], opacity=0.4),
-        b.line([(-50, -34), (-50, -10)], opacity=0.4),
-    ]
-    parts.shine = []
-    return parts
-
-
-def cap(b):
-    """A baseball cap worn forwards over short hair."""
-    parts = crop(b)
-    parts.lines = []
-    parts.cap = True
-    return parts
-
-
-STYLES = {
-    "short_side": short_side,
-    "swept_back": swept_back,
-    "quiff": quiff,
-    "crop": crop,
-    "lank": lank,
-    "bun_up": bun_up,
-    "bob": bob,
-    "long_straight": long_straight,
-    "ponytail": ponytail,
-    "curly_top": curly_top,
-    "afro": afro,
-    "curly_long": curly_long,
-    "undercut_sweep": undercut_sweep,
-    "messy_short": messy_short,
-    "shoulder_layers": shoulder_layers,
-    "low_bun": low_bun,
-    "man_bun": man_bun,
-    "balding": balding,
-    "cap": cap,
-}
-
-
-def style(name, head, options):
-    return STYLES[name](Builder(head, options))
+def fan(root, tips, widths, **options):
+    """Locks from one root (a parting, a crown) out to each of `tips`, each
+    tip given with the point the lock bends through on its way."""
+    return [Lock([root, bend, tip], widths, **options) for bend, tip in tips]
 
 
 # Painting -----------------------------------------------------------------
 
 
-def paint_back(canvas, parts, tones):
-    base, shadow, highlight = tones
-    for shape in parts.back:
-        canvas.fill(shape, shadow, outline=True)
+def tones_of(colour):
+    base, shadow, highlight = HAIR[colour]
+    return {
+        "base": base,
+        "shadow": shadow,
+        "deep": mix(shadow, INK, 0.45),
+        "light": highlight,
+        "line": mix(shadow, INK, 0.6),
+        # Dark hair shines cool, from the sky; fair hair warm, from the key light.
+        "shine": mix(highlight, "#C8A8B8", 0.3) if _dark(base) else mix(highlight, "#FFFFFF", 0.35),
+    }
 
 
-def paint_cast_shadow(canvas, parts, head_area, skin):
-    """The shadow the hair throws on the forehead and cheeks, down and to the
-    right, away from the light."""
-    front = geometry.union(*parts.front)
-    if front.is_empty:
+def _dark(colour):
+    r, g, b = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
+    return 0.3 * r + 0.59 * g + 0.11 * b < 110
+
+
+@dataclass
+class PaintedHair:
+    """What the rest of the portrait needs to know of the hair."""
+
+    design: HairDesign
+    front: object  # the whole front silhouette
+    back: object
+    ear_hidden: bool
+
+
+def build(builder, design):
+    front_parts = []
+    if design.mass is not None:
+        mass = builder.area(design.mass)
+        if design.hairline is not None:
+            mass = mass.difference(builder.window(design))
+        front_parts.append(mass)
+    for lock in design.locks:
+        if not lock.back:
+            front_parts.append(builder.lock_area(lock))
+    front_parts.extend(builder.area(piece) for piece in design.pieces)
+    for points, radius in design.curls:
+        front_parts.append(builder.curl_area(points, radius * builder.head.scale))
+    back_parts = [builder.area(points) for points in design.back]
+    back_parts.extend(builder.lock_area(lock) for lock in design.locks if lock.back)
+    return PaintedHair(design, geometry.union(*front_parts), geometry.union(*back_parts), design.ear_hidden)
+
+
+def _spine_samples(builder, lock, steps=10):
+    placed = [builder.frame.point(*pt[:2]) for pt in builder.p(lock.spine)]
+    line = geometry.sample_curve(placed, closed=False, steps=steps)
+    lengths = [0.0]
+    for a, b in zip(line, line[1:]):
+        lengths.append(lengths[-1] + math.dist(a, b))
+    return line, lengths
+
+
+def _width_at(widths, t):
+    u = t * (len(widths) - 1)
+    j = min(int(u), len(widths) - 2)
+    return widths[j] + (widths[j + 1] - widths[j]) * (u - j)
+
+
+def strand_points(builder, lock, offset, start, end):
+    """A strand along a lock, `offset` across it from -0.5 to 0.5, from
+    `start` to `end` of its length."""
+    line, lengths = _spine_samples(builder, lock)
+    total = lengths[-1] or 1.0
+    out = []
+    for i, (x, y) in enumerate(line):
+        t = lengths[i] / total
+        if t < start or t > end:
+            continue
+        a = line[max(i - 1, 0)]
+        b = line[min(i + 1, len(line) - 1)]
+        dx, dy = b[0] - a[0], b[1] - a[1]
+        norm = math.hypot(dx, dy) or 1.0
+        w = _width_at(lock.widths, t) * builder.head.scale
+        # Strands gather towards the tip.
+        k = offset * w
+        out.append((x - dy / norm * k, y + dx / norm * k))
+    return out
+
+
+def taper(canvas, placed, colour, width, opacity):
+    """A strand drawn as a stroke that swells and tapers to points at both
+    ends, through points already placed on the sprite."""
+    if len(placed) < 2:
         return
-    fallen = geometry.shift(front, 3, 4).difference(front).intersection(head_area)
-    canvas.fill(fallen, skin[1])
+    canvas.fill(geometry.ribbon(geometry.Frame(False), placed, [0.1, width, width, 0.1]), colour, opacity=opacity)
 
 
-def paint_front(canvas, parts, tones):
-    base, shadow, highlight = tones
-    shaved = getattr(parts, "shaved", None)
-    if shaved is not None:
-        canvas.fill(shaved, mix(shadow, "#8A91A2", 0.2), outline=True)
-    for shape in parts.under:
-        canvas.fill(shape, mix(base, highlight, 0.35), outline=True)
-    fades = getattr(parts, "fade", [])
-    for shape in parts.front:
-        canvas.fill(shape, base, outline=True)
-        canvas.fill(geometry.shadow_side(shape, *parts.shadow_depth), shadow)
-    front = geometry.union(*parts.front)
-    for shape in fades:
-        canvas.fill(shape, mix(base, highlight, 0.5), opacity=0.8)
-    for streak in parts.streaks:
-        grey = HAIR["grey"]
-        canvas.fill(streak.intersection(front), mix(grey[0], base, 0.4), opacity=0.75)
-    for band in parts.shine:
-        # The shine stays soft, so a face lit for the day still sits in a dark room.
-        canvas.fill(band.intersection(front), mix(base, highlight, 0.6))
-    for points, width, opacity in parts.lines:
-        canvas.line(points, colour=mix(INK, shadow, 0.3), width=width, opacity=opacity)
+def _draw_lines(canvas, geometry_lines, colour, width, opacity):
+    if geometry_lines.is_empty:
+        return
+    lines = getattr(geometry_lines, "geoms", [geometry_lines])
+    for line in lines:
+        if isinstance(line, LineString) and line.length > 2:
+            canvas.polyline(list(line.coords), colour, width, opacity)
+
+
+def paint_back(canvas, builder, hair, colour):
+    if hair.back.is_empty:
+        return
+    t = tones_of(colour)
+    top = hair.back.bounds[1]
+    bottom = hair.back.bounds[3]
+    fill = canvas.linear((0, top), (0, bottom), [(0, t["shadow"]), (1, t["deep"])], framed=False)
+    canvas.fill(hair.back, fill, outline=t["line"])
+    for lock in hair.design.locks:
+        if lock.back:
+            _paint_lock_detail(canvas, builder, lock, hair.back, t, shaded=False)
+
+
+def paint_cast_shadow(canvas, builder, hair, head_area, skin):
+    """The shadow the hair throws on the forehead and temples, down and away
+    from the light: soft at its lower edge."""
+    if hair.front.is_empty:
+        return
+    dx = 3.5 if not builder.frame.mirrored else -3.5
+    fallen = geometry.shift(hair.front, dx, 5).difference(hair.front).intersection(head_area)
+    canvas.fill(fallen, skin[1], opacity=0.85)
+    wider = geometry.shift(hair.front, dx * 1.8, 9).difference(hair.front).intersection(head_area)
+    canvas.fill(wider, skin[1], opacity=0.3)
+
+
+def _paint_lock_detail(canvas, builder, lock, silhouette, t, shaded=True):
+    shape = builder.lock_area(lock)
+    slim = max(lock.widths) < 8
+    if shaded and not slim:
+        bx0, by0, bx1, by1 = shape.bounds
+        own = canvas.linear((0, by0), (0, by1), [(0, mix(t["base"], t["light"], 0.25)), (0.55, t["base"]), (1, mix(t["base"], t["shadow"], 0.5))], framed=False)
+        canvas.fill(shape.intersection(silhouette), own)
+        side = geometry.shaded_side(builder.frame, shape, 3.2, 1.2).intersection(silhouette)
+        canvas.fill(side, t["shadow"], opacity=0.8)
+        if lock.tone:
+            canvas.fill(shape, t["light"] if lock.tone > 0 else t["deep"], opacity=min(0.6, abs(lock.tone)))
+    if lock.parted and not slim:
+        # The line that parts the lock from its neighbour: drawn from the
+        # tip up its shaded edge, fading out towards the root.
+        edge = strand_points(builder, lock, 0.5 if not builder.frame.mirrored else -0.5, 0.35, 1.0)
+        inside = [p for p in edge if silhouette.buffer(-1.0).contains(Point(p))]
+        if len(inside) > 2:
+            canvas.fill(geometry.ribbon(geometry.Frame(False), inside, [0.1, 0.9, 1.3, 0.3]), t["line"], opacity=0.75)
+    for k in range(lock.strands):
+        offset = -0.25 + 0.5 * (k + 0.5) / lock.strands
+        strand = strand_points(builder, lock, offset, 0.15 + 0.08 * k, 0.85 - 0.06 * k)
+        taper(canvas, strand, t["deep"] if shaded else t["line"], 0.9, 0.4)
+
+
+def paint_front(canvas, builder, hair, colour, grey=0.0, grey_at=None):
+    """The hair over the head. `grey` (0 to 1) threads grey strands through
+    it, everywhere or only where `grey_at` (head-relative areas) says."""
+    if hair.front.is_empty:
+        return
+    t = tones_of(colour)
+    design = hair.design
+    front = hair.front
+    top = front.bounds[1]
+    bottom = front.bounds[3]
+    # What lies under the locks is a step darker than the locks themselves.
+    fill = canvas.linear(
+        (0, top), (0, bottom), [(0, mix(t["base"], t["shadow"], 0.2)), (0.5, mix(t["base"], t["shadow"], 0.45)), (1, t["shadow"])], framed=False
+    )
+    canvas.fill(front, fill)
+    if design.shaved is not None:
+        canvas.fill(builder.area(design.shaved).intersection(front), mix(t["shadow"], "#8A91A2", 0.25))
+    # The mass darkens towards its edge away from the light.
+    canvas.fill(geometry.shaded_side(builder.frame, front, 5, 3), t["shadow"], opacity=0.8)
+    for points in design.flow:
+        _flow_strands(canvas, builder, points, t)
+    if design.parting:
+        canvas.line(design_points(builder, design.parting), colour=t["deep"], width=1.1, opacity=0.8)
+    for piece, points in zip(design.pieces, design.piece_flow):
+        for curve in points:
+            canvas.line(design_points(builder, curve), colour=t["deep"], width=0.8, opacity=0.55)
+    for points, radius in design.curls:
+        _paint_curls(canvas, builder, points, radius, front, t)
+    for lock in design.locks:
+        if not lock.back:
+            _paint_lock_detail(canvas, builder, lock, front, t)
+    if design.coils:
+        _paint_coils(canvas, builder, design.coils, front, t)
+    _paint_shine(canvas, builder, design, front, t)
+    if grey > 0:
+        _paint_grey(canvas, builder, design, front, grey, grey_at)
+    canvas.edge(front, t["line"])
+
+
+def design_points(builder, points):
+    """Head-relative points as a left-facing drawing's points (for canvas.line)."""
+    return [builder.head.at(*pt) for pt in points]
+
+
+def _flow_strands(canvas, builder, points, t):
+    """A bundle of three strands along one curve of the mass."""
+    placed = [builder.frame.point(*p[:2]) for p in builder.p(points)]
+    line = geometry.sample_curve(placed, closed=False, steps=8)
+    for k, (spread, colour, width, opacity) in enumerate(((0.0, t["deep"], 0.8, 0.5), (-3.0, t["light"], 0.6, 0.3))):
+        shifted = []
+        n = len(line)
+        for i, (x, y) in enumerate(line):
+            a = line[max(i - 1, 0)]
+            b = line[min(i + 1, n - 1)]
+            dx, dy = b[0] - a[0], b[1] - a[1]
+            norm = math.hypot(dx, dy) or 1.0
+            # Each strand leaves the bundle a little way along.
+            fade = math.sin(math.pi * i / max(n - 1, 1))
+            shifted.append((x - dy / norm * spread * fade, y + dx / norm * spread * fade))
+        lo = int(n * 0.08 * k)
+        hi = n - int(n * 0.05 * k)
+        taper(canvas, shifted[lo:hi], colour, width * 1.4, opacity)
+
+
+def _paint_curls(canvas, builder, points, radius, front, t):
+    """Each curl shaded underneath, with a small crescent of light on top."""
+    line = geometry.sample_curve([builder.frame.point(*pt[:2]) for pt in builder.p(points)], closed=False)
+    r = radius * builder.head.scale
+    step = max(1.0, r * 0.85)
+    travelled = step
+    last = line[0]
+    for pt in line:
+        travelled += math.dist(pt, last)
+        last = pt
+        if travelled < step:
+            continue
+        travelled = 0.0
+        curl = Point(*pt).buffer(r, resolution=8)
+        canvas.fill(curl.difference(geometry.shift(curl, -r * 0.35, -r * 0.45)).intersection(front), t["shadow"], opacity=0.8)
+        crescent = Point(pt[0] - r * 0.2, pt[1] - r * 0.25).buffer(r * 0.55, resolution=6)
+        crescent = crescent.difference(Point(pt[0] - r * 0.05, pt[1] - r * 0.05).buffer(r * 0.5, resolution=6))
+        canvas.fill(crescent.intersection(front), t["light"], opacity=0.6)
+
+
+def _paint_coils(canvas, builder, radius, front, t):
+    """Tight curls as a scatter of small arcs, dark and light."""
+    r = radius * builder.head.scale
+    inside = front.buffer(-r * 0.8)
+    bx0, by0, bx1, by1 = front.bounds
+    count = int((bx1 - bx0) * (by1 - by0) / (r * r * 2.2))
+    arcs = {True: [], False: []}
+    for k in range(count):
+        x = bx0 + geometry.scatter(k) * (bx1 - bx0)
+        y = by0 + geometry.scatter(k + 7919) * (by1 - by0)
+        if not inside.contains(Point(x, y)):
+            continue
+        turn = geometry.scatter(k + 31) * 6.28
+        arc = [(x + r * math.cos(turn + a), y + r * 0.8 * math.sin(turn + a)) for a in (0.0, 1.2, 2.4, 3.4)]
+        arcs[k % 3 == 0].append(arc)
+    for light in (False, True):
+        for arc in arcs[light]:
+            canvas.polyline(arc, t["light"] if light else t["deep"], 0.8, 0.45 if light else 0.5)
+
+
+def _paint_shine(canvas, builder, design, front, t):
+    """The band of light across the crown: a soft upper edge and a lower
+    edge broken into points that run down with the hair."""
+    if not design.shine:
+        return
+    f = builder.frame
+    scale = builder.head.scale
+    w = design.shine_width * scale
+    placed = [f.point(*p[:2]) for p in builder.p(design.shine)]
+    line = geometry.sample_curve(placed, closed=False, steps=12)
+    band = geometry.ribbon(geometry.Frame(False), line, [0.5, w * 0.55, w * 0.7, w * 0.55, 0.5], steps=2)
+    lengths = [0.0]
+    for a, b in zip(line, line[1:]):
+        lengths.append(lengths[-1] + math.dist(a, b))
+    total = lengths[-1] or 1.0
+    teeth = []
+    along, k = 2.0, 0
+    while along < total - 2:
+        j = max(i for i, length in enumerate(lengths) if length <= along)
+        x, y = line[j]
+        a, b = line[max(j - 1, 0)], line[min(j + 1, len(line) - 1)]
+        dx, dy = b[0] - a[0], b[1] - a[1]
+        norm = math.hypot(dx, dy) or 1.0
+        nx, ny = -dy / norm, dx / norm
+        if ny < 0:
+            nx, ny = -nx, -ny
+        middle = math.sin(math.pi * along / total)
+        half = (0.9 + 1.1 * geometry.scatter(k)) * scale
+        reach = w * (0.3 + 1.0 * geometry.scatter(k + 17)) * (0.4 + 0.6 * middle)
+        base = w * 0.25
+        tx, ty = dx / norm, dy / norm
+        teeth.append(Polygon([
+            (x - tx * half + nx * base, y - ty * half + ny * base),
+            (x + tx * half + nx * base, y + ty * half + ny * base),
+            (x + nx * (base + reach) + tx * 0.6, y + ny * (base + reach) + ty * 0.6),
+        ]))
+        along += (2.6 + 5.0 * geometry.scatter(k + 5)) * scale
+        k += 1
+    shine = geometry.union(band, *teeth).intersection(front.buffer(-1.4))
+    canvas.fill(shine, t["shine"], opacity=0.6)
+    core = geometry.ribbon(geometry.Frame(False), line, [0.2, w * 0.18, w * 0.22, w * 0.16, 0.2], steps=2)
+    canvas.fill(core.intersection(shine), mix(t["shine"], "#FFFFFF", 0.4), opacity=0.5)
+
+
+def _paint_grey(canvas, builder, design, front, amount, grey_at):
+    grey = HAIR["grey"]
+    region = front
+    if grey_at:
+        region = geometry.union(*[builder.area(points) for points in grey_at]).intersection(front)
+    region = region.buffer(-0.8)
+    if region.is_empty:
+        return
+    curves = [lock for lock in design.locks if not lock.back]
+    for lock in curves:
+        for k in range(4):
+            offset = -0.4 + 0.8 * (k + 0.5) / 4
+            strand = strand_points(builder, lock, offset, 0.05 + 0.04 * k, 0.9)
+            if len(strand) > 1:
+                _draw_lines(canvas, LineString(strand).intersection(region), grey[2], 0.8, 0.55 * amount + 0.2)
+    for points in design.flow:
+        placed = [builder.frame.point(*p[:2]) for p in builder.p(points)]
+        line = geometry.sample_curve(placed, closed=False, steps=8)
+        for spread in (-4, -1.5, 1.2, 3.8):
+            shifted = [(x, y + spread) for x, y in line]
+            _draw_lines(canvas, LineString(shifted).intersection(region), grey[2 if spread < 0 else 0], 0.8, 0.5 * amount + 0.2)

@@ -5,6 +5,7 @@ pixels; the Frame mirrors them for the heroine. (cx, cy) is the middle of the
 skull at the height of the eyes.
 """
 
+import math
 from dataclasses import dataclass
 
 from . import geometry
@@ -18,6 +19,7 @@ class HeadShape:
     cheek: float = 0.3  # fullness of the cheeks
     neck: float = 0.0  # 0 a slim neck, 1 a thick one
     size: float = 1.06  # the whole head, against the body
+    tilt: float = 0.0  # degrees the head leans, towards the facing side when positive
     x: float = 146.0
     y: float = 99.0
 
@@ -30,13 +32,21 @@ class Head:
         self.cy = shape.y
         self.size = shape.size
         self.scale = shape.width / 46.0
+        turn = math.radians(shape.tilt)
+        self._cos, self._sin = math.cos(turn), math.sin(turn)
+        # The head turns about the top of the neck.
+        self._pivot = (self.cx + 6 * self.scale, self.cy + shape.chin * self.size * 0.9)
 
     # Landmarks -------------------------------------------------------------
 
     def at(self, dx, dy, *sharpness):
         """A point relative to the head, widened with the face."""
         k = self.size
-        return (self.cx + dx * self.scale * k, self.cy + dy * k) + tuple(sharpness)
+        x, y = self.cx + dx * self.scale * k, self.cy + dy * k
+        if self.shape.tilt:
+            px, py = self._pivot
+            x, y = px + (x - px) * self._cos - (y - py) * self._sin, py + (x - px) * self._sin + (y - py) * self._cos
+        return (x, y) + tuple(sharpness)
 
     @property
     def bridge_x(self):
