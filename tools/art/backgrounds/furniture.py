@@ -202,3 +202,78 @@ def moving_boxes(canvas, tone, x, floor_y):
     top = floor_y - 90
     canvas.polygon([(x + 10, top), (x - 4, top - 12), (x + 22, top - 10), (x + 30, top)], card_dark)
     canvas.polygon([(x + 68, top), (x + 80, top - 12), (x + 54, top - 10), (x + 46, top)], card)
+
+
+def background_person(canvas, tone, x, base_y, height, skin, hair, cloth, turn=0, haze="#C3CEDA", hair_style="short"):
+    """Someone in the background of a scene, chest up: no face to compete
+    with the speakers, softened towards the room's own colour as if a little
+    out of focus. `turn` (-1 to 1) turns the head to one side."""
+    soft = lambda colour, k=0.35: tone(palette.mix(colour, haze, k))
+    s = height / 100.0
+    top = base_y - height
+    # shoulders and chest
+    canvas.path(f"M{x - 34 * s:.1f},{base_y:.1f} C{x - 34 * s:.1f},{top + 62 * s:.1f} {x - 26 * s:.1f},{top + 50 * s:.1f} {x - 10 * s:.1f},{top + 48 * s:.1f} "
+                f"L{x + 10 * s:.1f},{top + 48 * s:.1f} C{x + 26 * s:.1f},{top + 50 * s:.1f} {x + 34 * s:.1f},{top + 62 * s:.1f} {x + 34 * s:.1f},{base_y:.1f} Z",
+                soft(cloth[0]))
+    canvas.path(f"M{x + 6 * s:.1f},{top + 50 * s:.1f} C{x + 24 * s:.1f},{top + 52 * s:.1f} {x + 34 * s:.1f},{top + 62 * s:.1f} {x + 34 * s:.1f},{base_y:.1f} "
+                f"L{x + 14 * s:.1f},{base_y:.1f} Z", soft(cloth[1]))
+    # neck and head
+    canvas.rect(x - 6 * s, top + 36 * s, 12 * s, 14 * s, soft(skin[1]))
+    hx = x + turn * 4 * s
+    canvas.ellipse(hx, top + 24 * s, 13 * s, 16 * s, soft(skin[0]))
+    canvas.ellipse(hx + (6 if turn >= 0 else -6) * s, top + 28 * s, 6 * s, 11 * s, soft(skin[1]), 0.5)
+    # hair
+    if hair_style == "long":
+        canvas.path(f"M{hx - 15 * s:.1f},{top + 46 * s:.1f} C{hx - 18 * s:.1f},{top + 10 * s:.1f} {hx - 10 * s:.1f},{top + 4 * s:.1f} {hx:.1f},{top + 4 * s:.1f} "
+                    f"C{hx + 10 * s:.1f},{top + 4 * s:.1f} {hx + 18 * s:.1f},{top + 10 * s:.1f} {hx + 15 * s:.1f},{top + 46 * s:.1f} "
+                    f"L{hx + 11 * s:.1f},{top + 46 * s:.1f} C{hx + 12 * s:.1f},{top + 26 * s:.1f} {hx + 8 * s:.1f},{top + 16 * s:.1f} {hx:.1f},{top + 15 * s:.1f} "
+                    f"C{hx - 8 * s:.1f},{top + 16 * s:.1f} {hx - 12 * s:.1f},{top + 26 * s:.1f} {hx - 11 * s:.1f},{top + 46 * s:.1f} Z", soft(hair))
+    else:
+        canvas.path(f"M{hx - 13.5 * s:.1f},{top + 24 * s:.1f} C{hx - 15 * s:.1f},{top + 8 * s:.1f} {hx - 6 * s:.1f},{top + 5 * s:.1f} {hx:.1f},{top + 5 * s:.1f} "
+                    f"C{hx + 8 * s:.1f},{top + 5 * s:.1f} {hx + 15 * s:.1f},{top + 9 * s:.1f} {hx + 13.5 * s:.1f},{top + 24 * s:.1f} "
+                    f"C{hx + 9 * s:.1f},{top + 14 * s:.1f} {hx - 9 * s:.1f},{top + 14 * s:.1f} {hx - 13.5 * s:.1f},{top + 24 * s:.1f} Z", soft(hair))
+
+
+def walker(canvas, tone, x, base_y, height, cloth, legs, skin="#D39E7E", hair="#4B2E25", stride=0.5, facing=1, running=False):
+    """A small far-off figure on foot: a dog walker, a jogger, a stroller;
+    `stride` from 0 (standing) to 1 opens the legs, `facing` is -1 or 1."""
+    s = height / 40.0
+    hip_y = base_y - 18 * s
+    shoulder_y = base_y - 31 * s
+    reach = (5 if running else 3.5) * s * stride
+    # legs
+    for k, lean in ((0, -1), (1, 1)):
+        canvas.line(x - 1.5 * s + k * 3 * s, hip_y, x + lean * reach * facing, base_y - (2 * s if running and k else 0), tone(legs), 2.6 * s)
+    # body
+    canvas.rect(x - 4 * s, shoulder_y, 8 * s, hip_y - shoulder_y + 2 * s, tone(cloth), rx=3 * s)
+    # arms swinging against the legs
+    for lean in (-1, 1):
+        canvas.line(x, shoulder_y + 2 * s, x - lean * reach * 0.8 * facing, hip_y + 1 * s, tone(cloth), 2.2 * s)
+    canvas.circle(x + 0.5 * s * facing, shoulder_y - 5 * s, 3.6 * s, tone(skin))
+    canvas.path(f"M{x - 3.7 * s:.1f},{shoulder_y - 5 * s:.1f} a{3.7 * s:.1f},{3.7 * s:.1f} 0 0,1 {7.4 * s:.1f},0 Z", tone(hair))
+
+
+def dog(canvas, tone, x, base_y, size, colour):
+    """A small dog trotting on its lead."""
+    s = size / 10.0
+    canvas.rect(x - 6 * s, base_y - 7 * s, 12 * s, 5 * s, tone(colour), rx=2.5 * s)
+    canvas.circle(x + 7 * s, base_y - 8 * s, 2.8 * s, tone(colour))
+    for dx in (-5, -2, 3, 5):
+        canvas.rect(x + dx * s - 0.6 * s, base_y - 3 * s, 1.3 * s, 3 * s, tone(colour))
+    canvas.line(x - 6 * s, base_y - 6 * s, x - 9 * s, base_y - 9 * s, tone(colour), 1.2 * s)
+
+
+def cyclist(canvas, tone, x, base_y, height, cloth, facing=1):
+    """A cyclist on a town bike, seen from the side."""
+    s = height / 40.0
+    wheel = 6 * s
+    for dx in (-9, 9):
+        canvas.path(f"M{x + dx * s - wheel:.1f},{base_y - wheel:.1f} a{wheel:.1f},{wheel:.1f} 0 1,0 {2 * wheel:.1f},0 a{wheel:.1f},{wheel:.1f} 0 1,0 {-2 * wheel:.1f},0",
+                    "none", stroke=tone(palette.INK), stroke_width=1.3 * s)
+    canvas.path(f"M{x - 9 * s:.1f},{base_y - wheel:.1f} L{x - 2 * s:.1f},{base_y - 14 * s:.1f} L{x + 6 * s:.1f},{base_y - 14 * s:.1f} L{x + 9 * s:.1f},{base_y - wheel:.1f} "
+                f"M{x - 2 * s:.1f},{base_y - 14 * s:.1f} L{x + 1 * s:.1f},{base_y - wheel:.1f}", "none", stroke=tone(palette.TEAL), stroke_width=1.5 * s)
+    canvas.line(x - 3 * s, base_y - 16 * s, x + 2 * s, base_y - 9 * s, tone(palette.CLOTH["navy"][0]), 2.4 * s)
+    canvas.rect(x - 5 * s, base_y - 29 * s, 7 * s, 13 * s, tone(cloth), rx=3 * s)
+    canvas.line(x, base_y - 26 * s, x + 6 * facing * s, base_y - 18 * s, tone(cloth), 2 * s)
+    canvas.circle(x - 1 * s, base_y - 33 * s, 3.5 * s, tone("#D39E7E"))
+    canvas.path(f"M{x - 4.6 * s:.1f},{base_y - 33 * s:.1f} a{4.6 * s:.1f},{4.2 * s:.1f} 0 0,1 {9.2 * s:.1f},0 Z", tone(palette.MAGENTA))

@@ -30,3 +30,20 @@ def vignette(canvas, strength=0.35, colour=palette.DEEPEST):
 def shade(canvas, colour, strength):
     """Lays an even tint over everything drawn so far (the dimming of a room at night)."""
     canvas.cover(colour, strength)
+
+
+def reflection(canvas, x, y, length, width, colour, strength=0.5):
+    """A light standing in a wet surface: a faint column broken into short
+    ripples that widen and fade towards the viewer."""
+    canvas.rect(x - width * 0.3, y, width * 0.6, length, canvas.linear(0, y, 0, y + length, [
+        (0, colour, strength * 0.35), (1, colour, 0)]))
+    k = 0
+    down = 0.0
+    while down < length:
+        t = down / length
+        ripple = width * (0.6 + 0.9 * t) * (0.7 + 0.3 * ((k * 7) % 5) / 4)
+        height = max(0.8, 1.0 + 2.0 * t)
+        shift = (((k * 5) % 3) - 1) * width * 0.12
+        canvas.rect(x - ripple / 2 + shift, y + down, ripple, height, colour, strength * (1 - t) ** 1.4, rx=height / 2)
+        down += height + 1.5 + 4.0 * t
+        k += 1

@@ -73,3 +73,12 @@ def _towers(canvas, rng, looks, left, top, right, bottom):
     city_skyline.row(canvas, rng, looks[0], bottom, (height * 0.25, height * 0.55), (20, 40), span, (2, 3))
     city_skyline.row(canvas, rng, looks[1], bottom, (height * 0.15, height * 0.4), (26, 48), span, (3, 4))
     city_skyline.row(canvas, rng, looks[2], bottom, (height * 0.06, height * 0.22), (34, 60), span, (3, 4))
+
+
+def late_evening(canvas, rng, left, top, right, bottom):
+    """After sunset: the sky nearly black overhead, the last violet low over
+    the roofs, the towers dark with their windows lit."""
+    sky.gradient(canvas, [palette.NIGHT_SKY[0], palette.NIGHT_SKY[1], palette.NIGHT_SKY[2], palette.DUSK_SKY[1]], top, bottom, left, right)
+    sky.stars(canvas, rng, int((right - left) / 14), (left, top, right, top + (bottom - top) * 0.45), 0.45)
+    lighting.glow(canvas, (left + right) / 2, bottom, (right - left) * 0.6, palette.NIGHT_GLOW[0], 0.35, 0.4)
+    _towers(canvas, rng, city_skyline.night_looks(), left, top, right, bottom)

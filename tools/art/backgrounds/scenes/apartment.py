@@ -170,8 +170,8 @@ def _wall_shelf(canvas, tone):
     furniture.potted_plant(canvas, tone, 500, 160, 36)
     canvas.rect(520, 140, 8, 20, tone(palette.CLOTH["teal"][0]))
     canvas.rect(529, 144, 8, 16, tone(palette.CLOTH["wine"][0]))
-    # a wall clock
-    canvas.circle(514, 90, 20, tone(palette.WOOD_DARK[1]))
-    canvas.circle(514, 90, 16, tone("#F7F2EA"))
-    canvas.line(514, 90, 514, 80, tone(palette.INK), 2)
-    canvas.line(514, 90, 522, 94, tone(palette.INK), 2)
+    # a wall clock, low enough to show below the dialogue box
+    canvas.circle(514, 143, 15, tone(palette.WOOD_DARK[1]))
+    canvas.circle(514, 143, 12, tone("#F7F2EA"))
+    canvas.line(514, 143, 514, 135, tone(palette.INK), 1.8)
+    canvas.line(514, 143, 520, 146, tone(palette.INK), 1.8)

@@ -63,6 +63,8 @@ def _bedroom(canvas, tone):
     _bed(canvas, tone)
     _nightstand(canvas, tone, 198, tone.lamps_on)
     _nightstand(canvas, tone, 602, False)
+    # still not unpacked: the boxes of the move, by the foot of the bed
+    furniture.moving_boxes(canvas, tone, 648, FLOOR_Y + 112)
     furniture.rug(canvas, tone, 400, 468, 230, 26, [palette.CLOTH["cream"][0], palette.CLOTH["teal"][0]])
     if tone.lamps_on:
         lighting.glow(canvas, 198, 270, 220, palette.LAMP, 0.18, 0.8)
@@ -142,9 +144,10 @@ def _nightstand(canvas, tone, x, lamp_lit):
 
 
 def _mirror(canvas, tone):
-    canvas.rect(40, 96, 110, 250, tone(palette.WOOD_DARK[1]), rx=55)
-    canvas.rect(48, 104, 94, 234, tone("#B9D6E6"), rx=47)
-    canvas.polygon([(60, 300), (80, 300), (130, 150), (110, 150)], tone("#FFFFFF"), 0.1 if tone.lamps_on else 0.3)
+    # a free-standing mirror, its arched top kept below the dialogue box
+    canvas.rect(40, 136, 110, 210, tone(palette.WOOD_DARK[1]), rx=55)
+    canvas.rect(48, 144, 94, 194, tone("#B9D6E6"), rx=47)
+    canvas.polygon([(60, 300), (80, 300), (130, 170), (110, 170)], tone("#FFFFFF"), 0.1 if tone.lamps_on else 0.3)
     canvas.rect(56, 346, 8, 12, tone(palette.WOOD_DARK[2]))
     canvas.rect(126, 346, 8, 12, tone(palette.WOOD_DARK[2]))
 

@@ -2,7 +2,9 @@
 
 A whiteboard on the left, the kitchenette along the back wall, a bright
 window with blinds on the right full of harbour, and the long meeting table in front with
-coffee and a box of pastries on it.
+coffee and a box of pastries on it. The morning meeting is gathering: a few
+colleagues already sit along the far side of the table, soft in the
+background so that the speakers stand out in front of them.
 """
 
 import random
@@ -132,11 +134,16 @@ def _clock(canvas, x, y):
 def _table(canvas, tone, rng):
     light, base, dark = palette.WOOD_LIGHT
     chair, chair_dark = palette.CLOTH["navy"]
-    # chairs on the far side of the table
+    # chairs on the far side of the table, three of them taken
     for x in (240, 330, 470, 560):
         canvas.rect(x - 30, 296, 60, 64, chair, rx=12)
         canvas.rect(x + 12, 300, 16, 58, chair_dark, rx=8)
         canvas.rect(x - 24, 300, 8, 40, palette.mix(chair, "#FFFFFF", 0.2), rx=4)
+    haze = ACCENT_WALL[0]
+    furniture.background_person(canvas, tone, 240, 358, 90, ("#F7DCCB", "#E6B8A2"), "#B8B4BE", palette.CLOTH["blush"], turn=0.5, haze=palette.WALL_OFFICE[0])
+    furniture.background_person(canvas, tone, 330, 356, 92, ("#C48B62", "#A46E4A"), "#231A26", palette.CLOTH["mustard"], turn=0.6, haze=haze)
+    furniture.background_person(canvas, tone, 412, 358, 86, ("#EBC2A2", "#D39E7E"), "#7E4A2E", palette.CLOTH["violet"], turn=-0.4, haze=haze, hair_style="long")
+    furniture.background_person(canvas, tone, 486, 356, 96, ("#8A5A3C", "#6C432B"), "#231A26", palette.CLOTH["denim"], turn=-0.8, haze=haze)
     # table top in perspective and its front edge
     canvas.polygon([(176, 352), (624, 352), (664, 402), (136, 402)], light)
     canvas.rect(136, 402, 528, 10, base)

@@ -35,6 +35,7 @@ def draw(canvas):
     _counter(canvas, tone)
     _little_table(canvas, tone, 96, palette.TEAL)
     _little_table(canvas, tone, 704, palette.MAGENTA)
+    _closed_table(canvas, 400, 428)
     # Night outside: the room falls back, and only its own lamps light it.
     lighting.shade(canvas, palette.NIGHT_TINT, 0.22)
     _paper_moon(canvas, 400, 176)
@@ -179,6 +180,27 @@ def _pendant(canvas, x, y):
     canvas.ellipse(x, y, 26, 5, palette.LAMP_CORE)
     lighting.glow(canvas, x, y + 6, 120, palette.LAMP, 0.38)
     lighting.beam(canvas, [(x - 26, y), (x + 26, y), (x + 70, 280), (x - 70, 280)], (x, y), (x, 280), palette.LAMP, 0.18)
+
+
+def _closed_table(canvas, x, top_y):
+    """A table already closed for the night: two bistro chairs upside down
+    on it, their legs in the air."""
+    dark = palette.WOOD_DARK
+    canvas.ellipse(x, top_y + 4, 70, 13, dark[2])
+    canvas.ellipse(x, top_y, 70, 13, "#EFEAE2")
+    canvas.rect(x - 4, top_y + 10, 8, 44, palette.INK)
+    for side in (-1, 1):
+        cx = x + side * 30
+        # the seat lies on the table top, the back hangs over its edge
+        canvas.rect(cx - 22, top_y - 10, 44, 8, dark[0], rx=3)
+        canvas.rect(cx - 22, top_y - 4, 44, 3, dark[2], rx=1.5)
+        back = cx + side * 18
+        canvas.rect(back - 2, top_y - 4, 4, 34, dark[1])
+        canvas.path(f"M{back - 10},{top_y + 26} Q{back},{top_y + 34} {back + 10},{top_y + 26} L{back + 10},{top_y + 32} Q{back},{top_y + 40} {back - 10},{top_y + 32} Z", dark[0])
+        for leg in (-18, -8, 8, 18):
+            lean = leg * 0.15
+            canvas.line(cx + leg, top_y - 10, cx + leg + lean, top_y - 62, dark[1], 3)
+        canvas.line(cx - 18, top_y - 40, cx + 18, top_y - 40, dark[1], 2)
 
 
 def _little_table(canvas, tone, x, cup_colour):

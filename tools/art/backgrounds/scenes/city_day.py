@@ -2,14 +2,18 @@
 sea glittering, the long bridge to the far shore, the lighthouse at the end
 of the pier, the warehouses of the harbour district and the fish market on
 the quay, gulls, and a little blue hatchback on the road along the sea wall.
-The sky under the dialogue box holds only soft clouds."""
+The sky under the dialogue box holds only soft clouds. The harbour path
+along the sea wall is busy: dog walkers, a jogger, people strolling, a
+cyclist on the road."""
 
 import random
 
 from .. import city_skyline
+from .. import furniture
 from .. import lighting
 from ... import palette
 from .. import sky
+from ..light import DAY
 
 HORIZON = 262
 WALL_TOP = 352
@@ -32,8 +36,10 @@ def draw(canvas):
     _boats(canvas)
     _gulls(canvas)
     _sea_wall(canvas)
+    _harbour_path_people(canvas)
     _road(canvas)
     _hatchback(canvas, 300, ROAD_TOP + 40)
+    furniture.cyclist(canvas, DAY, 470, ROAD_TOP + 30, 44, palette.CLOTH["wine"][0])
     _promenade(canvas)
     lighting.vignette(canvas, 0.22)
 
@@ -158,6 +164,21 @@ def _sea_wall(canvas):
     canvas.rect(0, WALL_TOP - 11, 800, 2, palette.CLOTH["white"][0])
     for x in range(6, 800, 28):
         canvas.rect(x, WALL_TOP - 22, 3, 22, palette.CLOTH["white"][0])
+
+
+def _harbour_path_people(canvas):
+    """Walkers on the path along the sea wall, small in the middle distance."""
+    tone = DAY
+    furniture.walker(canvas, tone, 232, WALL_TOP + 4, 34, palette.CLOTH["teal"][0], palette.CLOTH["navy"][0], stride=0.6, facing=1)
+    furniture.dog(canvas, tone, 252, WALL_TOP + 4, 9, palette.WOOD_LIGHT[1])
+    canvas.path(f"M{234},{WALL_TOP - 14} L{246},{WALL_TOP - 4}", "none", stroke=palette.INK, stroke_width=0.8)
+    furniture.walker(canvas, tone, 350, WALL_TOP + 4, 38, palette.CLOTH["mustard"][0], palette.INK, stride=1.0, facing=-1, running=True,
+                     hair="#231A26", skin="#8A5A3C")
+    furniture.walker(canvas, tone, 410, WALL_TOP + 4, 35, palette.CLOTH["wine"][0], palette.CLOTH["denim"][1], stride=0.4, facing=1, hair="#E7C57E")
+    furniture.walker(canvas, tone, 424, WALL_TOP + 4, 37, palette.CLOTH["slate"][0], palette.CLOTH["navy"][1], stride=0.4, facing=1)
+    furniture.walker(canvas, tone, 560, WALL_TOP + 4, 33, palette.CLOTH["blush"][0], palette.CLOTH["slate"][1], stride=0.5, facing=-1, hair="#A4442B")
+    furniture.dog(canvas, tone, 540, WALL_TOP + 4, 8, "#4B2E25")
+    furniture.walker(canvas, tone, 150, WALL_TOP + 4, 32, palette.CLOTH["green"][0], palette.CLOTH["slate"][1], stride=0.3, facing=1, hair="#B8B4BE")
 
 
 def _road(canvas):

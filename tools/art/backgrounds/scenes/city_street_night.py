@@ -1,6 +1,6 @@
-"""56: a city street at night, looking down the road between shops and flats,
-with lamps, glowing shop windows, neon signs and a wet road that reflects
-them."""
+"""56: a city street at night after rain, looking down the road between shops
+and flats: lamps, glowing shop windows, a few plain neon signs, and a wet
+road and pavement that hold every light as a long streak."""
 
 import random
 
@@ -34,6 +34,7 @@ def draw(canvas):
     for side in (-1, 1):
         _facades(canvas, rng, side)
     _lamps(canvas)
+    _wet_streaks(canvas)
     _traffic(canvas)
     lighting.vignette(canvas, 0.5)
 
@@ -52,14 +53,8 @@ def _ground(canvas, rng):
     while z < FAR:
         canvas.polygon(quad_on_ground(-0.08, 0.08, z, z + 1.6), "#F4EFD8", 0.55)
         z += 4.0
-    # reflections of lamps and shop light in the wet road
-    for z in (7.0, 12.0, 19.0, 30.0):
-        for side in (-1, 1):
-            x, y = project(side * (ROAD - 0.4), EYE_HEIGHT, z)
-            _, y_far = project(0, EYE_HEIGHT, z * 1.8)
-            width = 22 / z
-            canvas.polygon([(x - width, y), (x + width, y), (x + width * 0.4, y_far), (x - width * 0.4, y_far)],
-                           canvas.linear(0, y, 0, y_far, [(0, palette.LAMP, 0.25), (1, palette.LAMP, 0)]))
+    # the wet road holds the sky's glow down its middle
+    canvas.polygon(road, canvas.linear(0, HORIZON_Y, 0, 480, [(0, palette.NIGHT_GLOW[1], 0.35), (0.5, palette.NIGHT_GLOW[0], 0.12), (1, palette.NIGHT_GLOW[0], 0)]))
     for _ in range(30):
         z = rng.uniform(2, 20)
         x = rng.uniform(-ROAD, ROAD)
@@ -130,7 +125,7 @@ def _shopfront(canvas, rng, x, z_near, z_far, side, index):
     low_near = project(x - side * 0.9, -1.4, glass_near)
     low_far = project(x - side * 0.9, -1.4, glass_far)
     canvas.polygon([top_near, top_far, low_far, low_near], awning)
-    # neon sign above some shops: a heart, a circle or a bar of light
+    # neon sign above some shops: a ring or a crescent
     if index % 2 == 0:
         z_mid = (z_near + z_far) / 2
         cx, cy = project(x * 0.998, -3.2, z_mid)
@@ -138,15 +133,31 @@ def _shopfront(canvas, rng, x, z_near, z_far, side, index):
         neon = palette.MAGENTA_NEON if (index + (side > 0)) % 2 else palette.TEAL_NEON
         lighting.glow(canvas, cx, cy, size * 2.5, neon, 0.4)
         if index % 4 == 0:
-            canvas.path(f"M{cx:.1f},{cy + size * 0.5:.1f} C{cx - size:.1f},{cy - size * 0.1:.1f} "
-                        f"{cx - size * 0.5:.1f},{cy - size * 0.8:.1f} {cx:.1f},{cy - size * 0.35:.1f} "
-                        f"C{cx + size * 0.5:.1f},{cy - size * 0.8:.1f} {cx + size:.1f},{cy - size * 0.1:.1f} "
-                        f"{cx:.1f},{cy + size * 0.5:.1f} Z", "none", stroke=neon, stroke_width=max(1, size * 0.12))
+            r = size * 0.5
+            canvas.path(f"M{cx + r * 0.2:.1f},{cy - r:.1f} A{r:.1f},{r:.1f} 0 1,0 {cx + r * 0.2:.1f},{cy + r:.1f} "
+                        f"A{r * 0.75:.1f},{r * 0.8:.1f} 0 1,1 {cx + r * 0.2:.1f},{cy - r:.1f} Z", "none", stroke=neon,
+                        stroke_width=max(1, size * 0.12))
         else:
             canvas.circle(cx, cy, size * 0.5, "none")
             canvas.path(f"M{cx - size * 0.5:.1f},{cy:.1f} a{size * 0.5:.1f},{size * 0.5:.1f} 0 1,0 {size:.1f},0 "
                         f"a{size * 0.5:.1f},{size * 0.5:.1f} 0 1,0 {-size:.1f},0", "none", stroke=neon,
                         stroke_width=max(1, size * 0.12))
+
+
+def _wet_streaks(canvas):
+    """Every lamp stands on the wet road again, upside down: a long streak of
+    its light running towards the viewer."""
+    for z in (2.2, 5.0, 9.0, 15.0, 24.0, 38.0):
+        for side in (-1, 1):
+            x = side * (ROAD + 0.6) - side * 0.8
+            _, head_y = project(x, -3.4, z)
+            foot_x, foot_y = project(x, EYE_HEIGHT, z)
+            length = min(480 - foot_y, (foot_y - head_y) * 1.1)
+            lighting.reflection(canvas, foot_x, foot_y, length, max(2.0, 70 / z), palette.LAMP, 0.55)
+    # puddles on the pavements with the neon in them
+    for x, y, rx, colour in ((150, 436, 70, palette.MAGENTA_NEON), (650, 448, 80, palette.TEAL_NEON), (250, 398, 40, palette.LAMP)):
+        canvas.ellipse(x, y, rx, rx * 0.12, "#3A3470", 0.55)
+        canvas.ellipse(x, y, rx * 0.6, rx * 0.06, colour, 0.22)
 
 
 def _lamps(canvas):

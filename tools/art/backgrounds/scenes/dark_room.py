@@ -1,7 +1,7 @@
-"""68: a dark room below ground, as Marelle finds it: damp concrete walls, a
-heavy door with a thin line of yellow light under it, a bare bulb on its
-cord, pipes along the wall dripping on a metal drum, and one small grating
-high up where the street's light barely reaches."""
+"""68: a dark room below ground, as Marelle finds it: darkness and damp
+concrete, a heavy door with a thin line of yellow light under it, a bare
+bulb on its cord, pipes along the wall dripping on a metal drum. The only
+light is the line under the door; no window, no grating."""
 
 import random
 
@@ -17,7 +17,6 @@ def draw(canvas):
     rng = random.Random(68)
     canvas.cover(canvas.linear(0, 0, 0, FLOOR_Y, [(0, "#07081A"), (0.4, CONCRETE[1]), (1, CONCRETE[0])]))
     _blocks(canvas, rng)
-    _grating(canvas, 600, 146)
     _pipes(canvas)
     _door(canvas)
     _floor(canvas, rng)
@@ -39,16 +38,6 @@ def _blocks(canvas, rng):
     # a damp stain running down from the pipes
     canvas.rect(460, 200, 60, FLOOR_Y - 200, canvas.linear(0, 200, 0, FLOOR_Y, [
         (0, "#05061A", 0.5), (1, "#05061A", 0)]))
-
-
-def _grating(canvas, x, y):
-    """A small barred opening near the ceiling with the faintest grey of the street."""
-    canvas.rect(x - 4, y - 4, 88, 38, "#05061A")
-    canvas.rect(x, y, 80, 30, canvas.linear(0, y, 0, y + 30, [(0, "#3A4A8A", 0.6), (1, "#1A1E44", 0.8)]))
-    for bar in range(x + 10, x + 80, 14):
-        canvas.rect(bar, y, 4, 30, "#05061A")
-    lighting.beam(canvas, [(x, y + 30), (x + 80, y + 30), (x + 10, FLOOR_Y + 60), (x - 90, FLOOR_Y + 60)],
-                  (x + 40, y + 30), (x - 40, FLOOR_Y + 60), "#8FA2E6", 0.08)
 
 
 def _pipes(canvas):
@@ -86,10 +75,11 @@ def _light_under_door(canvas):
 def _floor(canvas, rng):
     canvas.rect(0, FLOOR_Y, 800, 480 - FLOOR_Y, canvas.linear(0, FLOOR_Y, 0, 480, [(0, "#0E1030"), (1, "#06071A")]))
     canvas.rect(0, FLOOR_Y - 4, 800, 4, "#05061A")
-    # a wet patch under the drip holding the grating's light
-    canvas.ellipse(620, FLOOR_Y + 60, 90, 12, "#3A4A8A", 0.25)
+    # a wet patch under the drip, holding a little of the light from the door
+    canvas.ellipse(620, FLOOR_Y + 60, 90, 12, "#3A4A8A", 0.14)
+    canvas.ellipse(560, FLOOR_Y + 56, 40, 4, palette.LAMP, 0.1)
     for _ in range(12):
-        canvas.rect(rng.uniform(0, 800), rng.uniform(FLOOR_Y + 20, 470), rng.uniform(20, 50), 1, "#3A4A8A", 0.25)
+        canvas.rect(rng.uniform(0, 800), rng.uniform(FLOOR_Y + 20, 470), rng.uniform(20, 50), 1, "#3A4A8A", 0.15)
 
 
 def _drum(canvas, x, base_y):

@@ -30,7 +30,11 @@ def _office(canvas, tone):
     rng = random.Random(61)
     left, top, right, bottom = WINDOW
     if tone.lamps_on:
-        window_views.dusk(canvas, random.Random(62), left, top, right, bottom)
+        # After dark the glass goes black over the lit city and gives the
+        # room back: the desk lamp and the screen stand in it.
+        window_views.late_evening(canvas, random.Random(62), left, top, right, bottom)
+        lighting.glow(canvas, 250, 236, 60, palette.LAMP, 0.22, 0.8)
+        lighting.glow(canvas, 400, 200, 90, "#7FE3F2", 0.08, 0.7)
     else:
         window_views.day(canvas, random.Random(62), left, top, right, bottom)
         # the seagulls over the roofs
@@ -119,4 +123,4 @@ def _cabinet(canvas, tone, rng):
 def _evening_glow(canvas):
     lighting.glow(canvas, 400, 210, 160, "#7FE3F2", 0.22, 0.7)
     lighting.glow(canvas, 250, 290, 170, palette.LAMP, 0.3, 0.6)
-    lighting.glow(canvas, 400, 250, 420, "#FF9A6A", 0.08, 0.5)
+    lighting.glow(canvas, 400, 250, 420, "#7A3B7E", 0.08, 0.5)
