@@ -106,6 +106,41 @@ TEST(SdlAudio, ThePlayersVolumesSoundUnderTheGainAndHoldForWhatPlaysNext) {
     }
 }
 
+// The window opens the device after its first frame: what the game played
+// before waits, counts as playing and starts with the device, at the volumes
+// set meanwhile; a stop of all sound before it lets go of what waited.
+TEST(SdlAudio, WhatIsPlayedBeforeTheDeviceOpensStartsWithIt) {
+    AudioDriver silent("dummy");
+    {
+        SdlAudio audio(real_catalogue(), SdlAudio::DeviceOpening::when_asked);
+        EXPECT_FALSE(audio.has_device());
+        audio.set_volumes(0.5, 0.3);
+        audio.play("bgm_calm", true, 1);
+        audio.play("bgm_romance", true, 1);
+        audio.play("sfx_button", false, 1);
+        EXPECT_TRUE(audio.is_playing("bgm_romance"));
+        EXPECT_FALSE(audio.is_playing("bgm_calm"));
+        EXPECT_TRUE(audio.is_playing("sfx_button"));
+        audio.open_device();
+        ASSERT_TRUE(audio.has_device());
+        EXPECT_TRUE(audio.is_playing("bgm_romance"));
+        EXPECT_FALSE(audio.is_playing("bgm_calm"));
+        EXPECT_TRUE(audio.is_playing("sfx_button"));
+        EXPECT_NE(Mix_PlayingMusic(), 0);
+        EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    }
+    {
+        SdlAudio audio(real_catalogue(), SdlAudio::DeviceOpening::when_asked);
+        audio.play("bgm_calm", true, 1);
+        audio.stop_all();
+        EXPECT_FALSE(audio.is_playing("bgm_calm"));
+        audio.open_device();
+        ASSERT_TRUE(audio.has_device());
+        EXPECT_FALSE(audio.is_playing("bgm_calm"));
+        EXPECT_EQ(Mix_PlayingMusic(), 0);
+    }
+}
+
 // What the speakers would get: SDL's disk driver writes it to a file while
 // the test plays, and the samples (interleaved stereo) are read back.
 class Recording {

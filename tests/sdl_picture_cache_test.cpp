@@ -171,14 +171,17 @@ TEST_F(PreparedPictures, ADamagedEntryOnDiskIsIgnoredAndWrittenAfresh) {
     for (const auto& damage : damages) {
         SCOPED_TRACE(damage.what);
         std::ofstream(entry, std::ios::binary | std::ios::trunc) << damage.bytes;
-        PictureCache cache(renderer_, folder_);
-        cache.keep_on_disk(cache_folder);
-        int width = 0;
-        int height = 0;
-        SDL_QueryTexture(cache.texture("spr_square", "square.svg", 40, 40), nullptr, nullptr, &width,
-                         &height);
-        EXPECT_EQ(width, 40);
-        EXPECT_EQ(height, 40);
+        {
+            PictureCache cache(renderer_, folder_);
+            cache.keep_on_disk(cache_folder);
+            int width = 0;
+            int height = 0;
+            SDL_QueryTexture(cache.texture("spr_square", "square.svg", 40, 40), nullptr, nullptr, &width,
+                             &height);
+            EXPECT_EQ(width, 40);
+            EXPECT_EQ(height, 40);
+        }
+        // Written afresh on the cache's worker, at the latest as the cache goes.
         EXPECT_EQ(bytes_of(only_entry(cache_folder)), whole);
     }
 }

@@ -70,7 +70,7 @@ int open_game(const CommandLine& command_line) {
         std::cerr << "velune: " << error << '\n';
         return 1;
     }
-    game->window = GameWindow::open(game->data.catalogue, false, error);
+    game->window = GameWindow::open(false, error);
     if (!game->window) {
         std::cerr << "velune: " << error << '\n';
         return 1;

@@ -1,5 +1,6 @@
 #include "app/window_session.h"
 
+#include <future>
 #include <iostream>
 #include <random>
 
@@ -51,14 +52,14 @@ int play(const CommandLine& command_line, GameData& data) {
     SessionFiles files(save_location(command_line.save_folder, save_file_name));
     const Preferences kept = kept_preferences(files.preferences());
     std::string error;
-    std::unique_ptr<GameWindow> window =
-        GameWindow::open(data.catalogue, command_line.fullscreen || kept.full_screen, error,
-                         kept.window_width, kept.window_height);
+    std::unique_ptr<GameWindow> window = GameWindow::open(command_line.fullscreen || kept.full_screen, error,
+                                                          kept.window_width, kept.window_height);
     if (!window) {
         std::cerr << "velune: " << error << '\n';
         return 1;
     }
-    SdlAudio audio(data.catalogue);
+    // The sound starts once the first frame is on the screen.
+    SdlAudio audio(data.catalogue, SdlAudio::DeviceOpening::when_asked);
     SdlLinks links;
     DesktopAds ads;
     SpeechDispatcherSpeech speech{spoken_language};
@@ -84,12 +85,15 @@ int play(const CommandLine& command_line, GameData& data) {
 }  // namespace
 
 int run_window(const CommandLine& command_line) {
-    std::optional<GameData> data = game_data_to_show(command_line);
+    // The data is read and checked while SDL starts.
+    std::future<std::optional<GameData>> reading =
+        std::async(std::launch::async, [&command_line] { return game_data_to_show(command_line); });
+    std::string error;
+    const auto libraries = start_sdl_for_window(error);
+    std::optional<GameData> data = reading.get();
     if (!data) {
         return 1;
     }
-    std::string error;
-    const auto libraries = start_sdl_for_window(error);
     if (!libraries) {
         std::cerr << "velune: " << error << '\n';
         return 1;

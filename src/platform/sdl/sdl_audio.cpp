@@ -10,7 +10,17 @@
 
 namespace velune {
 
-SdlAudio::SdlAudio(const AssetBook& catalogue) : catalogue_(catalogue) {
+SdlAudio::SdlAudio(const AssetBook& catalogue, DeviceOpening opening) : catalogue_(catalogue) {
+    if (opening == DeviceOpening::now) {
+        open_device();
+    }
+}
+
+void SdlAudio::open_device() {
+    if (device_asked_for_) {
+        return;
+    }
+    device_asked_for_ = true;
     audio_started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (audio_started_ && Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_S16SYS, 2, 2048) == 0) {
         device_open_ = true;
@@ -26,9 +36,15 @@ SdlAudio::SdlAudio(const AssetBook& catalogue) : catalogue_(catalogue) {
                                                       bytes / static_cast<int>(sizeof(Sint16)));
             },
             fade_.get());
+        apply_volumes();
     } else {
         std::cerr << "velune: no audio device (" << (audio_started_ ? Mix_GetError() : SDL_GetError())
                   << "); the game plays on without sound\n";
+    }
+    std::vector<Waiting> played_before;
+    played_before.swap(waiting_);
+    for (const Waiting& sound : played_before) {
+        play(sound.name, sound.loop, 0);
     }
 }
 
@@ -82,6 +98,10 @@ const SdlAudio::Loaded* SdlAudio::load(const std::string& name) {
 
 void SdlAudio::play(std::string_view sound, bool loop, int /*priority: every sound has the same*/) {
     const std::string name(sound);
+    if (!device_asked_for_) {
+        wait_for_the_device(name, loop);
+        return;
+    }
     if (!device_open_) {
         if (loop) {
             silent_loops_.insert(name);
@@ -104,6 +124,18 @@ void SdlAudio::play(std::string_view sound, bool loop, int /*priority: every sou
     start(*loaded, name, loop);
 }
 
+void SdlAudio::wait_for_the_device(const std::string& name, bool loop) {
+    const auto is_music = [this](const std::string& sound) {
+        const SoundAsset* asset = catalogue_.sound(sound);
+        return asset != nullptr && asset->music;
+    };
+    if (is_music(name)) {
+        // One track at a time, as with the device.
+        std::erase_if(waiting_, [&](const Waiting& other) { return is_music(other.name); });
+    }
+    waiting_.push_back({name, loop});
+}
+
 void SdlAudio::start(const Loaded& sound, const std::string& name, bool loop) {
     if (sound.music != nullptr) {
         if (Mix_PlayMusic(sound.music, loop ? -1 : 1) == 0) {
@@ -118,6 +150,9 @@ void SdlAudio::start(const Loaded& sound, const std::string& name, bool loop) {
 
 void SdlAudio::stop_all() {
     silent_loops_.clear();
+    if (!device_asked_for_) {
+        waiting_.clear();
+    }
     if (!device_open_) {
         return;
     }
@@ -143,6 +178,10 @@ void SdlAudio::on_tick() {
 }
 
 bool SdlAudio::is_playing(std::string_view sound) const {
+    if (!device_asked_for_) {
+        return std::any_of(waiting_.begin(), waiting_.end(),
+                           [sound](const Waiting& waiting) { return waiting.name == sound; });
+    }
     if (!device_open_) {
         return silent_loops_.contains(sound);
     }

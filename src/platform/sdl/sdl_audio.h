@@ -13,6 +13,10 @@
 // then fades in over 30 ms; on_tick, called every tick, starts it, so the
 // game loop never waits. "Is this playing" answers for the waiting sounds at
 // once, so the game sees no difference.
+//
+// The window opens the device only once its first frame is on the screen,
+// so that the frame never waits on the sound system: what the game plays
+// before waits for the device as it waits for a fade, and starts with it.
 #pragma once
 
 #include <SDL_mixer.h>
@@ -31,8 +35,10 @@ namespace velune {
 
 class SdlAudio final : public Audio {
   public:
-    // Opens the audio device; without one the game plays on silently.
-    explicit SdlAudio(const AssetBook& catalogue);
+    enum class DeviceOpening { now, when_asked };
+    // Opens the audio device, now or at open_device(); without one the game
+    // plays on silently.
+    explicit SdlAudio(const AssetBook& catalogue, DeviceOpening opening = DeviceOpening::now);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -50,6 +56,9 @@ class SdlAudio final : public Audio {
     // A fade-out runs, and what was played meanwhile waits for its end.
     bool settling() const { return device_open_ && fade_->stopping(); }
 
+    // Opens the device asked for later, and starts what was played before.
+    void open_device();
+
     bool has_device() const { return device_open_; }
     static constexpr int effect_channels = 16;
 
@@ -62,11 +71,13 @@ class SdlAudio final : public Audio {
     // reported once and then stays silent.
     const Loaded* load(const std::string& name);
     void start(const Loaded& sound, const std::string& name, bool loop);
+    void wait_for_the_device(const std::string& name, bool loop);
     // The gain times each volume, to SDL_mixer's music and every channel.
     void apply_volumes() const;
 
     const AssetBook& catalogue_;
     bool audio_started_ = false;
+    bool device_asked_for_ = false;  // opened, or tried, and the waiting sounds started
     bool device_open_ = false;
     std::map<std::string, Loaded, std::less<>> loaded_;
     std::set<std::string, std::less<>> unloadable_;
@@ -76,7 +87,8 @@ class SdlAudio final : public Audio {
         std::string name;
         bool loop = false;
     };
-    std::vector<Waiting> waiting_;                     // played while a stop of all sound fades out
+    std::vector<Waiting> waiting_;                     // played while a stop of all sound fades out,
+                                                       // or before the device was asked for
     std::set<std::string, std::less<>> silent_loops_;  // what would be sounding, without a device
     double gain_ = 1;
     double music_volume_ = 1;

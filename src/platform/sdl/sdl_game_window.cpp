@@ -6,8 +6,8 @@
 
 namespace velune {
 
-std::unique_ptr<GameWindow> GameWindow::open(const AssetBook& catalogue, bool full_screen, std::string& error,
-                                             std::optional<int> width, std::optional<int> height) {
+std::unique_ptr<GameWindow> GameWindow::open(bool full_screen, std::string& error, std::optional<int> width,
+                                             std::optional<int> height) {
     SDL_Rect desktop{0, 0, room_width, room_height};
     SDL_GetDisplayUsableBounds(0, &desktop);
     const int multiple = comfortable_room_multiple(desktop.w, desktop.h);
@@ -39,9 +39,7 @@ std::unique_ptr<GameWindow> GameWindow::open(const AssetBook& catalogue, bool fu
         SDL_DestroyWindow(window);
         return nullptr;
     }
-    std::unique_ptr<GameWindow> opened(new GameWindow(window, renderer));
-    opened->set_icon(catalogue);
-    return opened;
+    return std::unique_ptr<GameWindow>(new GameWindow(window, renderer));
 }
 
 GameWindow::~GameWindow() {
@@ -49,13 +47,18 @@ GameWindow::~GameWindow() {
     SDL_DestroyWindow(window_);
 }
 
-void GameWindow::set_icon(const AssetBook& catalogue) {
+void GameWindow::set_icon(const AssetBook& catalogue,
+                          const std::optional<std::filesystem::path>& picture_folder) {
     const SpriteAsset* icon = catalogue.sprite(icon_sprite);
     if (icon == nullptr || icon->files.empty()) {
         return;
     }
-    SDL_Surface* picture =
-        rasterise_svg(icon_sprite, catalogue.folder() / icon->files.front(), icon_size, icon_size);
+    std::optional<PictureDiskCache> kept;
+    if (picture_folder) {
+        kept.emplace(*picture_folder);
+    }
+    SDL_Surface* picture = rasterise_or_read_kept(
+        rasterise_svg, kept, icon_sprite, catalogue.folder() / icon->files.front(), icon_size, icon_size);
     SDL_SetWindowIcon(window_, picture);
     SDL_FreeSurface(picture);
 }

@@ -20,9 +20,9 @@ namespace velune {
 class GameWindow {
   public:
     // Nothing, with the reason in `error`, when no window or renderer can be
-    // made. Throws an AssetFailure when the icon does not decode.
-    // `width` and `height` in screen points: the size it had last time, if known.
-    static std::unique_ptr<GameWindow> open(const AssetBook& catalogue, bool full_screen, std::string& error,
+    // made. `width` and `height` in screen points: the size it had last
+    // time, if known.
+    static std::unique_ptr<GameWindow> open(bool full_screen, std::string& error,
                                             std::optional<int> width = std::nullopt,
                                             std::optional<int> height = std::nullopt);
     ~GameWindow();
@@ -38,6 +38,11 @@ class GameWindow {
     bool full_screen() const;
     // The window's size in screen points (not the full screen's).
     void size(int& width, int& height) const;
+    // Gives the window the game's icon, read back from the pictures kept on
+    // disk in `picture_folder` when an earlier run rasterised it there. The
+    // window opens without it, so that its first frame does not wait on it.
+    // Throws an AssetFailure when the icon does not decode.
+    void set_icon(const AssetBook& catalogue, const std::optional<std::filesystem::path>& picture_folder);
 
     static constexpr const char* title = "Velune";
     static constexpr const char* icon_sprite = "spr_app_icon";
@@ -48,7 +53,6 @@ class GameWindow {
     GameWindow(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
     // The side of a finger-sized control on this display, in output pixels.
     double finger() const;
-    void set_icon(const AssetBook& catalogue);
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;

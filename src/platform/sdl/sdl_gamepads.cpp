@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "platform/sdl/sdl_libraries.h"
+
 namespace velune {
 
 namespace {
@@ -43,6 +45,16 @@ SdlGamepads::~SdlGamepads() {
     for (auto& [instance, pad] : pads_) {
         SDL_GameControllerClose(pad.controller);
     }
+    if (reading_) {
+        stop_sdl_subsystems(SDL_INIT_GAMECONTROLLER);
+    }
+}
+
+bool SdlGamepads::start_reading() {
+    if (!reading_) {
+        reading_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    }
+    return reading_;
 }
 
 void SdlGamepads::open(int device_index) {

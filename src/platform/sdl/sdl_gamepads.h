@@ -22,6 +22,12 @@ class SdlGamepads {
     SdlGamepads(const SdlGamepads&) = delete;
     SdlGamepads& operator=(const SdlGamepads&) = delete;
 
+    // Starts SDL's game controllers, whose plugged-in pads then arrive as
+    // events (the window does it once its first frame is on the screen, so
+    // that the frame never waits on the search for them). False, with SDL's
+    // reason, when they cannot start: the game then plays without pads.
+    bool start_reading();
+
     // The game's events for an SDL event: none for anything but a gamepad's.
     std::vector<InputEvent> translate(const SDL_Event& event);
     int open_count() const { return static_cast<int>(pads_.size()); }
@@ -45,6 +51,7 @@ class SdlGamepads {
                              std::vector<InputEvent>& events);
 
     std::map<SDL_JoystickID, Pad> pads_;
+    bool reading_ = false;
 };
 
 }  // namespace velune

@@ -65,9 +65,9 @@ std::string picture_key(const std::string& file, int width, int height) {
     return file + '@' + std::to_string(width) + 'x' + std::to_string(height);
 }
 
-SDL_Surface* PictureCache::rasterise(const Rasteriser& rasteriser,
-                                     const std::optional<PictureDiskCache>& disk, const std::string& asset,
-                                     const std::filesystem::path& file, int width, int height) {
+SDL_Surface* rasterise_or_read_kept(const Rasteriser& rasteriser, const std::optional<PictureDiskCache>& disk,
+                                    const std::string& asset, const std::filesystem::path& file, int width,
+                                    int height) {
     if (!disk) {
         return rasteriser(asset, file, width, height);
     }
@@ -102,6 +102,9 @@ PictureCache::~PictureCache() {
             SDL_FreeSurface(prepared.surface);
         }
         shared_->prepared.clear();
+        // Nothing more is prepared; what waits to be kept on the disk is
+        // written before the worker ends.
+        std::erase_if(shared_->jobs, [](const Job& job) { return job.to_keep == nullptr; });
     }
     shared_->work_changed.notify_all();
     if (worker_.joinable()) {
@@ -158,17 +161,45 @@ void PictureCache::prepare(const std::string& asset, const std::string& file, in
         }
         return;
     }
+    start_the_worker();
+}
+
+void PictureCache::start_the_worker() {
     if (!worker_.joinable()) {
         worker_ = std::thread([shared = shared_] { prepare_in_the_background(shared); });
     }
     shared_->work_changed.notify_all();
 }
 
+SDL_Surface* PictureCache::rasterise_here(const std::string& asset, const std::filesystem::path& file,
+                                          int width, int height) {
+#if defined(__EMSCRIPTEN__)
+    return rasterise_or_read_kept(rasteriser_, disk_, asset, file, width, height);
+#else
+    if (!disk_) {
+        return rasteriser_(asset, file, width, height);
+    }
+    if (SDL_Surface* kept = disk_->find(file, width, height)) {
+        return kept;
+    }
+    SDL_Surface* surface = rasteriser_(asset, file, width, height);
+    if (SDL_Surface* copy = SDL_DuplicateSurface(surface)) {
+        {
+            const std::lock_guard lock(shared_->mutex);
+            shared_->jobs.push_back(
+                Job{.file = file, .width = width, .height = height, .disk = disk_, .to_keep = copy});
+        }
+        start_the_worker();
+    }
+    return surface;
+#endif
+}
+
 void PictureCache::prepare_in_the_background(const std::shared_ptr<WorkerShared>& shared) {
     std::unique_lock lock(shared->mutex);
     while (true) {
         shared->work_changed.wait(lock, [&] { return shared->stopping || !shared->jobs.empty(); });
-        if (shared->stopping) {
+        if (shared->stopping && shared->jobs.empty()) {
             // SDL keeps its error text per thread; this thread is not SDL's
             // own, so it lets go of it itself.
             SDL_TLSCleanup();
@@ -177,10 +208,16 @@ void PictureCache::prepare_in_the_background(const std::shared_ptr<WorkerShared>
         const Job job = shared->jobs.front();
         shared->jobs.pop_front();
         lock.unlock();
+        if (job.to_keep != nullptr) {
+            job.disk->keep(job.file, job.width, job.height, job.to_keep);
+            SDL_FreeSurface(job.to_keep);
+            lock.lock();
+            continue;
+        }
         Prepared prepared;
         try {
             prepared.surface =
-                rasterise(job.rasteriser, job.disk, job.asset, job.file, job.width, job.height);
+                rasterise_or_read_kept(job.rasteriser, job.disk, job.asset, job.file, job.width, job.height);
             prepared.coverage = coverage_of(prepared.surface);
         } catch (const AssetFailure& failure) {
             prepared.failure = failure.reason();
@@ -234,7 +271,7 @@ const HeldPicture& PictureCache::picture(const std::string& asset, const std::st
     }
     Prepared prepared = take_prepared(key, asset, file);
     if (prepared.surface == nullptr) {
-        prepared.surface = rasterise(rasteriser_, disk_, asset, folder_ / file, width, height);
+        prepared.surface = rasterise_here(asset, folder_ / file, width, height);
         prepared.coverage = coverage_of(prepared.surface);
     }
     return hold(key, asset, file, std::move(prepared), width, height);

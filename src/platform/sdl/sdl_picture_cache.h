@@ -114,6 +114,9 @@ class PictureCache {
         int height = 0;
         std::optional<PictureDiskCache> disk;
         Rasteriser rasteriser;
+        // A picture rasterised on the game's thread, to be kept on the disk
+        // here rather than there: this job only writes it, and frees it.
+        SDL_Surface* to_keep = nullptr;
     };
     // A picture's pixels and what they are like, both worked out on the
     // worker when it was prepared there.
@@ -134,11 +137,13 @@ class PictureCache {
         bool stopping = false;
     };
     void let_go_of_the_oldest();
+    // The picture rasterised on the game's thread, or read back from the
+    // disk; one rasterised is written to the disk on the worker, so that
+    // drawing it never waits on the writing.
+    SDL_Surface* rasterise_here(const std::string& asset, const std::filesystem::path& file, int width,
+                                int height);
+    void start_the_worker();
     static void prepare_in_the_background(const std::shared_ptr<WorkerShared>& shared);
-    // The picture rasterised, or read back from the disk when kept there.
-    static SDL_Surface* rasterise(const Rasteriser& rasteriser, const std::optional<PictureDiskCache>& disk,
-                                  const std::string& asset, const std::filesystem::path& file, int width,
-                                  int height);
     // The picture prepared for `key`, waiting for it if it is under way; no
     // surface when it was never asked for. Throws what rasterising threw.
     Prepared take_prepared(const std::string& key, const std::string& asset, const std::string& file);
@@ -164,6 +169,11 @@ class PictureCache {
 // own size). Throws an AssetFailure naming the asset and the file.
 SDL_Surface* rasterise_svg(const std::string& asset, const std::filesystem::path& file, int width,
                            int height);
+// The same, read back from `disk` when an earlier run kept it there, and kept
+// there when it was rasterised.
+SDL_Surface* rasterise_or_read_kept(const Rasteriser& rasteriser, const std::optional<PictureDiskCache>& disk,
+                                    const std::string& asset, const std::filesystem::path& file, int width,
+                                    int height);
 std::string picture_key(const std::string& file, int width, int height);
 
 }  // namespace velune

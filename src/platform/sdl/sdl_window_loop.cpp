@@ -82,7 +82,7 @@ std::unique_ptr<SdlLibraries> start_sdl_for_window(std::string& error) {
     // instead, as often as a pad needs.
     SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    return SdlLibraries::start(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER, error);
+    return SdlLibraries::start(SDL_INIT_VIDEO | SDL_INIT_EVENTS, error);
 }
 
 void play_in_window(GameWindow& window, const AssetBook& catalogue, GameSession& session, SdlAudio& audio) {
@@ -104,7 +104,7 @@ void play_in_window(GameWindow& window, const AssetBook& catalogue, GameSession&
     SdlGamepads gamepads;
     static const std::vector<InputEvent> no_input;
     std::vector<InputEvent> input;
-    bool faces_found = false;
+    bool first_frame_shown = false;
     bool closed = false;
     // The letterbox's drawing on the screen, which the frame's comparison does not see.
     std::vector<DrawCommand> letterbox_presented;
@@ -175,12 +175,17 @@ void play_in_window(GameWindow& window, const AssetBook& catalogue, GameSession&
             presented.presented(commands);
             letterbox_presented = letterbox;
             prepare_upcoming_pictures(session, *renderer);
-            if (!faces_found) {
-                // The fonts the first frame does not draw (the splash draws
-                // none) are looked up once it is on the screen, and the
-                // pictures kept on disk trimmed to their budget.
+            if (!first_frame_shown) {
+                // What the first frame does not need waits until it is on the
+                // screen: the sound (what the game played meanwhile starts
+                // with it, a tick late), the gamepads, the window's icon, the
+                // fonts it does not draw (the splash draws none), and the
+                // trimming of the pictures kept on disk to their budget.
+                first_frame_shown = true;
+                audio.open_device();
+                gamepads.start_reading();
+                window.set_icon(catalogue, picture_folder);
                 fonts.find_every_face();
-                faces_found = true;
                 if (picture_folder) {
                     PictureDiskCache(*picture_folder).trim(PictureDiskCache::disk_budget_bytes);
                 }
