@@ -132,7 +132,7 @@ def main():
     table.add("CPU over ten seconds on a static chapter line, velune", figures.get("line_cpu_velune_percent"),
               "%", "< 1 % of a core", lambda share: share < 1)
     table.add("CPU over ten seconds of the animated title, velune ÷ floor", figures.get("title_cpu_ratio"), "x",
-              "≤ 1 ×", lambda ratio: ratio <= 1)
+              "≤ 0.75 ×", lambda ratio: ratio <= 0.75)
     table.add("CPU over ten seconds of the animated title, velune", figures.get("title_cpu_velune_percent"), "%")
     table.add("CPU over ten seconds, floor drawing 60 frames a second", figures.get("title_cpu_floor_percent"),
               "%")
@@ -142,6 +142,11 @@ def main():
     table.add("Press to present on a chapter line, velune", figures.get("press_velune_ms"), "ms",
               f"≤ 1 tick ({TICK_SECONDS * 1000:.1f} ms)", lambda ms: ms <= TICK_SECONDS * 1000)
     table.add("Press to present, floor", figures.get("press_floor_ms"), "ms")
+    table.add("At 800 × 480: start to first frame, velune ÷ bare floor", figures.get("start_bare_ratio"), "x",
+              "≤ 1.2 ×", lambda ratio: ratio <= 1.2)
+    table.add("At 800 × 480: start to first frame with no pictures kept from an earlier run, velune ÷ bare floor",
+              figures.get("start_bare_cold_ratio"), "x", "≤ 1.5 ×", lambda ratio: ratio <= 1.5)
+    table.add("At 800 × 480: start to first frame, bare floor", figures.get("start_bare_ms"), "ms")
     table.add("At 800 × 480: start to first frame, velune ÷ floor drawing on demand",
               figures.get("start_on_demand_ratio"), "x", "≤ 1.2 ×", lambda ratio: ratio <= 1.2)
     table.add("At 800 × 480: start to first frame, velune", figures.get("start_small_velune_ms"), "ms")
@@ -198,7 +203,10 @@ def main():
           "each pair's presses. Beside each pair on the static line the floor drawing on demand also runs "
           "playing the music of the line's chapter, looping through SDL_mixer with its device opened as the "
           "game opens it; the game's share beyond SDL's audio threads is its whole share less theirs. The game keeps the pictures it rasterises in a cache folder of the bench's own, which the "
-          "first run fills; the start with an empty one is measured apart. Each verdict judges the median.")
+          "first run fills; the start with an empty one is measured apart, Mesa's compiled shaders kept for "
+          "every program alike. The bare floor opens the same 800 × 480 window, loads that PNG and the "
+          "dialogue font from its file, draws a translucent box and a line of text and presents, with nothing "
+          "prepared beforehand. Each verdict judges the median.")
     for name, note in sorted(window.get("notes", {}).items()):
         print(f"\n- {name}: {note}")
     if measured_only and not soak_played:

@@ -24,7 +24,10 @@ the floor drawing on demand: the floor loads the same background already
 rasterised into a PNG, presents it with a line of text and then sleeps on its
 event queue, drawing only after an event. Side by side, pair by pair: start
 to first frame, the share of a core on a static line, and press to present
-(the ratio of the medians of each pair's presses). Beside each pair on the
+(the ratio of the medians of each pair's presses). The start is also set
+beside the bare floor (velune-bare-floor: a PNG, a translucent box and a
+line of text in a font file it names, with nothing prepared beforehand),
+both with the game's pictures kept from an earlier run and with none. Beside each pair on the
 static line, the floor drawing on demand also runs playing the music of the
 line's chapter through SDL_mixer, its device opened as the game opens it,
 for the share of SDL's audio threads that any program playing that music
@@ -271,22 +274,37 @@ def on_demand(game, floor, probe, runs, display, add, notes):
         shown_command[shown_command.index(picture)] = "background.png"
         notes["on demand"] = (f"{width} x {height} pixels, background.png being {BACKGROUND} rasterised at that "
                               f"size: {shlex.join(shown_command)}")
-        measure_on_demand(game, floor_command, probe, runs, display, add, notes)
+        font_file = subprocess.run(["fc-match", "-f", "%{file}", f"{family}:style=Regular"], check=True,
+                                   capture_output=True, text=True).stdout
+        bare_floor = os.path.join(os.path.dirname(floor), "velune-bare-floor")
+        bare_command = [bare_floor, "--picture", picture, "--font", font_file, str(room_pixels * room_scale)]
+        notes["bare floor"] = (f"800 x 480 pixels: velune-bare-floor --picture background.png --font "
+                               f"{shlex.quote(font_file)} {room_pixels * room_scale}")
+        measure_on_demand(game, floor_command, bare_command, probe, runs, display, add, notes)
 
 
-def measure_on_demand(game, floor_command, probe, runs, display, add, notes):
-    """The side-by-side pairs of the game and the floor drawing on demand."""
+def measure_on_demand(game, floor_command, bare_command, probe, runs, display, add, notes):
+    """The side-by-side sets of the game (with its pictures kept and with
+    none), the floor drawing on demand and the bare floor."""
+    def cold_start():
+        with tempfile.TemporaryDirectory(prefix="velune-bench-cache-") as empty:
+            return first_frame(game, probe, display, empty)
+
     for turn in range(runs):
-        (game_ms, _, game_failed), (floor_ms, _, floor_failed) = side_by_side(
-            turn, lambda: first_frame(game, probe, display), lambda: first_frame(floor_command, probe, display))
-        if game_failed or floor_failed:
-            notes["on demand start"] = game_failed or floor_failed
+        (game_ms, _, game_failed), (cold_ms, _, cold_failed), (floor_ms, _, floor_failed), \
+            (bare_ms, _, bare_failed) = side_by_side(
+                turn, lambda: first_frame(game, probe, display), cold_start,
+                lambda: first_frame(floor_command, probe, display), lambda: first_frame(bare_command, probe, display))
+        if game_failed or cold_failed or floor_failed or bare_failed:
+            notes["on demand start"] = game_failed or cold_failed or floor_failed or bare_failed
             continue
         add("start_small_velune_ms", game_ms)
-        with tempfile.TemporaryDirectory(prefix="velune-bench-cache-") as empty:
-            add("start_small_velune_cold_ms", first_frame(game, probe, display, empty)[0])
+        add("start_small_velune_cold_ms", cold_ms)
         add("start_on_demand_ms", floor_ms)
         add("start_on_demand_ratio", game_ms / floor_ms)
+        add("start_bare_ms", bare_ms)
+        add("start_bare_ratio", game_ms / bare_ms)
+        add("start_bare_cold_ratio", cold_ms / bare_ms)
 
     line_command = game + ["--start", "rm_chapter", "--chapter", str(LINE_CHAPTER)]
     music = chapter_music(LINE_CHAPTER)
@@ -387,6 +405,10 @@ def main():
     # The pictures the game keeps between runs, in a folder of the bench's
     # own: the first run fills it, the runs measured find it filled.
     os.environ["XDG_CACHE_HOME"] = tempfile.mkdtemp(prefix="velune-bench-cache-")
+    # Mesa's compiled shaders, which every GL program keeps in the XDG
+    # cache folder too, in one folder for the game and the floors alike:
+    # the start with no pictures kept empties only the game's own folder.
+    os.environ["MESA_SHADER_CACHE_DIR"] = os.path.join(os.environ["XDG_CACHE_HOME"], "mesa_shader_cache")
     # A save folder for each display: the game opens its window at the size
     # it had in the last run, which on the first display is too large for
     # the second.
