@@ -13,7 +13,7 @@ struct PlayState {
     // The story frame the chapter on show runs next; 0 shows the chapter card.
     int story_frame = 0;  // `frame`
     // The answer value (0 to 3) of the answer button pressed last.
-    int last_answer = 0;  // `last_answer`
+    int last_answer = 0;  // `temp_choice`
     // The texts of the answer buttons of the choice on show.
     std::string choice_a;
     std::string choice_b;
