@@ -91,8 +91,11 @@ TEST(Credits, TheShippedFileFillsThePanelWithoutAFault) {
     std::vector<ScriptFault> faults;
     const std::string credits = load_credits(source_path("content/credits.txt"), faults);
     EXPECT_EQ(faults_of(faults), "");
-    EXPECT_TRUE(credits.starts_with("Story, art and music by the Velune team\n\nFonts:")) << credits;
-    EXPECT_TRUE(credits.ends_with("\n\nThank you for playing!")) << credits;
+    EXPECT_TRUE(
+        credits.starts_with("Velune, Part One: a thriller with a romance, for adults\n"
+                            "Story, art and music by the Velune team\nFonts:"))
+        << credits;
+    EXPECT_TRUE(credits.ends_with("\n\nTo be continued. Thank you for playing!")) << credits;
 }
 
 TEST(Credits, CommentsGoAndBlankLinesStayInside) {
