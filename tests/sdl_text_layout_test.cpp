@@ -1,5 +1,6 @@
 // Breaking text into lines measured with the dialogue font itself, as the
-// window measures it, and the settings' sample of the box laid out by it.
+// window measures it; every line of the story inside its area at every size
+// of the window; and the settings' sample of the box laid out by it.
 #include <gtest/gtest.h>
 
 #include "comforts/panel_style.h"
@@ -10,6 +11,9 @@
 #include "platform/sdl/sdl_font_book.h"
 #include "platform/sdl/sdl_libraries.h"
 #include "platform/sdl/sdl_text_metrics.h"
+#include "platform/sdl/sdl_wrapped_text_cache.h"
+#include "story/answer_button.h"
+#include "story/answer_plate.h"
 #include "story/story_drawing.h"
 
 namespace velune {
@@ -40,6 +44,67 @@ TEST(WrapTextWithTheDialogueFont, EveryLineFitsAndNothingIsLost) {
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
         const std::string next_word = lines[i + 1].substr(0, lines[i + 1].find(' '));
         EXPECT_GT(measure(lines[i] + " " + next_word), 775) << lines[i];
+    }
+}
+
+// Every line, question and answer of the sixteen chapters, at the sizes a
+// window or a screen draws the room at: each breaks where it breaks in the
+// room's own pixels, and each line ends inside its area (the box's text
+// area, or the answer's room on its plate), though a font opened larger is
+// never exactly that many times as wide.
+TEST(TheStorysTextAtEverySize, BreaksAsInTheRoomAndStaysInsideItsArea) {
+    std::string error;
+    const auto libraries = SdlLibraries::start(0, error);
+    ASSERT_TRUE(libraries) << error;
+    FontBook fonts(testing::real_catalogue());
+    std::vector<ScriptFault> faults;
+    const ScriptLibrary library =
+        ScriptLibrary::load(testing::source_path("content/chapters"),
+                            testing::script_vocabulary(testing::real_catalogue()), faults);
+    ASSERT_TRUE(faults.empty());
+    // Each text as the box and an answer button write it, with where its lines must end, in room pixels.
+    struct Shown {
+        DrawCommand command;
+        double right_edge;
+    };
+    std::vector<Shown> shown;
+    const auto plate = testing::real_catalogue().sprite(AnswerPlate::sprite)->shape;
+    for (int number = 1; number <= ScriptLibrary::chapter_count; ++number) {
+        for (const ScriptEntry& entry : library.chapter(number)->entries) {
+            DisplayList frame;
+            draw_dialogue_text(frame, entry.line);
+            for (const std::string& answer : entry.options) {
+                AnswerButton::draw_text(frame, 370, 200, answer);
+            }
+            for (const DrawCommand& command : frame.commands()) {
+                const bool answer = command.x1 != dialogue_text_x;
+                shown.push_back({command, answer ? command.x1 + AnswerPlate::text_room(plate) +
+                                                       AnswerPlate::text_padding / 2
+                                                 : dialogue_text_x + dialogue_wrap_width});
+            }
+        }
+    }
+    ASSERT_GT(shown.size(), 800u);
+    for (const double scale : {1.0, 1.25, 1.28, 1.5, 1.6, 2.0, 2.5, 3.0}) {
+        SCOPED_TRACE("at " + std::to_string(scale) + "x");
+        WrappedTextCache cache;
+        std::vector<std::string> outside;
+        for (const Shown& text : shown) {
+            const DrawCommand& command = text.command;
+            const auto measure = [&](std::string_view piece) { return fonts.measure(command.name, piece); };
+            const WrappedText& wrapped = cache.wrapped(command, fonts, scale);
+            ASSERT_EQ(wrapped.lines, wrap_text(command.text, command.wrap_width, measure)) << command.text;
+            for (const std::optional<int> width : wrapped.widths) {
+                if (text_left(command, scale) + width.value_or(0) > text.right_edge * scale) {
+                    outside.push_back(command.text);
+                }
+            }
+            if (scale == 1.0) {
+                EXPECT_EQ(wrapped.pixel_size, fonts.pixel_size(command.name, 1)) << command.text;
+            }
+            cache.end_frame();
+        }
+        EXPECT_EQ(outside.size(), 0u) << "the first: " << (outside.empty() ? "" : outside.front());
     }
 }
 

@@ -56,8 +56,11 @@ int FontBook::pixel_size(std::string_view name, double scale) {
 }
 
 TTF_Font* FontBook::font(std::string_view name, double scale) {
+    return font_at(name, pixel_size(name, scale));
+}
+
+TTF_Font* FontBook::font_at(std::string_view name, int pixels) {
     const Face& chosen = face(name);
-    const int pixels = pixel_size(name, scale);
     const auto key = std::make_pair(std::string(name), pixels);
     if (const auto open = open_.find(key); open != open_.end()) {
         return open->second;

@@ -28,6 +28,8 @@ class FontBook {
     TTF_Font* font(std::string_view name, double scale);
     // The size in output pixels that font() opens the named font at.
     int pixel_size(std::string_view name, double scale);
+    // The named font's face opened at `pixels` output pixels.
+    TTF_Font* font_at(std::string_view name, int pixels);
 
     // Finds the files of every catalogue font with one reading of
     // fontconfig's configuration, so that no text drawn later waits on it.

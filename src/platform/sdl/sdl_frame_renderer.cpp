@@ -435,14 +435,14 @@ void FrameRenderer::draw_round_rectangle(const DrawCommand& command) {
 const std::vector<FrameRenderer::PlacedLine>& FrameRenderer::text_lines(const DrawCommand& command) {
     const std::string_view font_name = command.name;
     const double scale = placement_.scale;
+    const int left = text_left(command, scale);
+    const int top = static_cast<int>(std::lround(command.y1 * scale));
     const WrappedText& wrapped = wrapped_texts_.wrapped(command, fonts_, scale);
     const double spacing = command.line_spacing < 0 ? fonts_.line_height(font_name) : command.line_spacing;
-    TTF_Font* font = fonts_.font(font_name, scale);
+    TTF_Font* font = fonts_.font_at(font_name, wrapped.pixel_size);
 
     // The box of the whole text in output pixels: its lines are measured
     // first, so that each can be coloured for its place in the box.
-    const int left = static_cast<int>(std::lround(command.x1 * scale));
-    const int top = static_cast<int>(std::lround(command.y1 * scale));
     std::vector<int> line_tops;
     int box_width = 0;
     int box_bottom = top;
@@ -455,7 +455,7 @@ const std::vector<FrameRenderer::PlacedLine>& FrameRenderer::text_lines(const Dr
     }
     TextLineLook look;
     look.font_name = font_name;
-    look.pixel_size = fonts_.pixel_size(font_name, scale);
+    look.pixel_size = wrapped.pixel_size;
     look.colours = command.colours;
     look.box_width = std::max(box_width, 1);
     look.box_height = std::max(box_bottom - top, 1);
