@@ -1,13 +1,18 @@
 // SDL's events as the game sees them: the key codes, the pointer through the
-// letterbox (on ordinary and high-density windows), touches counted once, and
-// held keys marked as repeats. The window's own keys never reach the game.
+// letterbox (on ordinary and high-density windows), touches counted once, a
+// finger mapped once after a frame is drawn, and held keys marked as repeats.
+// The window's own keys never reach the game.
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 #include "case_names.h"
+#include "headless_game.h"
 #include "platform/sdl/room_placement.h"
+#include "platform/sdl/sdl_font_book.h"
+#include "platform/sdl/sdl_frame_renderer.h"
 #include "platform/sdl/sdl_input_translation.h"
+#include "platform/sdl/sdl_libraries.h"
 
 namespace velune {
 namespace {
@@ -262,6 +267,72 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Letterbox,
                                            PlacementCase{1920, 1080, 2.25, 60, 0, 1800, 1080},
                                            PlacementCase{1000, 480, 1, 100, 0, 800, 480},
                                            PlacementCase{400, 400, 0.5, 0, 80, 400, 240}),
+                         testing::NamedAsPrinted{});
+
+struct ScreenShape {
+    const char* name;
+    int width;
+    int height;
+};
+
+// Names the case, not its bytes, when a case fails.
+void PrintTo(const ScreenShape& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class AFingerAfterAFrame : public ::testing::TestWithParam<ScreenShape> {};
+
+// SDL moves a finger's position into the renderer's viewport as the finger
+// arrives; drawing a frame must leave that viewport on the whole output, or
+// a finger is moved into the room twice (on an upright phone the menu
+// answered in a band of 30 pixels). The bars here hold nothing to draw.
+TEST_P(AFingerAfterAFrame, LandsWhereItTouchesTheRoom) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    std::string error;
+    const auto libraries = SdlLibraries::start(SDL_INIT_VIDEO | SDL_INIT_EVENTS, error);
+    ASSERT_TRUE(libraries) << error;
+    const ScreenShape& shape = GetParam();
+    SDL_Window* window = SDL_CreateWindow("fingers", 0, 0, shape.width, shape.height, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    SDL_Renderer* sdl_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    ASSERT_NE(sdl_renderer, nullptr) << SDL_GetError();
+    const WindowMetrics metrics{shape.width, shape.height, shape.width, shape.height,
+                                control_bar_thickness(finger_pixels(1, plain_screen_dots_per_inch))};
+    const RoomPlacement placement =
+        RoomPlacement::letterboxed(shape.width, shape.height, metrics.bar_thickness);
+    {
+        FontBook fonts(testing::real_catalogue());
+        FrameRenderer renderer(sdl_renderer, testing::real_catalogue(), fonts);
+        DisplayList frame;
+        frame.rectangle(0, 0, 799, 479, colours::black, false);
+        renderer.render(frame.commands(), placement);
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        // The room's corners and its middle, where the finger touches it.
+        for (const auto& [room_x, room_y] :
+             {std::pair{4.0, 4.0}, std::pair{796.0, 476.0}, std::pair{400.0, 240.0}}) {
+            SDL_Event touched =
+                finger(SDL_FINGERDOWN, static_cast<float>(placement.output_x(room_x) / shape.width),
+                       static_cast<float>(placement.output_y(room_y) / shape.height));
+            touched.tfinger.touchId = 1;
+            ASSERT_EQ(SDL_PushEvent(&touched), 1) << SDL_GetError();
+            // SDL's watchers see an event as it is pushed.
+            SDL_Event arrived{};
+            ASSERT_EQ(SDL_PeepEvents(&arrived, 1, SDL_GETEVENT, SDL_FINGERDOWN, SDL_FINGERDOWN), 1);
+            const auto input = translate_event(arrived, metrics);
+            ASSERT_TRUE(input);
+            EXPECT_NEAR(input->x, room_x, 0.01) << "at room y " << room_y;
+            EXPECT_NEAR(input->y, room_y, 0.01) << "at room x " << room_x;
+        }
+    }
+    SDL_DestroyRenderer(sdl_renderer);
+    SDL_DestroyWindow(window);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AFingerAfterAFrame,
+                         ::testing::Values(ScreenShape{"upright_phone", 390, 844},
+                                           ScreenShape{"sideways_phone", 844, 390},
+                                           ScreenShape{"upright_tablet", 820, 1180},
+                                           ScreenShape{"sideways_tablet", 1180, 820}),
                          testing::NamedAsPrinted{});
 
 struct DesktopCase {

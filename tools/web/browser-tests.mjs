@@ -3,7 +3,8 @@
 // on the title at the same tick as on the desktop; a tap advances one line
 // and a choice is answered, each frame compared with the desktop's --shot of
 // the same input; the save survives a reload; a link opens a new tab; Escape
-// leads to the closing page and "Play again" starts afresh. Self-voicing
+// leads to the closing page and "Play again" starts afresh; on phones and
+// tablets, upright and sideways, a tap at the edge of a button presses it. Self-voicing
 // speaks through a stand-in for the browser's speech synthesis, and without
 // one the game says so once and plays on in silence.
 //
@@ -64,9 +65,9 @@ after(async () => {
 // wrote there. `context` is the browser context to open it in (its own
 // IndexedDB); `prepare`, a function and its arguments, runs in the tab
 // before any of the page's scripts.
-async function openGame(query, {context = browser, prepare} = {}) {
+async function openGame(query, {context = browser, prepare, screen = {...room, deviceScaleFactor: 1}} = {}) {
   const page = await context.newPage();
-  await page.setViewport({...room, deviceScaleFactor: 1, isMobile: true, hasTouch: true});
+  await page.setViewport({...screen, isMobile: true, hasTouch: true});
   if (prepare) {
     await page.evaluateOnNewDocument(...prepare);
   }
@@ -302,6 +303,147 @@ test('Escape shows the closing page, and Play again starts afresh', async () => 
   assert.deepEqual(errors, []);
   await page.close();
 });
+
+// ---- Taps on phones and tablets ------------------------------------------------
+
+// Where a player sees a point of the room on a page of this size: the room
+// as large as fits, centred, and where one bar beside it would be thinner
+// than a finger-sized control bar (9 mm, and 48 pixels at a density of 1,
+// with a margin of a quarter), shrunk until each bar holds one.
+function roomOnThePage({width, height, deviceScaleFactor: density}) {
+  const outputWidth = Math.round(width * density);
+  const outputHeight = Math.round(height * density);
+  const bar = Math.ceil(48 * density * 1.25);
+  const across = outputWidth / room.width;
+  const down = outputHeight / room.height;
+  let scale = Math.min(across, down);
+  const wide = across > down;
+  const spare = wide ? outputWidth - room.width * scale : outputHeight - room.height * scale;
+  if (spare >= bar && spare < 2 * bar) {
+    scale = ((wide ? outputWidth : outputHeight) - 2 * bar) / (wide ? room.width : room.height);
+  }
+  const left = Math.floor((outputWidth - Math.min(outputWidth, Math.round(room.width * scale))) / 2);
+  const top = Math.floor((outputHeight - Math.min(outputHeight, Math.round(room.height * scale))) / 2);
+  return (x, y) => ({x: (left + x * scale) / density, y: (top + y * scale) / density});
+}
+
+// The points just inside each edge of a button (its centre and size in
+// room pixels), halfway along it, and just outside.
+function edgesOf({x, y, width, height}, inset) {
+  const halfWidth = width / 2 - inset;
+  const halfHeight = height / 2 - inset;
+  return [
+    ['left', x - halfWidth, y], ['right', x + halfWidth, y],
+    ['top', x, y - halfHeight], ['bottom', x, y + halfHeight],
+  ];
+}
+
+const screens = [
+  {name: 'an upright phone', width: 390, height: 844, deviceScaleFactor: 3},
+  {name: 'a sideways phone', width: 844, height: 390, deviceScaleFactor: 3},
+  {name: 'an upright tablet', width: 820, height: 1180, deviceScaleFactor: 2},
+  {name: 'a sideways tablet', width: 1180, height: 820, deviceScaleFactor: 2},
+];
+
+// The menu's buttons (their sprites' size about their centres) and what
+// the trace says a press on each did.
+const menuButtons = [
+  {name: 'New game', x: 400, y: 212, width: 220, height: 56, did: (event) => event.event === 'ad_remove_banner'},
+  {name: 'Continue', x: 400, y: 276, width: 220, height: 56,
+   did: (event, events) => event.event === 'room' && event.room === 'rm_chapter' &&
+     !events.some((other) => other.event === 'ad_remove_banner')},
+  {name: 'Credits', x: 400, y: 340, width: 220, height: 56,
+   did: (event) => event.event === 'room' && event.room === 'myroom_credits'},
+  {name: 'Quit', x: 400, y: 404, width: 220, height: 56, did: (event) => event.event === 'end'},
+];
+const soundButton = {x: 750, y: 430, width: 56, height: 56};
+const creditsLinks = [316, 400, 484].map((x) => ({x, y: 416, width: 64, height: 64}));
+const creditsBack = {x: 104, y: 440, width: 160, height: 48};
+
+// Two room pixels in from an edge is a press on the button, two out is none.
+const inset = 2;
+
+for (const screen of screens) {
+  test(`on ${screen.name}, a tap just inside each edge of every button presses it, and just outside none`,
+       async () => {
+    const {page, trace, errors} = await openGame('autostart=1&start=myroom_mainmenu&seed=1&trace=1', {
+      screen,
+      // A link stays in this tab, as a call of the page's own.
+      prepare: [() => { window.open = () => null; }],
+    });
+    const onPage = roomOnThePage(screen);
+    const tap = async (x, y) => {
+      const point = onPage(x, y);
+      await page.touchscreen.tap(point.x, point.y);
+    };
+    // The trace's events from `from` on, once one of them is `wanted`.
+    const until = async (from, wanted, what) => {
+      const deadline = Date.now() + 10000;
+      while (!trace.slice(from).some((event) => wanted(event, trace.slice(from)))) {
+        assert.ok(Date.now() < deadline, `${what}: ${JSON.stringify(trace.slice(from - 3))}`);
+        await new Promise((resolve) => setTimeout(resolve, 20));
+      }
+    };
+    const backToTheMenu = async () => {
+      const from = trace.length;
+      await page.keyboard.press('Backspace');
+      await until(from, (event) => event.event === 'room' && event.room === 'myroom_mainmenu', 'no menu again');
+    };
+    await until(0, (event) => event.event === 'room' && event.room === 'myroom_mainmenu', 'no menu');
+    for (const button of menuButtons) {
+      for (const [edge, x, y] of edgesOf(button, inset)) {
+        const from = trace.length;
+        await tap(x, y);
+        await until(from, button.did, `${button.name}'s ${edge} edge pressed nothing`);
+        if (button.name === 'Quit') {
+          await page.waitForSelector('#closing:not([hidden])');
+          await page.tap('#play-again');
+          await until(from, (event) => event.event === 'room' && event.room === 'myroom_mainmenu',
+                      'no menu after Play again');
+        } else {
+          await backToTheMenu();
+        }
+      }
+    }
+    // Just outside: beside the buttons, and in the gaps between them.
+    const outside = [];
+    for (const button of [...menuButtons, soundButton]) {
+      outside.push(...edgesOf(button, -inset).filter(([edge, x, y]) => !menuButtons.some(
+        (other) => Math.abs(x - other.x) < other.width / 2 && Math.abs(y - other.y) < other.height / 2)));
+    }
+    let from = trace.length;
+    for (const [, x, y] of outside) {
+      await tap(x, y);
+    }
+    await settle(page);
+    assert.deepEqual(trace.slice(from).filter((event) => event.event !== 'play' && event.event !== 'stop_all'),
+                     [], 'a tap beside a button pressed it');
+    for (const [edge, x, y] of edgesOf(soundButton, inset)) {
+      from = trace.length;
+      await tap(x, y);
+      await until(from, (event) => event.event === 'gain', `the sound button's ${edge} edge pressed nothing`);
+    }
+    // The credits' links and Back: every press there leads back to the menu,
+    // a press on a link too, once the link is open.
+    for (const [name, button, did] of [
+      ...creditsLinks.map((link) => [`the link at ${link.x}`, link, (event) => event.event === 'open_url']),
+      ['Back', creditsBack, (event) => event.event === 'play' && event.sound === 'sfx_girl_laugh'],
+    ]) {
+      for (const [edge, x, y] of edgesOf(button, inset)) {
+        from = trace.length;
+        await tap(400, 340);
+        await until(from, menuButtons[2].did, 'no credits');
+        await settle(page);
+        from = trace.length;
+        await tap(x, y);
+        await until(from, did, `${name}'s ${edge} edge pressed nothing`);
+        await until(from, (event) => event.event === 'room' && event.room === 'myroom_mainmenu', 'no menu');
+      }
+    }
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+}
 
 // ---- Self-voicing ------------------------------------------------------------
 

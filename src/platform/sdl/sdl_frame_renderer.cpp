@@ -155,11 +155,14 @@ void FrameRenderer::render(const std::vector<DrawCommand>& commands, const RoomP
     for (const DrawCommand& command : commands) {
         draw(command);
     }
+    // The whole output again: SDL maps every finger's position into the
+    // viewport set when it arrives, and the game maps it through the room's
+    // placement itself, so a viewport left on the room would move a finger twice.
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
     if (!letterbox.empty()) {
         // Over the whole output, each command moved by the room's offset in
         // room pixels, so that it lands where it would beside the room.
-        SDL_RenderSetViewport(renderer_, nullptr);
-        SDL_RenderSetClipRect(renderer_, nullptr);
         for (DrawCommand command : letterbox) {
             const double across = placement.left / placement.scale;
             const double down = placement.top / placement.scale;
