@@ -411,6 +411,8 @@ for (const screen of screens) {
       outside.push(...edgesOf(button, -inset).filter(([edge, x, y]) => !menuButtons.some(
         (other) => Math.abs(x - other.x) < other.width / 2 && Math.abs(y - other.y) < other.height / 2)));
     }
+    // What the last return to the menu traced has all arrived.
+    await settle(page);
     let from = trace.length;
     for (const [, x, y] of outside) {
       await tap(x, y);
@@ -433,7 +435,6 @@ for (const screen of screens) {
         from = trace.length;
         await tap(400, 340);
         await until(from, menuButtons[2].did, 'no credits');
-        await settle(page);
         from = trace.length;
         await tap(x, y);
         await until(from, did, `${name}'s ${edge} edge pressed nothing`);
