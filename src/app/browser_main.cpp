@@ -76,7 +76,7 @@ int open_game(const CommandLine& command_line) {
         return 1;
     }
     game->audio = std::make_unique<SdlAudio>(game->data.catalogue);
-    game->loop = std::make_unique<CanvasLoop>(*game->window, game->data.catalogue, *game->audio);
+    game->loop = std::make_unique<CanvasLoop>(*game->window, game->data.catalogue);
     const std::string save_folder = command_line.save_folder.value_or(browser_page::save_folder);
     // The save, and preferences.ini and read_lines.txt beside it, in the
     // folder the page stores after each write.

@@ -67,8 +67,10 @@ AssetCatalogue AssetCatalogue::read(std::string_view text, std::string_view file
             if (!catalogue.sprites_.emplace(words[1], std::move(sprite)).second) {
                 fault(line_number, "sprite " + words[1] + " is listed twice");
             }
-        } else if ((kind == "music" || kind == "effect" || kind == "jingle") && words.size() == 3) {
-            SoundAsset sound{words[2], kind == "music", kind != "effect", line_number};
+        } else if ((kind == "music" || kind == "effect" || kind == "voice" || kind == "jingle") &&
+                   words.size() == 3) {
+            const bool effect = kind == "effect" || kind == "voice";
+            SoundAsset sound{words[2], kind == "music", !effect, line_number, kind == "voice"};
             if (!catalogue.sounds_.emplace(words[1], std::move(sound)).second) {
                 fault(line_number, "sound " + words[1] + " is listed twice");
             }

@@ -26,6 +26,7 @@ struct SoundAsset {
     bool looping = false;  // a music track, as opposed to an effect or a jingle
     bool music = false;    // streamed as music rather than loaded as an effect
     int source_line = 0;
+    bool voice = false;  // an effect that is a voice, which the music makes room for
 };
 
 struct FontAsset {

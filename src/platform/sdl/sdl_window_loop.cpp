@@ -142,7 +142,7 @@ void play_in_window(GameWindow& window, const AssetBook& catalogue, GameSession&
         // While the game stays as it is (a line waiting to be read), the
         // loop sleeps on the event queue through the ticks that change
         // nothing and runs them when it wakes.
-        const std::int64_t quiet = audio.settling() ? 0 : session.quiet_ticks_ahead();
+        const std::int64_t quiet = session.quiet_ticks_ahead();
         const DueTicks due = loop.wait_for_ticks(quiet);
         input.clear();
         const SleepFindings found = clock.take_findings();
@@ -166,7 +166,6 @@ void play_in_window(GameWindow& window, const AssetBook& catalogue, GameSession&
         for (int tick = 0; tick < due.count && !session.ended(); ++tick) {
             session.tick(tick == due.input_tick ? input : no_input);
         }
-        audio.on_tick();
         const std::vector<DrawCommand>& commands = session.frame().commands();
         const std::vector<DrawCommand>& letterbox = session.letterbox_frame().commands();
         if (!session.ended() && (presented.needs_presenting(commands) || letterbox != letterbox_presented)) {

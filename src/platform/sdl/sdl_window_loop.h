@@ -20,8 +20,9 @@ namespace velune {
 // reason in `error`, when SDL cannot start.
 std::unique_ptr<SdlLibraries> start_sdl_for_window(std::string& error);
 
-// Plays until the game ends or the window is closed, giving the audio its
-// tick too. Throws an AssetFailure when a picture or font cannot be shown.
+// Plays until the game ends or the window is closed, opening the audio
+// device once the first frame is shown. Throws an AssetFailure when a
+// picture or font cannot be shown.
 void play_in_window(GameWindow& window, const AssetBook& catalogue, GameSession& session, SdlAudio& audio);
 
 }  // namespace velune

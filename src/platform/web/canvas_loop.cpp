@@ -10,10 +10,9 @@
 
 namespace velune {
 
-CanvasLoop::CanvasLoop(GameWindow& window, const AssetBook& catalogue, SdlAudio& audio)
+CanvasLoop::CanvasLoop(GameWindow& window, const AssetBook& catalogue)
     : window_(window),
       catalogue_(catalogue),
-      audio_(audio),
       fonts_(catalogue),
       renderer_(std::make_unique<FrameRenderer>(window.renderer(), catalogue, fonts_)) {}
 
@@ -103,7 +102,6 @@ void CanvasLoop::frame() {
         ++ticks_played_;
     }
     browser_page::count_ticks(ticks_played_);
-    audio_.on_tick();
     if (session_->ended()) {
         stop();
         if (ended_) {

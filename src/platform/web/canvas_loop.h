@@ -20,7 +20,6 @@
 #include "engine/game_session.h"
 #include "engine/input_event.h"
 #include "platform/sdl/presented_frame.h"
-#include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_font_book.h"
 #include "platform/sdl/sdl_frame_renderer.h"
 #include "platform/sdl/sdl_game_window.h"
@@ -30,7 +29,7 @@ namespace velune {
 
 class CanvasLoop {
   public:
-    CanvasLoop(GameWindow& window, const AssetBook& catalogue, SdlAudio& audio);
+    CanvasLoop(GameWindow& window, const AssetBook& catalogue);
     ~CanvasLoop();
     CanvasLoop(const CanvasLoop&) = delete;
     CanvasLoop& operator=(const CanvasLoop&) = delete;
@@ -49,7 +48,6 @@ class CanvasLoop {
 
     GameWindow& window_;
     const AssetBook& catalogue_;
-    SdlAudio& audio_;
     FontBook fonts_;
     std::unique_ptr<FrameRenderer> renderer_;
     PresentedFrame presented_;

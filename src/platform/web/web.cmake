@@ -13,7 +13,9 @@ find_package(SDL2_mixer REQUIRED CONFIG)
 add_library(velune_sdl STATIC
   src/platform/sdl/asset_file_check.cpp
   src/platform/sdl/font_locator.cpp
-  src/platform/sdl/output_fade.cpp
+  src/platform/sdl/mixed_audio.cpp
+  src/platform/sdl/output_mix.cpp
+  src/platform/sdl/peak_limiter.cpp
   src/platform/sdl/picture_coverage.cpp
   src/platform/sdl/picture_disk_cache.cpp
   src/platform/sdl/room_placement.cpp
@@ -29,10 +31,16 @@ add_library(velune_sdl STATIC
   src/platform/sdl/sdl_text_measure.cpp
   src/platform/sdl/sdl_text_metrics.cpp
   src/platform/sdl/sdl_wrapped_text_cache.cpp
-  src/platform/sdl/shape_geometry.cpp)
+  src/platform/sdl/shape_geometry.cpp
+  src/platform/sdl/track_decoder.cpp)
 target_link_libraries(velune_sdl PUBLIC velune_engine velune_posix
   SDL2::SDL2-static SDL2_image::SDL2_image-static SDL2_ttf::SDL2_ttf-static SDL2_mixer::SDL2_mixer-static
   PRIVATE velune_warnings)
+# The music's Ogg Vorbis decoder: the header from Debian's single-file stb
+# library on the build machine; the decoder itself is the copy SDL_mixer is
+# built with (its static library defines the same functions).
+find_path(STB_VORBIS_INCLUDE_DIR stb_vorbis.h PATHS /usr/include/stb NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+target_include_directories(velune_sdl PRIVATE ${STB_VORBIS_INCLUDE_DIR})
 
 add_library(velune_web STATIC
   src/platform/web/browser_clock.cpp
