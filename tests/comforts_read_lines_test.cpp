@@ -371,7 +371,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StandIn{"folder", [](const fs::path& file) { fs::create_directory(file); },
                               "it is a folder"},
                       StandIn{"fifo", [](const fs::path& file) { ::mkfifo(file.c_str(), 0600); },
-                              "it is not a regular file"},
+                              "it is a FIFO, not a regular file"},
                       StandIn{"too_large",
                               [](const fs::path& file) {
                                   std::ofstream(file)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -34,6 +35,22 @@ namespace velune::testing {
 inline std::string source_path(const std::string& relative) {
     const char* copy = std::getenv("VELUNE_TEST_SOURCE");
     return std::string(copy != nullptr && *copy != '\0' ? copy : VELUNE_SOURCE_DIR) + "/" + relative;
+}
+
+// `to` holds what `from` holds, as links, but for real folders along the way
+// to `replaced`, which is left out so that a test may put something there.
+inline void mirror_with_links(const std::filesystem::path& from, const std::filesystem::path& to,
+                              const std::filesystem::path& replaced) {
+    std::filesystem::create_directories(to);
+    const std::filesystem::path next = *replaced.begin();
+    for (const auto& entry : std::filesystem::directory_iterator(from)) {
+        const std::filesystem::path name = entry.path().filename();
+        if (name != next) {
+            std::filesystem::create_symlink(entry.path(), to / name);
+        } else if (replaced != next) {
+            mirror_with_links(entry.path(), to / name, replaced.lexically_relative(next));
+        }
+    }
 }
 
 inline std::string read_text(const std::string& file) {

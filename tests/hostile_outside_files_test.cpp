@@ -1,11 +1,12 @@
-// Files from outside that are not what they claim to be: a chapter script or
-// an input file that is a folder, a FIFO, a device, a file that cannot be
-// read or one far too large. The game runs as a real process and must end at
+// Files from outside that are not what they claim to be: a chapter script, an
+// input file or a picture that is a folder, a FIFO, a device, a file that
+// cannot be read or one far too large. The game runs as a real process and must end at
 // once, naming the file and the reason; it never hangs, never reads a device
 // without end, and never starts as if the file were empty.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -22,13 +23,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Role { chapter_script, input_file };
+enum class Role { chapter_script, input_file, background };
 
 struct OutsideFileCase {
     const char* name;
     Role role;
     std::function<void(const fs::path& file)> build;
-    const char* says;  // after the file's name
+    std::string says;  // after the file's name
 };
 
 void PrintTo(const OutsideFileCase& file, std::ostream* out) {
@@ -37,7 +38,20 @@ void PrintTo(const OutsideFileCase& file, std::ostream* out) {
 
 const auto a_folder = [](const fs::path& file) { fs::create_directories(file / "inside"); };
 const auto a_fifo = [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); };
-const auto endless_zeros = [](const fs::path& file) { fs::create_symlink("/dev/zero", file); };
+// What a_link_to_a_device makes: a device node only root may make.
+std::string device_kind() {
+    return ::geteuid() == 0 ? "device" : "FIFO";
+}
+
+// A link to a device: the null device's node, made in the test's own folder
+// (as root; else a FIFO), so that no real device is ever opened.
+const auto a_link_to_a_device = [](const fs::path& file) {
+    const fs::path device = file.parent_path() / "device";
+    if (::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+        ASSERT_EQ(::mkfifo(device.c_str(), 0666), 0);
+    }
+    fs::create_symlink(device, file);
+};
 const auto too_large = [](const fs::path& file) {
     std::ofstream out(file, std::ios::binary);
     const std::string comment = "# " + std::string(1000, '.') + "\n";
@@ -50,15 +64,29 @@ const OutsideFileCase outside_files[] = {
     {"script_is_a_folder", Role::chapter_script, a_folder,
      ": the chapter script cannot be read: it is a folder"},
     {"script_is_a_fifo", Role::chapter_script, a_fifo,
-     ": the chapter script cannot be read: it is not a regular file"},
-    {"script_is_endless", Role::chapter_script, endless_zeros,
-     ": the chapter script cannot be read: it is not a regular file"},
+     ": the chapter script cannot be read: it is a FIFO, not a regular file"},
+    {"script_is_a_link_to_a_device", Role::chapter_script, a_link_to_a_device,
+     ": the chapter script cannot be read: it is a " + device_kind() + ", not a regular file"},
     {"script_is_too_large", Role::chapter_script, too_large,
      ": the chapter script cannot be read: it is larger than 1048576 bytes"},
     {"input_is_a_folder", Role::input_file, a_folder, ": it is a folder"},
-    {"input_is_a_fifo", Role::input_file, a_fifo, ": it is not a regular file"},
-    {"input_is_endless", Role::input_file, endless_zeros, ": it is not a regular file"},
+    {"input_is_a_fifo", Role::input_file, a_fifo, ": it is a FIFO, not a regular file"},
+    {"input_is_a_link_to_a_device", Role::input_file, a_link_to_a_device,
+     ": it is a " + device_kind() + ", not a regular file"},
     {"input_is_missing", Role::input_file, [](const fs::path&) {}, ": there is no such file"},
+    // A background drawn by --shot: read as a script is, never blocking,
+    // never past its limit (an SVG of a sparse gigabyte).
+    {"background_is_a_folder", Role::background, a_folder, "): the file cannot be read: it is a folder"},
+    {"background_is_a_fifo", Role::background, a_fifo,
+     "): the file cannot be read: it is a FIFO, not a regular file"},
+    {"background_is_a_link_to_a_device", Role::background, a_link_to_a_device,
+     "): the file cannot be read: it is a " + device_kind() + ", not a regular file"},
+    {"background_is_a_sparse_gigabyte", Role::background,
+     [](const fs::path& file) {
+         std::ofstream(file) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"480\">";
+         fs::resize_file(file, 1ULL << 30);
+     },
+     "): the file cannot be read: it is larger than 8388608 bytes"},
 };
 
 class HostileOutsideFile : public ::testing::TestWithParam<OutsideFileCase> {};
@@ -70,7 +98,12 @@ TEST_P(HostileOutsideFile, EndsAtOnceNamingTheFile) {
     fs::create_directories(folder / "data");
     // The game's own data, with the chapters copied so that one can be replaced.
     fs::copy(source_path("content"), folder / "data" / "content", fs::copy_options::recursive);
-    fs::create_directory_symlink(source_path("assets"), folder / "data" / "assets");
+    const fs::path background = "art/backgrounds/bg_52_card.svg";
+    if (outside.role == Role::background) {
+        mirror_with_links(source_path("assets"), folder / "data" / "assets", background);
+    } else {
+        fs::create_directory_symlink(source_path("assets"), folder / "data" / "assets");
+    }
     fs::path file;
     std::string arguments = "--headless --ticks 3 --save-dir " + (folder / "save").string() + " --data " +
                             (folder / "data").string();
@@ -78,6 +111,11 @@ TEST_P(HostileOutsideFile, EndsAtOnceNamingTheFile) {
     if (outside.role == Role::chapter_script) {
         file = folder / "data" / "content" / "chapters" / "chapter_07.txt";
         fs::remove(file);
+        exit_code = 1;
+    } else if (outside.role == Role::background) {
+        // The chapter's card is drawn over its background from the first tick.
+        file = folder / "data" / "assets" / background;
+        arguments += " --start rm_chapter --chapter 1 --shot 2:" + (folder / "shot.png").string();
         exit_code = 1;
     } else {
         file = folder / "input.txt";

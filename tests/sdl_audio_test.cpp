@@ -3,19 +3,26 @@
 // playing", a gain of 0 that silences without stopping, volumes in even
 // steps of decibels, a change of track that crossfades instead of
 // clicking, and a game that plays on when there is no audio device at all.
+// An effect whose file is a FIFO, a folder or a device, or one far longer
+// than an effect may be, never plays, never blocks, and is named once.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 #include <vector>
 
+#include "content/asset_catalogue.h"
 #include "engine/volume_curve.h"
 #include "headless_game.h"
 #include "heard_sound.h"
@@ -49,6 +56,64 @@ TEST(SdlAudio, OneLoopingTrackPlaysAtATimeUntilEverythingStops) {
     audio.stop_all();
     EXPECT_FALSE(audio.is_playing("bgm_romance"));
 }
+
+struct HostileSound {
+    const char* name;
+    std::function<void(const std::filesystem::path& file)> make;
+    const char* says;
+};
+
+void PrintTo(const HostileSound& sound, std::ostream* out) {
+    *out << sound.name;
+}
+
+const HostileSound hostile_sounds[] = {
+    {"a_fifo", [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); },
+     "it is a FIFO, not a regular file"},
+    {"a_folder", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); },
+     "it is a folder"},
+    {"a_device",
+     [](const std::filesystem::path& file) {
+         if (::mknod(file.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+             ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+         }
+     },
+     ", not a regular file"},
+    // A whole track of two and a half minutes where the effect belongs.
+    {"a_track",
+     [](const std::filesystem::path& file) {
+         std::filesystem::copy_file(source_path("assets/music/bgm_calm.ogg"), file);
+     },
+     "the sound lasts 156 seconds, longer than the 30 seconds an effect may last"},
+};
+
+class HostileEffect : public ::testing::TestWithParam<HostileSound> {};
+
+TEST_P(HostileEffect, NeverPlaysNorBlocksAndIsNamedOnce) {
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) /
+                                         ("velune_hostile_sound_" + std::string(GetParam().name));
+    std::filesystem::remove_all(folder);
+    const std::filesystem::path button = "sound/sfx_button.ogg";
+    mirror_with_links(source_path("assets"), folder, button);
+    GetParam().make(folder / button);
+    std::vector<ScriptFault> faults;
+    const AssetCatalogue catalogue = AssetCatalogue::load(folder, faults);
+    AudioDriver silent("dummy");
+    SdlAudio audio(catalogue);
+    ASSERT_TRUE(audio.has_device());
+    ::testing::internal::CaptureStderr();
+    audio.play("sfx_button", false, 1);
+    audio.play("sfx_button", false, 1);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(audio.is_playing("sfx_button"));
+    EXPECT_NE(said.find((folder / button).string()), std::string::npos) << said;
+    EXPECT_NE(said.find(GetParam().says), std::string::npos) << said;
+    EXPECT_EQ(said.find("does not play"), said.rfind("does not play")) << "said more than once: " << said;
+    std::filesystem::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HostileEffect, ::testing::ValuesIn(hostile_sounds),
+                         [](const auto& test_case) { return std::string(test_case.param.name); });
 
 TEST(SdlAudio, AnEffectPlaysOverTheTrackAndEndsByItself) {
     AudioDriver silent("dummy");

@@ -2,10 +2,15 @@
 // prepared one at the asked size, and a picture that fails while prepared
 // still stops the game with its asset and file named when it is drawn.
 // Pictures kept on disk: they read back pixel for pixel, only for the same
-// file and size, and a damaged entry is ignored and written afresh.
+// file and size; a damaged entry, or one of another size, is ignored and
+// written afresh, and one that is no regular file (a FIFO, a folder, a
+// device) is ignored, never waited on, and left as it is.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
+
 #include <cmath>
 
 #include <atomic>
@@ -13,11 +18,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
 #include <thread>
 #include <vector>
+
+#include <SDL_image.h>
 
 #include "headless_game.h"
 #include "platform/sdl/asset_failure.h"
@@ -186,6 +194,87 @@ TEST_F(PreparedPictures, ADamagedEntryOnDiskIsIgnoredAndWrittenAfresh) {
     }
 }
 
+// What may stand where an entry is looked for.
+struct HostileEntry {
+    const char* name;
+    std::function<void(const std::filesystem::path& entry)> make;
+    bool rewritten;  // else it is left as it is
+};
+
+void PrintTo(const HostileEntry& entry, std::ostream* out) {
+    *out << entry.name;
+}
+
+// A picture of width x height saved as a PNG at `file`.
+void save_png(const std::filesystem::path& file, int width, int height, Uint32 colour) {
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(picture, nullptr, colour);
+    IMG_SavePNG(picture, file.c_str());
+    SDL_FreeSurface(picture);
+}
+
+const HostileEntry hostile_entries[] = {
+    {"a_fifo", [](const std::filesystem::path& entry) { ASSERT_EQ(::mkfifo(entry.c_str(), 0644), 0); },
+     false},
+    {"a_folder", [](const std::filesystem::path& entry) { std::filesystem::create_directory(entry); }, false},
+    {"a_device",
+     [](const std::filesystem::path& entry) {
+         if (::mknod(entry.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+             ASSERT_EQ(::mkfifo(entry.c_str(), 0644), 0);
+         }
+     },
+     false},
+    {"one_magenta_pixel", [](const std::filesystem::path& entry) { save_png(entry, 1, 1, 0xffff00ff); },
+     true},
+    {"far_larger", [](const std::filesystem::path& entry) { save_png(entry, 4000, 4000, 0xffff00ff); }, true},
+    {"two_pixels_short", [](const std::filesystem::path& entry) { save_png(entry, 38, 38, 0xffff00ff); },
+     true},
+};
+
+class HostileDiskEntry : public PreparedPictures, public ::testing::WithParamInterface<HostileEntry> {};
+
+std::string kind_of(const std::filesystem::path& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+        return "nothing";
+    }
+    return S_ISREG(status.st_mode) ? "a file" : S_ISDIR(status.st_mode) ? "a folder" : "something else";
+}
+
+TEST_P(HostileDiskEntry, IsIgnoredAndThePictureRasterisedAtItsSize) {
+    const auto cache_folder = folder_ / "cache";
+    {
+        PictureCache cache(renderer_, folder_);
+        cache.keep_on_disk(cache_folder);
+        cache.texture("spr_square", "square.svg", 40, 40);
+    }
+    const auto entry = only_entry(cache_folder);
+    const std::string whole = bytes_of(entry);
+    std::filesystem::remove(entry);
+    GetParam().make(entry);
+    const std::string standing = kind_of(entry);
+
+    {
+        PictureCache cache(renderer_, folder_);
+        cache.keep_on_disk(cache_folder);
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(cache.texture("spr_square", "square.svg", 40, 40), nullptr, nullptr, &width,
+                         &height);
+        EXPECT_EQ(width, 40);
+        EXPECT_EQ(height, 40);
+    }
+    // Written afresh on the cache's worker, at the latest as the cache goes.
+    if (GetParam().rewritten) {
+        EXPECT_EQ(bytes_of(entry), whole);
+    } else {
+        EXPECT_EQ(kind_of(entry), standing) << "it was replaced";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, HostileDiskEntry, ::testing::ValuesIn(hostile_entries),
+                         [](const auto& test_case) { return std::string(test_case.param.name); });
+
 TEST_F(PreparedPictures, TrimmingLetsGoOfTheOldestEntriesAndOfWhatAKilledWriterLeft) {
     const auto cache_folder = folder_ / "cache";
     const PictureDiskCache disk(cache_folder);
@@ -195,7 +284,9 @@ TEST_F(PreparedPictures, TrimmingLetsGoOfTheOldestEntriesAndOfWhatAKilledWriterL
     const auto oldest = only_entry(cache_folder);
     std::filesystem::last_write_time(oldest,
                                      std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
-    disk.keep(svg, 20, 20, rasterised);
+    SDL_Surface* larger = rasterise_svg("spr_square", svg, 20, 20);
+    disk.keep(svg, 20, 20, larger);
+    SDL_FreeSurface(larger);
     std::uintmax_t both_bytes = 0;
     for (const auto& file : std::filesystem::directory_iterator(cache_folder)) {
         both_bytes += file.file_size();

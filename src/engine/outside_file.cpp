@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace velune {
 
@@ -19,34 +20,84 @@ std::string too_large(std::size_t largest) {
     return "it is larger than " + std::to_string(largest) + " bytes";
 }
 
-}  // namespace
+// What stands in the place of a file, in words, when it is not a regular one.
+std::string what_stands_there(mode_t mode) {
+    if (S_ISDIR(mode)) {
+        return "it is a folder";
+    }
+    if (S_ISFIFO(mode)) {
+        return "it is a FIFO, not a regular file";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "it is a device, not a regular file";
+    }
+    if (S_ISSOCK(mode)) {
+        return "it is a socket, not a regular file";
+    }
+    return "it is not a regular file";
+}
 
-OutsideFile read_outside_file(const std::filesystem::path& file, std::size_t largest) {
+struct Opened {
+    int descriptor = -1;
+    OutsideFile refusal;  // when the file is not there or may not be read
+    ~Opened() {
+        if (descriptor >= 0) {
+            ::close(descriptor);
+        }
+    }
+};
+
+// Opens the file for reading if it is a regular file within the limit.
+void open_outside_file(const std::filesystem::path& file, std::size_t largest, Opened& opened) {
     // O_NONBLOCK: opening a FIFO must not wait for a writer.
     const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (descriptor < 0) {
-        if (errno == ENOENT) {
-            return OutsideFile{};
-        }
-        return refused(std::strerror(errno));
+        opened.refusal = errno == ENOENT ? OutsideFile{} : refused(std::strerror(errno));
+        return;
     }
-    struct Closer {
-        int descriptor;
-        ~Closer() { ::close(descriptor); }
-    } closer{descriptor};
+    opened.descriptor = descriptor;
     struct stat status {};
     if (::fstat(descriptor, &status) != 0) {
-        return refused(std::strerror(errno));
+        opened.refusal = refused(std::strerror(errno));
+    } else if (!S_ISREG(status.st_mode)) {
+        opened.refusal = refused(what_stands_there(status.st_mode));
+    } else if (static_cast<std::uintmax_t>(status.st_size) > largest) {
+        opened.refusal = refused(too_large(largest));
+    } else {
+        opened.refusal = OutsideFile{OutsideFile::Outcome::read, {}, {}};
     }
-    if (S_ISDIR(status.st_mode)) {
-        return refused("it is a folder");
+}
+
+}  // namespace
+
+OutsideFile look_at_outside_file(const std::filesystem::path& file, std::size_t largest) {
+    Opened opened;
+    open_outside_file(file, largest, opened);
+    return opened.refusal;
+}
+
+int open_outside_file(const std::filesystem::path& file, std::size_t largest, OutsideFile& outcome) {
+    Opened opened;
+    open_outside_file(file, largest, opened);
+    outcome = opened.refusal;
+    if (!outcome.is_read()) {
+        return -1;
     }
-    if (!S_ISREG(status.st_mode)) {
-        return refused("it is not a regular file");
+    // A regular file: from here on it is read as any file is.
+    const int flags = ::fcntl(opened.descriptor, F_GETFL);
+    if (flags >= 0) {
+        ::fcntl(opened.descriptor, F_SETFL, flags & ~O_NONBLOCK);
     }
-    if (static_cast<std::uintmax_t>(status.st_size) > largest) {
-        return refused(too_large(largest));
+    return std::exchange(opened.descriptor, -1);
+}
+
+OutsideFile read_outside_file(const std::filesystem::path& file, std::size_t largest) {
+    Opened opened;
+    open_outside_file(file, largest, opened);
+    if (!opened.refusal.is_read()) {
+        return opened.refusal;
     }
+    const int descriptor = opened.descriptor;
     OutsideFile result{OutsideFile::Outcome::read, {}, {}};
     char buffer[16384];
     while (true) {

@@ -2,28 +2,35 @@
 
 #include <filesystem>
 
+#include "engine/outside_file.h"
+#include "platform/sdl/asset_file.h"
 #include "platform/sdl/font_locator.h"
 
 namespace velune {
 
 void check_asset_files(const AssetBook& catalogue, std::vector<ScriptFault>& faults) {
-    const auto check_file = [&](const std::string& asset, const std::string& file) {
+    // What stands there is looked at, never read: a FIFO or a device is
+    // named as what it is.
+    const auto check_file = [&](const std::string& asset, const std::string& file, std::size_t largest) {
         const std::filesystem::path path = catalogue.folder() / file;
-        std::error_code ignored;
-        if (!std::filesystem::is_regular_file(path, ignored)) {
+        const OutsideFile there = look_at_outside_file(path, largest);
+        if (there.outcome == OutsideFile::Outcome::missing) {
             faults.push_back(ScriptFault{path.string(), 0, asset + ": the file is missing"});
+        } else if (!there.is_read()) {
+            faults.push_back(
+                ScriptFault{path.string(), 0, asset + ": the file cannot be read: " + there.reason});
         }
     };
     for (const auto& [id, file] : catalogue.backgrounds()) {
-        check_file("background " + std::to_string(id), file);
+        check_file("background " + std::to_string(id), file, largest_picture_file);
     }
     for (const auto& [name, sprite] : catalogue.sprites()) {
         for (const std::string& file : sprite.files) {
-            check_file(name, file);
+            check_file(name, file, largest_picture_file);
         }
     }
     for (const auto& [name, sound] : catalogue.sounds()) {
-        check_file(name, sound.file);
+        check_file(name, sound.file, largest_sound_file);
     }
     // One reading of fontconfig's configuration serves every font.
     FontLocator fonts;

@@ -6,21 +6,27 @@
 #include <iostream>
 #include <iterator>
 
+#include "engine/outside_file.h"
 #include "engine/volume_curve.h"
+#include "platform/sdl/asset_file.h"
 #include "platform/sdl/track_decoder.h"
 
 namespace velune {
 namespace {
 
 // The whole of a file, or nothing when it cannot be read.
-std::shared_ptr<const std::vector<unsigned char>> read_whole(const std::string& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
+// The whole file, read as scripts are: only a regular file within the
+// limit, never blocking on a FIFO or reading a device without end; nothing
+// (and `fault` says why) when it cannot be had.
+std::shared_ptr<const std::vector<unsigned char>> read_whole(const std::filesystem::path& file,
+                                                             std::string& fault) {
+    const OutsideFile read = read_outside_file(file, largest_sound_file);
+    if (!read.is_read()) {
+        fault = read.outcome == OutsideFile::Outcome::missing ? "the file is missing"
+                                                              : "the file cannot be read: " + read.reason;
         return nullptr;
     }
-    auto bytes = std::make_shared<std::vector<unsigned char>>(std::istreambuf_iterator<char>(stream),
-                                                              std::istreambuf_iterator<char>());
-    return stream.bad() ? nullptr : bytes;
+    return std::make_shared<std::vector<unsigned char>>(read.text.begin(), read.text.end());
 }
 
 // Every frame of a short file, as 16-bit samples.
@@ -59,9 +65,17 @@ const MixedAudio::Loaded* MixedAudio::load(const std::string& name) {
     const std::string file = (catalogue_.folder() / asset->file).string();
     Loaded sound;
     sound.voice = asset->voice;
-    std::string fault = "it cannot be read";
-    std::shared_ptr<const std::vector<unsigned char>> bytes = read_whole(file);
+    std::string fault;
+    std::shared_ptr<const std::vector<unsigned char>> bytes = read_whole(file, fault);
     std::unique_ptr<TrackDecoder> decoder = bytes ? TrackDecoder::open(bytes, false, fault) : nullptr;
+    // An effect is decoded whole, at ten megabytes a minute: a valid effect
+    // of an hour would take a gigabyte, and seconds, at its first press.
+    if (decoder && !asset->music && decoder->samples() > longest_effect_seconds * TrackDecoder::rate) {
+        fault = "the sound lasts " + std::to_string(decoder->samples() / TrackDecoder::rate) +
+                " seconds, longer than the " + std::to_string(static_cast<int>(longest_effect_seconds)) +
+                " seconds an effect may last";
+        decoder = nullptr;
+    }
     if (decoder && asset->music) {
         sound.music = std::move(bytes);
     } else if (decoder) {

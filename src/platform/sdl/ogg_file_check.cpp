@@ -2,16 +2,12 @@
 
 #include <ogg/ogg.h>
 
-#include <cstdio>
-#include <memory>
+#include <algorithm>
+#include <cstring>
 
 namespace velune {
 
-std::optional<std::string> ogg_file_fault(const std::filesystem::path& file) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
-    if (!in) {
-        return "the file cannot be read";
-    }
+std::optional<std::string> ogg_file_fault(std::string_view bytes) {
     ogg_sync_state sync;
     ogg_sync_init(&sync);
     long pages = 0;
@@ -20,7 +16,9 @@ std::optional<std::string> ogg_file_fault(const std::filesystem::path& file) {
     constexpr long chunk = 65536;
     while (true) {
         char* buffer = ogg_sync_buffer(&sync, chunk);
-        const std::size_t read = std::fread(buffer, 1, chunk, in.get());
+        const std::size_t read = std::min<std::size_t>(bytes.size(), chunk);
+        std::memcpy(buffer, bytes.data(), read);
+        bytes.remove_prefix(read);
         ogg_sync_wrote(&sync, static_cast<long>(read));
         ogg_page page;
         for (int found = ogg_sync_pageout(&sync, &page); found != 0; found = ogg_sync_pageout(&sync, &page)) {
@@ -36,11 +34,7 @@ std::optional<std::string> ogg_file_fault(const std::filesystem::path& file) {
         }
     }
     const bool bytes_left_over = sync.fill > sync.returned;
-    const bool read_error = std::ferror(in.get()) != 0;
     ogg_sync_clear(&sync);
-    if (read_error) {
-        return "the file cannot be read to its end";
-    }
     if (pages == 0) {
         return "the file holds no Ogg pages";
     }

@@ -4,13 +4,13 @@
 // end the stream, exactly at the end of the file.
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace velune {
 
-// What is wrong with the file, or nothing when it is whole.
-std::optional<std::string> ogg_file_fault(const std::filesystem::path& file);
+// What is wrong with the file's bytes, or nothing when they are whole.
+std::optional<std::string> ogg_file_fault(std::string_view bytes);
 
 }  // namespace velune

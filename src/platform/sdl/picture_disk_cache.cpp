@@ -9,9 +9,13 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/outside_file.h"
 #include "platform/posix/xdg_folders.h"
 
 namespace velune {
@@ -28,7 +32,38 @@ std::uint64_t name_of(const std::string& key) {
     return hash;
 }
 
+// A PNG's width and height as its header gives them, read before anything is
+// decoded; nothing when the bytes do not begin as a PNG.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> png_size(std::string_view bytes) {
+    constexpr std::string_view signature("\x89PNG\r\n\x1a\n", 8);
+    if (bytes.size() < 24 || !bytes.starts_with(signature) || bytes.substr(12, 4) != "IHDR") {
+        return std::nullopt;
+    }
+    const auto big_endian = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t byte = at; byte < at + 4; ++byte) {
+            value = (value << 8) | static_cast<unsigned char>(bytes[byte]);
+        }
+        return value;
+    };
+    return std::pair(big_endian(16), big_endian(20));
+}
+
+// The most an entry of a picture of width x height pixels may take on disk:
+// more than its pixels take unpacked.
+std::size_t largest_entry(int width, int height) {
+    return 5 * static_cast<std::size_t>(width) * static_cast<std::size_t>(height) + (1 << 20);
+}
+
 }  // namespace
+
+bool fits_the_size_asked(std::int64_t picture_width, std::int64_t picture_height, int width, int height) {
+    // A side may come out a pixel larger where SDL_image rounds up.
+    constexpr int rounding = 1;
+    return picture_width >= 1 && picture_height >= 1 && picture_width <= width + rounding &&
+           picture_height <= height + rounding &&
+           (std::abs(picture_width - width) <= rounding || std::abs(picture_height - height) <= rounding);
+}
 
 std::optional<std::filesystem::path> picture_disk_cache_folder(const char* xdg_cache_home, const char* home) {
     const auto cache = xdg_base_folder(xdg_cache_home, home, ".cache");
@@ -60,15 +95,31 @@ SDL_Surface* PictureDiskCache::find(const std::filesystem::path& svg, int width,
     if (!place) {
         return nullptr;
     }
-    SDL_RWops* file = SDL_RWFromFile(place->c_str(), "rb");
-    if (file == nullptr) {
+    // Read through the bounded reader: an entry is never a FIFO or a
+    // device that would block, nor a file far larger than its picture.
+    const OutsideFile file = read_outside_file(*place, largest_entry(width, height));
+    if (!file.is_read()) {
+        return nullptr;
+    }
+    // An entry of another size is not what was kept here (and one of
+    // thousands of pixels a side is not decoded at all).
+    const auto size = png_size(file.text);
+    if (!size || !fits_the_size_asked(size->first, size->second, width, height)) {
+        return nullptr;
+    }
+    SDL_RWops* memory = SDL_RWFromConstMem(file.text.data(), static_cast<int>(file.text.size()));
+    if (memory == nullptr) {
         return nullptr;
     }
     // Read as a PNG whatever it holds, so that a damaged entry is turned away
     // by the decoder rather than taken for some other kind of picture.
-    SDL_Surface* read = IMG_LoadPNG_RW(file);
-    SDL_RWclose(file);
+    SDL_Surface* read = IMG_LoadPNG_RW(memory);
+    SDL_RWclose(memory);
     if (read == nullptr) {
+        return nullptr;
+    }
+    if (!fits_the_size_asked(read->w, read->h, width, height)) {
+        SDL_FreeSurface(read);
         return nullptr;
     }
     // The pixels as SDL_image rasterises them, byte for byte.
@@ -99,8 +150,14 @@ void PictureDiskCache::keep(const std::filesystem::path& svg, int width, int hei
         std::filesystem::remove(beside, error);
         return;
     }
-    std::filesystem::rename(beside, *place, error);
-    if (error) {
+    // Only a regular file is ever replaced: a FIFO, a device or a folder
+    // where the entry goes is left alone, and the picture simply not kept.
+    struct stat standing {};
+    const bool replaceable = ::lstat(place->c_str(), &standing) != 0 || S_ISREG(standing.st_mode);
+    if (replaceable) {
+        std::filesystem::rename(beside, *place, error);
+    }
+    if (!replaceable || error) {
         std::filesystem::remove(beside, error);
     }
 }

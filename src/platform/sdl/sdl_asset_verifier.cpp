@@ -12,6 +12,7 @@
 
 #include "engine/room.h"
 #include "platform/sdl/asset_failure.h"
+#include "platform/sdl/asset_file.h"
 #include "platform/sdl/asset_file_check.h"
 #include "platform/sdl/font_locator.h"
 #include "platform/sdl/ogg_file_check.h"
@@ -95,36 +96,51 @@ class SilentMixer {
     std::string error_;
 };
 
+// Throws when the sound in `bytes` lasts longer than a track, or an effect,
+// may: the game decodes an effect whole, and this check every track.
+void check_sound_length(const std::string& asset, const std::filesystem::path& file, std::string_view bytes,
+                        bool music) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Music* opened = source != nullptr ? Mix_LoadMUS_RW(source, 1) : nullptr;
+    if (opened == nullptr) {
+        throw AssetFailure(asset, file.string(), std::string("the sound does not decode: ") + Mix_GetError());
+    }
+    const double seconds = Mix_MusicDuration(opened);  // below 0 when it cannot tell
+    Mix_FreeMusic(opened);
+    const double longest = music ? longest_music_seconds : longest_effect_seconds;
+    if (!(seconds <= longest)) {
+        throw AssetFailure(asset, file.string(),
+                           "the sound lasts " + std::to_string(static_cast<long long>(seconds)) +
+                               " seconds, longer than the " + std::to_string(static_cast<int>(longest)) +
+                               " seconds " + (music ? "a track" : "an effect") + " may last");
+    }
+}
+
 void verify_sound(const std::string& name, const SoundAsset& sound, const std::filesystem::path& file,
                   std::vector<ScriptFault>& faults) {
     if (!file_is_there(file)) {
         return;
     }
-    const auto fault = [&](const std::string& what) {
-        faults.push_back(ScriptFault{file.string(), 0, name + ": " + what});
-    };
-    if (file.extension() == ".ogg") {
-        if (const auto ogg_fault = ogg_file_fault(file)) {
-            fault(*ogg_fault);
-            return;
+    try {
+        const std::string bytes = read_asset_file(name, file, largest_sound_file);
+        if (file.extension() == ".ogg") {
+            if (const auto ogg_fault = ogg_file_fault(bytes)) {
+                throw AssetFailure(name, file.string(), *ogg_fault);
+            }
         }
-    }
-    if (sound.music) {
-        Mix_Music* music = Mix_LoadMUS(file.c_str());
-        if (music == nullptr) {
-            fault(std::string("the sound does not decode: ") + Mix_GetError());
-            return;
+        check_sound_length(name, file, bytes, sound.music);
+        // Decoded to its end, music as well: a track streamed as it plays
+        // would otherwise show a fault only when the player reaches it.
+        SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        Mix_Chunk* chunk = source != nullptr ? Mix_LoadWAV_RW(source, 1) : nullptr;
+        if (chunk == nullptr) {
+            throw AssetFailure(name, file.string(),
+                               std::string("the sound does not decode: ") + Mix_GetError());
         }
-        Mix_FreeMusic(music);
+        Mix_FreeChunk(chunk);
+    } catch (const AssetFailure& failure) {
+        faults.push_back(ScriptFault{file.string(), 0, name + ": " + failure.reason()});
     }
-    // Decoded to its end, music as well: a track streamed as it plays would
-    // otherwise show a fault only when the player reaches it.
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-    if (chunk == nullptr) {
-        fault(std::string("the sound does not decode: ") + Mix_GetError());
-        return;
-    }
-    Mix_FreeChunk(chunk);
 }
 
 void verify_font(const AssetBook& catalogue, const std::string& name, const FontAsset& font,

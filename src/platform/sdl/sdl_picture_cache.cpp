@@ -6,38 +6,31 @@
 #include <cmath>
 
 #include "platform/sdl/asset_failure.h"
+#include "platform/sdl/asset_file.h"
 
 namespace velune {
 
 SDL_Surface* rasterise_svg(const std::string& asset, const std::filesystem::path& file, int width,
                            int height) {
-    std::size_t size = 0;
-    void* text = SDL_LoadFile(file.c_str(), &size);
-    if (text == nullptr) {
-        throw AssetFailure(asset, file.string(), std::string("the file cannot be read: ") + SDL_GetError());
-    }
+    const std::string source = read_asset_file(asset, file, largest_picture_file);
     // A file without an <svg> element is turned away here: SDL_image would
     // say the same, but keep a little of the failed picture for good.
-    const std::string_view source(static_cast<const char*>(text), size);
-    if (source.find("<svg") == std::string_view::npos) {
-        SDL_free(text);
+    if (source.find("<svg") == std::string::npos) {
         throw AssetFailure(asset, file.string(),
                            "the picture does not decode: the file holds no <svg> element");
     }
     // SDL_image draws what it can of a file cut short; the game would show
     // half a picture. Every whole SVG ends by closing its <svg> element.
     const std::size_t last = source.find_last_not_of(" \t\r\n");
-    if (last == std::string_view::npos || !source.substr(0, last + 1).ends_with("</svg>")) {
-        SDL_free(text);
+    if (last == std::string::npos || !std::string_view(source).substr(0, last + 1).ends_with("</svg>")) {
         throw AssetFailure(asset, file.string(),
                            "the picture is cut short: the file does not end with </svg>");
     }
-    SDL_RWops* memory = SDL_RWFromConstMem(text, static_cast<int>(size));
+    SDL_RWops* memory = SDL_RWFromConstMem(source.data(), static_cast<int>(source.size()));
     SDL_Surface* surface = memory != nullptr ? IMG_LoadSizedSVG_RW(memory, width, height) : nullptr;
     if (memory != nullptr) {
         SDL_RWclose(memory);
     }
-    SDL_free(text);
     if (surface == nullptr) {
         throw AssetFailure(asset, file.string(),
                            std::string("the picture does not decode: ") + IMG_GetError());

@@ -74,6 +74,10 @@ TrackDecoder::TrackDecoder(std::shared_ptr<const std::vector<unsigned char>> fil
     }
 }
 
+long TrackDecoder::samples() const {
+    return static_cast<long>(stb_vorbis_stream_length_in_samples(vorbis_));
+}
+
 TrackDecoder::~TrackDecoder() {
     stb_vorbis_close(vorbis_);
 }

@@ -30,6 +30,8 @@ class TrackDecoder final : public TrackSource {
     int read(float* samples, int frames) override;
     // Goes straight to the start of the loop, past the intro.
     void skip_intro();
+    // The frames of the whole file.
+    long samples() const;
     long loop_start() const { return loop_start_; }
     long loop_end() const { return loop_end_; }
 

@@ -11,6 +11,7 @@ find_package(SDL2_mixer REQUIRED CONFIG)
 # The SDL backends that a page uses: no window loop, frame shooter or asset
 # verifier of the desktop's.
 add_library(velune_sdl STATIC
+  src/platform/sdl/asset_file.cpp
   src/platform/sdl/asset_file_check.cpp
   src/platform/sdl/font_locator.cpp
   src/platform/sdl/mixed_audio.cpp
