@@ -185,7 +185,7 @@ TEST(HideBox, SkipWaitsAndGoesOnOnceItIsBack) {
     ASSERT_TRUE(game.comforts().load_preferences().empty());
     game.start("rm_chapter", 2);
     game.tap();
-    game.comforts().toggle_skip();
+    game.comforts().take(PlayerAction::skip);
     game.key(keys::d);
     const std::size_t before = steps(game);
     game.ticks(300);

@@ -192,7 +192,8 @@ TEST(Skip, StopsAtTheEndPicture) {
 
 TEST(SelfVoicing, SpeaksTheCardEveryLineTheQuestionAndTheEndInOrder) {
     HeadlessGame game = branching_game();
-    game.comforts().toggle_voice();  // on before the game starts, as a kept preference would have it
+    game.comforts().take(
+        PlayerAction::self_voicing);  // on before the game starts, as a kept preference would have it
     game.start("rm_chapter", 2);
     EXPECT_EQ(std::get<bool>(*game.last("voice")->field("on")), true);
     game.tap();

@@ -77,7 +77,7 @@ TEST(SkipWhatWasRead, AFirstPlayStopsAtTheFirstLineAndAHeldKeyWaitsToBePressedAg
 
     // The bar's control lets go there too.
     game.tick({InputEvent::key_up(keys::left_ctrl)});
-    game.comforts().toggle_skip();
+    game.comforts().take(PlayerAction::skip);
     game.ticks(100);
     EXPECT_EQ(game.records("step").size(), 3u);
     EXPECT_FALSE(game.comforts().skip().on());
@@ -139,13 +139,13 @@ TEST(SkipWhatWasRead, ALineReadBeforeStaysReadWhenTheChapterIsEditedElsewhere) {
     HeadlessGame game({script_from_text(edited)}, 1, ComfortServices{.read_lines = &read_lines});
     EXPECT_TRUE(game.comforts().load_read_lines().empty());
     game.start("rm_chapter", 2);
-    game.comforts().toggle_skip();
+    game.comforts().take(PlayerAction::skip);
     game.ticks(100);
     EXPECT_EQ(shown_lines(game), (std::vector<std::string>{"A new first line."}));
-    game.comforts().toggle_skip();
+    game.comforts().take(PlayerAction::skip);
     game.ticks(100);
     EXPECT_EQ(shown_lines(game).back(), "A new fourth.") << "One and Two were skipped";
-    game.comforts().toggle_skip();
+    game.comforts().take(PlayerAction::skip);
     game.ticks(100);
     EXPECT_EQ(shown_lines(game).back(), "Go on?") << "Three was skipped, up to the choice";
 }
@@ -197,7 +197,7 @@ TEST(SkipWhatWasRead, WithSkipUnreadSetItRunsThroughAFirstPlayToTheChoice) {
                       ComfortServices{.preferences = &preferences});
     EXPECT_TRUE(game.comforts().load_preferences().empty());
     game.start("rm_chapter", 2);
-    game.comforts().toggle_skip();
+    game.comforts().take(PlayerAction::skip);
     game.ticks(100);
     EXPECT_EQ(shown_lines(game).size(), 3u);
     EXPECT_EQ(answers_standing(game).size(), 3u);
@@ -294,7 +294,7 @@ TEST(ReadLinesFile, AFileThatCannotBeReadIsSaidOnceAndNeverWrittenOver) {
         EXPECT_NE(faults[0].to_string().find("read_lines.txt"), std::string::npos);
         game.start("rm_chapter", 2);
         game.tap();
-        game.comforts().toggle_skip();
+        game.comforts().take(PlayerAction::skip);
         game.ticks(100);
         EXPECT_EQ(shown_lines(game).size(), 2u) << "what this run read is still known to skip";
     }

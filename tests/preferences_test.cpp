@@ -108,8 +108,8 @@ TEST(Preferences, TheGameKeepsThemApartFromTheSaveAndReadsThemAtStart) {
     ReadingComforts comforts(game.runtime(), ComfortServices{.preferences = &preferences});
     game.start("myroom_mainmenu");
     comforts.attach(game.store());
-    comforts.toggle_voice();
-    comforts.longer_auto_pause();
+    comforts.take(PlayerAction::self_voicing);
+    comforts.take(PlayerAction::longer_auto_pause);
     ASSERT_TRUE(preferences.text_);
     EXPECT_FALSE(game.save.text_) << "the save file is not touched";
     ReadingComforts next_run(game.runtime(), ComfortServices{.preferences = &preferences});
@@ -129,7 +129,7 @@ TEST(Preferences, AFileThatCannotBeReadIsSaidOnceAndNeverWrittenOver) {
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_NE(faults[0].to_string().find("preferences.ini"), std::string::npos);
     EXPECT_FALSE(comforts.voice_on());
-    comforts.toggle_voice();
+    comforts.take(PlayerAction::self_voicing);
     EXPECT_EQ(preferences.writes_, 0);
 }
 

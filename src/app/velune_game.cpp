@@ -24,12 +24,7 @@ VeluneGame::VeluneGame(Services services, const GameData& data, GameSettings set
       comforts_(
           std::make_unique<ReadingComforts>(runtime_, with_cast(std::move(comfort_services), data.cast))) {
     runtime_.set_overlay(comforts_.get());
-    // The highlight goes with the controls it lights when the box is hidden.
-    runtime_.set_control_highlight([this](Canvas& canvas, const Object& control) {
-        if (!comforts_->box_hidden()) {
-            draw_control_highlight(canvas, control);
-        }
-    });
+    runtime_.set_control_highlight(draw_control_highlight);
     runtime_.set_game_start([this, &data](Runtime& runtime) {
         store_ = &runtime.create<Store>(0, 0, 0, settings_.advertising_identifier);
         comforts_->attach(*store_);

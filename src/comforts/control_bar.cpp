@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/room.h"
+
 namespace velune {
 
 namespace {
@@ -55,6 +57,43 @@ std::string_view ControlBar::sprite_of(BarControl control) {
             return "spr_bar_help";
     }
     return {};
+}
+
+PlayerAction ControlBar::action_of(BarControl control) {
+    switch (control) {
+        case BarControl::history:
+            return PlayerAction::history;
+        case BarControl::auto_forward:
+            return PlayerAction::auto_forward;
+        case BarControl::skip:
+            return PlayerAction::skip;
+        case BarControl::voice:
+            return PlayerAction::self_voicing;
+        case BarControl::sound:
+            return PlayerAction::sound;
+        case BarControl::help:
+            return PlayerAction::help;
+    }
+    return PlayerAction::help;
+}
+
+Fate ControlBar::take(const PlayerInput& input, PanelHost& host) {
+    if (input.kind() != InputEvent::Kind::press || !host.in_story()) {
+        return Fate::passed;
+    }
+    const std::optional<BarControl> control = control_at(input.event.x, input.event.y);
+    if (!control) {
+        return Fate::passed;
+    }
+    host.take(action_of(*control));
+    return Fate::taken;
+}
+
+void ControlBar::draw(Canvas& canvas, const PanelHost& host) {
+    const BarState state = host.bar_state();
+    if (!shown() && host.in_story() && (state.auto_forward || state.skip)) {
+        draw_corner_badge(canvas, state);
+    }
 }
 
 namespace {
@@ -199,8 +238,8 @@ void ControlBar::draw(Canvas& canvas, const BarState& state) const {
 void ControlBar::draw_corner_badge(Canvas& canvas, const BarState& state) {
     const double step = badge_art_height + 4;
     const int shown = (state.auto_forward ? 1 : 0) + (state.skip ? 1 : 0);
-    draw_badges(canvas, state, 800 - corner_margin - badge_art_width / 2,
-                480 - corner_margin - shown * step + 4, 1, step);
+    draw_badges(canvas, state, room_width - corner_margin - badge_art_width / 2,
+                room_height - corner_margin - shown * step + 4, 1, step);
 }
 
 }  // namespace velune

@@ -6,6 +6,9 @@
 // the first three stand in the bar before the room. With no bar wide enough
 // it is hidden, and the badge moves to the room's bottom-right corner, well
 // clear of the dialogue box at the top.
+//
+// On the panel stack it lies at the bottom, over the story: a press on an
+// icon does what the icon's key does, and is no press on the room.
 #pragma once
 
 #include <array>
@@ -13,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "comforts/panel.h"
 #include "engine/canvas.h"
 #include "engine/letterbox.h"
 
@@ -35,19 +39,24 @@ struct BarState {
     bool help = false;
 };
 
-class ControlBar {
+class ControlBar final : public Panel {
   public:
     void set_letterbox(const Letterbox& letterbox);
     bool shown() const { return !buttons_.empty(); }
     const std::vector<BarButton>& buttons() const { return buttons_; }
     std::optional<BarControl> control_at(double x, double y) const;
 
+    Fate take(const PlayerInput& input, PanelHost& host) override;
+    // In the room: the badge in its corner, while there is no bar.
+    void draw(Canvas& canvas, const PanelHost& host) override;
     // The icons and the badge, outside the room.
     void draw(Canvas& canvas, const BarState& state) const;
     // The badge in the room's corner, when there is no bar.
     static void draw_corner_badge(Canvas& canvas, const BarState& state);
 
     static std::string_view sprite_of(BarControl control);
+    // What the icon asks for, as its key would.
+    static PlayerAction action_of(BarControl control);
     static constexpr std::string_view badge_sprite = "spr_bar_badge";
     static constexpr double icon_art_size = 28;  // the icons' sprites, in room pixels
     static constexpr double badge_art_width = 56;

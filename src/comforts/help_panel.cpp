@@ -30,10 +30,48 @@ void draw_button(Canvas& canvas, TextMetrics& metrics, const Area& button, std::
 
 }  // namespace
 
-void HelpPanel::draw(Canvas& canvas) {
-    if (!open_) {
-        return;
+Fate HelpPanel::take(const PlayerInput& input, PanelHost& host) {
+    const InputEvent& event = input.event;
+    switch (event.kind) {
+        case InputEvent::Kind::key_down:
+        case InputEvent::Kind::pad_button:
+            if (input.repeats()) {
+                return Fate::taken;
+            }
+            host.close(*this);
+            if (input.asks_for(PlayerAction::settings)) {
+                host.take(PlayerAction::settings);
+            } else if (input.asks_for(PlayerAction::hide_box) && host.box_can_hide()) {
+                host.take(PlayerAction::hide_box);
+            } else if (input.asks_for_global()) {
+                return Fate::passed;
+            }
+            return Fate::taken;
+        case InputEvent::Kind::press: {
+            const bool settings = settings_control.contains(event.x, event.y);
+            const bool hide = hide_box_at(event.x, event.y);
+            host.close(*this);
+            if (settings) {
+                host.take(PlayerAction::settings, settings_control);
+            } else if (hide) {
+                host.take(PlayerAction::hide_box, hide_box_control);
+            }
+            return Fate::taken;
+        }
+        case InputEvent::Kind::motion:
+            if (!event.by_touch) {
+                pointer_on_settings_ = settings_control.contains(event.x, event.y);
+                pointer_on_hide_ = hide_box_at(event.x, event.y);
+            }
+            return Fate::passed;
+        case InputEvent::Kind::wheel:
+            return Fate::taken;
+        default:
+            return Fate::passed;
     }
+}
+
+void HelpPanel::draw(Canvas& canvas, const PanelHost&) {
     // The hint stands left of the controls.
     const double controls_left = offers_hiding_ ? hide_box_control.left : settings_control.left;
     draw_panel_frame(canvas, heading, hint, metrics_.width(font_dialogue, hint), controls_left - hint_gap);

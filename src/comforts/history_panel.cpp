@@ -29,14 +29,73 @@ HistoryPanel::HistoryPanel(const ReadingHistory& history, TextMetrics& metrics, 
     : history_(history), metrics_(metrics), cast_(cast) {}
 
 void HistoryPanel::open() {
-    open_ = true;
     offset_ = 0;
     drag_from_.reset();
 }
 
-void HistoryPanel::close() {
-    open_ = false;
-    drag_from_.reset();
+Fate HistoryPanel::take(const PlayerInput& input, PanelHost& host) {
+    const InputEvent& event = input.event;
+    switch (event.kind) {
+        case InputEvent::Kind::key_down:
+        case InputEvent::Kind::pad_button:
+            if (input.asks_for_global()) {
+                return Fate::passed;
+            }
+            if (input.asks_for(PlayerAction::settings) && !input.repeats()) {
+                host.take(PlayerAction::settings);  // in the history's place
+                return Fate::taken;
+            }
+            switch (input.move) {
+                case PanelMove::up:
+                    scroll_by(line_spacing);
+                    break;
+                case PanelMove::down:
+                    scroll_by(-line_spacing);
+                    break;
+                case PanelMove::page_up:
+                    scroll_by(page());
+                    break;
+                case PanelMove::page_down:
+                    scroll_by(-page());
+                    break;
+                case PanelMove::first:
+                    scroll_to_oldest();
+                    break;
+                case PanelMove::last:
+                    scroll_to_newest();
+                    break;
+                default:
+                    if ((input.move == PanelMove::confirm || input.asks_for(PlayerAction::history)) &&
+                        !input.repeats()) {
+                        host.close(*this);
+                    }
+                    break;
+            }
+            return Fate::taken;
+        case InputEvent::Kind::press:
+            pointer_down(event.y);
+            return Fate::taken;
+        case InputEvent::Kind::release:
+            if (!pointer_is_down()) {
+                return Fate::passed;
+            }
+            if (pointer_up(event.y)) {
+                host.close(*this);
+            }
+            return Fate::taken;
+        case InputEvent::Kind::motion:
+            pointer_moved(event.y);
+            return Fate::taken;
+        case InputEvent::Kind::wheel:
+            if (event.wheel_y < 0 && at_newest()) {
+                host.close(*this);
+            } else {
+                scroll_by(event.wheel_y * wheel_notch);
+            }
+            return Fate::taken;
+        default:
+            return Fate::passed;
+    }
 }
 
 double HistoryPanel::page() const {
@@ -152,9 +211,6 @@ void HistoryPanel::lay_out_entry(const HistoryEntry& entry, double& y) {
 }
 
 void HistoryPanel::draw(Canvas& canvas) {
-    if (!open_) {
-        return;
-    }
     lay_out();
     draw_panel_frame(canvas, heading, hint, metrics_.width(font_dialogue, hint));
     canvas.set_font(font_dialogue);

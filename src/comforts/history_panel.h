@@ -4,6 +4,11 @@
 // bottom. It scrolls by the wheel, the arrow and page keys and by dragging,
 // and opens scrolled to the end. Lines are laid out here, measured with the
 // platform's fonts, and drawn one by one, only those wholly inside the list.
+//
+// On the panel stack it takes every input but the keys of the whole game:
+// the arrows, the page keys, Home and End, the pad and the wheel scroll it;
+// a tap, its own key, Return, Space, the pad's A and the wheel down at the
+// newest end close it; the settings' key opens the settings in its place.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "comforts/panel.h"
 #include "comforts/reading_history.h"
 #include "engine/canvas.h"
 #include "engine/text_metrics.h"
@@ -18,14 +24,17 @@
 
 namespace velune {
 
-class HistoryPanel {
+class HistoryPanel final : public Panel {
   public:
     // The cast, if given, names the speakers of the lines in their label colours.
     HistoryPanel(const ReadingHistory& history, TextMetrics& metrics, const CastTable* cast = nullptr);
 
-    bool is_open() const { return open_; }
-    void open();  // scrolled to the newest entry
-    void close();
+    // As it opens: scrolled to the newest entry.
+    void open();
+
+    Fate take(const PlayerInput& input, PanelHost& host) override;
+    void draw(Canvas& canvas, const PanelHost& /*host*/) override { draw(canvas); }
+    std::string_view trace_event() const override { return "history"; }
 
     // Positive moves towards older entries. Stops at either end.
     void scroll_by(double pixels);
@@ -71,7 +80,6 @@ class HistoryPanel {
     const ReadingHistory& history_;
     TextMetrics& metrics_;
     const CastTable* cast_;
-    bool open_ = false;
     double offset_ = 0;
     std::optional<double> drag_from_;
     double drag_offset_ = 0;

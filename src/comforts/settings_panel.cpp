@@ -55,7 +55,6 @@ std::string on_off(bool on) {
 }  // namespace
 
 void SettingsPanel::open(const SettingValues& values) {
-    open_ = true;
     side_ = Kind::raise;
     hovered_.reset();
     show(values);
@@ -63,9 +62,80 @@ void SettingsPanel::open(const SettingValues& values) {
     focus_side(Kind::raise);
 }
 
-void SettingsPanel::close() {
-    open_ = false;
-    hovered_.reset();
+Fate SettingsPanel::take(const PlayerInput& input, PanelHost& host) {
+    const InputEvent& event = input.event;
+    switch (event.kind) {
+        case InputEvent::Kind::key_down:
+        case InputEvent::Kind::pad_button:
+            break;
+        case InputEvent::Kind::press:
+            if (const auto control = control_at(event.x, event.y)) {
+                press(*control, host);
+            }
+            return Fate::taken;
+        case InputEvent::Kind::motion:
+            if (!event.by_touch) {
+                hover(control_at(event.x, event.y));
+            }
+            return Fate::taken;
+        case InputEvent::Kind::release:
+            return Fate::passed;
+        default:
+            return Fate::taken;
+    }
+    const auto speak_focus = [&] { host.speak(focused_text()); };
+    switch (input.move) {
+        case PanelMove::up:
+        case PanelMove::down:
+            focus_row(input.move == PanelMove::up ? -1 : 1);
+            speak_focus();
+            return Fate::taken;
+        case PanelMove::next:
+        case PanelMove::previous:
+            focus_next(input.move == PanelMove::next ? 1 : -1);
+            speak_focus();
+            return Fate::taken;
+        case PanelMove::left:
+        case PanelMove::right: {
+            const bool right = input.move == PanelMove::right;
+            const SettingsControl focus_now = focused();
+            if (focus_now.kind == Kind::turn_over) {
+                // Right for on, Left for off: a switch already there stays.
+                if (is_on(*focus_now.setting) != right) {
+                    press(focused_index(), host);
+                }
+            } else if (focus_now.kind != Kind::back) {
+                focus_side(right ? Kind::raise : Kind::lower);
+                press(focused_index(), host);
+            }
+            return Fate::taken;
+        }
+        default:
+            break;
+    }
+    if (input.repeats()) {
+        return Fate::taken;
+    }
+    if (input.move == PanelMove::confirm) {
+        press(focused_index(), host);
+    } else if (input.move == PanelMove::back || input.asks_for(PlayerAction::settings)) {
+        host.close(*this);
+    }
+    return Fate::taken;
+}
+
+void SettingsPanel::press(std::size_t control, PanelHost& host) {
+    focus(control);
+    const SettingsControl pressed = controls_[control];
+    if (pressed.kind == Kind::back) {
+        host.close(*this);
+        return;
+    }
+    host.step_setting(*pressed.setting, pressed.kind == Kind::lower ? -1 : 1);
+    show(host.setting_values());
+    if (pressed.setting != Setting::self_voicing) {
+        host.speak(focused_text());  // the voice says itself when it comes on
+    }
 }
 
 void SettingsPanel::show(const SettingValues& values) {
@@ -204,7 +274,7 @@ bool SettingsPanel::previews_box() const {
     const auto on_the_row = [this](std::optional<std::size_t> control) {
         return control && *control < controls_.size() && controls_[*control].setting == Setting::box_opacity;
     };
-    return open_ && (on_the_row(focus_) || on_the_row(hovered_));
+    return on_the_row(focus_) || on_the_row(hovered_);
 }
 
 Area SettingsPanel::box_preview() const {
@@ -232,9 +302,6 @@ void SettingsPanel::draw_box_preview(Canvas& canvas, std::optional<int> picture)
 }
 
 void SettingsPanel::draw(Canvas& canvas, std::optional<int> picture) {
-    if (!open_) {
-        return;
-    }
     const Area& back = controls_.back().area;
     draw_panel_frame(canvas, heading, hint, metrics_.width(font_dialogue, hint), back.left - hint_gap);
     canvas.set_font(font_dialogue);

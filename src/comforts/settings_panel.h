@@ -9,12 +9,19 @@
 // the values that follow. While the opacity row has the focus or the
 // pointer, a sample of the dialogue box at that opacity stands beside it,
 // over a strip of the room's picture from where the box stands.
+//
+// On the panel stack it takes every input but the keys of the whole game:
+// the arrows (and the pad) move between the rows and change the row's
+// value, Tab and Shift+Tab go from control to control, Return, Space and the
+// pad's A press the focused one, and its own key, Escape, the pad's B and
+// Back close it. A press works the control under it.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "comforts/panel.h"
 #include "comforts/preferences.h"
 #include "engine/canvas.h"
 #include "engine/object.h"
@@ -52,14 +59,12 @@ struct SettingsControl {
     Area area;
 };
 
-class SettingsPanel {
+class SettingsPanel final : public Panel {
   public:
     explicit SettingsPanel(TextMetrics& metrics) : metrics_(metrics) {}
 
-    bool is_open() const { return open_; }
-    // Opens with the focus on the first row's raise control.
+    // As it opens: these values, with the focus on the first row's raise control.
     void open(const SettingValues& values);
-    void close();
     // The values after a change.
     void show(const SettingValues& values);
     const SettingValues& values() const { return values_; }
@@ -91,6 +96,10 @@ class SettingsPanel {
     bool previews_box() const;
     Area box_preview() const;
 
+    Fate take(const PlayerInput& input, PanelHost& host) override;
+    void draw(Canvas& canvas, const PanelHost& host) override { draw(canvas, host.room_picture()); }
+    std::string_view trace_event() const override { return "settings"; }
+
     // `picture`: the room's picture, for the sample of the box to stand on.
     void draw(Canvas& canvas, std::optional<int> picture = std::nullopt);
 
@@ -112,13 +121,14 @@ class SettingsPanel {
     static constexpr double preview_gap = 12;  // from the row's controls
 
   private:
+    // The control pressed: what it asks of the host, then the values that follow.
+    void press(std::size_t control, PanelHost& host);
     void lay_out();
     std::string value_text(Setting setting) const;
     void draw_box_preview(Canvas& canvas, std::optional<int> picture) const;
     int row_of(std::size_t control) const;
 
     TextMetrics& metrics_;
-    bool open_ = false;
     SettingValues values_;
     std::vector<Setting> rows_;
     std::vector<SettingsControl> controls_;

@@ -6,12 +6,16 @@
 // they are changed: the current font and the draw opacity. Rectangles are
 // drawn at the draw opacity; sprites and texts carry their own opacity.
 // Every opacity is clamped to 0..1 when it is recorded.
+//
+// What is drawn falls into the current draw layer; what falls into a hidden
+// layer is left out, while the settings it changes still change.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "engine/colour.h"
+#include "engine/draw_layer.h"
 
 namespace velune {
 
@@ -45,6 +49,11 @@ class Canvas {
     // Both settings back to what they were when the game started.
     virtual void reset_settings() = 0;
 
+    // What is drawn from now on belongs to this layer.
+    virtual void set_layer(DrawLayer layer) = 0;
+    virtual DrawLayer layer() const = 0;
+    virtual void set_hidden_layers(HiddenLayers hidden) = 0;
+
     // A full-screen picture named by background id.
     virtual void background(int picture_id) = 0;
     // The part (x1, y1)-(x2, y2) of such a picture, drawn with its top-left
@@ -56,6 +65,21 @@ class Canvas {
     virtual void round_rectangle(double x1, double y1, double x2, double y2, Colour colour, bool outline) = 0;
     // Text with its top-left at (x, y), in the current font.
     virtual void text(double x, double y, std::string_view text, const TextStyle& style) = 0;
+};
+
+// Draws on `layer` for as long as it lives, then on the layer before again.
+class OnLayer {
+  public:
+    OnLayer(Canvas& canvas, DrawLayer layer) : canvas_(canvas), before_(canvas.layer()) {
+        canvas.set_layer(layer);
+    }
+    ~OnLayer() { canvas_.set_layer(before_); }
+    OnLayer(const OnLayer&) = delete;
+    OnLayer& operator=(const OnLayer&) = delete;
+
+  private:
+    Canvas& canvas_;
+    DrawLayer before_;
 };
 
 }  // namespace velune

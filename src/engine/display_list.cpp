@@ -19,6 +19,12 @@ void DisplayList::reset_settings() {
     draw_opacity_ = 1;
 }
 
+void DisplayList::add(DrawCommand&& command) {
+    if (!hidden_.hides(layer_)) {
+        commands_.push_back(std::move(command));
+    }
+}
+
 void DisplayList::begin_tick() {
     commands_.clear();
 }
@@ -35,7 +41,7 @@ void DisplayList::background(int picture_id) {
     DrawCommand command;
     command.kind = DrawCommand::Kind::background;
     command.picture_id = picture_id;
-    commands_.push_back(std::move(command));
+    add(std::move(command));
 }
 
 void DisplayList::background_part(int picture_id, double x1, double y1, double x2, double y2, double to_x,
@@ -49,7 +55,7 @@ void DisplayList::background_part(int picture_id, double x1, double y1, double x
     command.y2 = y2;
     command.to_x = to_x;
     command.to_y = to_y;
-    commands_.push_back(std::move(command));
+    add(std::move(command));
 }
 
 void DisplayList::sprite(const SpriteDraw& draw) {
@@ -64,12 +70,21 @@ void DisplayList::sprite(const SpriteDraw& draw) {
     command.rotation = draw.rotation;
     command.tint = draw.tint;
     command.opacity = clamp_opacity(draw.opacity);
-    commands_.push_back(std::move(command));
+    add(std::move(command));
 }
 
 void DisplayList::rectangle(double x1, double y1, double x2, double y2, Colour colour, bool outline) {
+    add(rectangle_command(DrawCommand::Kind::rectangle, x1, y1, x2, y2, colour, outline));
+}
+
+void DisplayList::round_rectangle(double x1, double y1, double x2, double y2, Colour colour, bool outline) {
+    add(rectangle_command(DrawCommand::Kind::round_rectangle, x1, y1, x2, y2, colour, outline));
+}
+
+DrawCommand DisplayList::rectangle_command(DrawCommand::Kind kind, double x1, double y1, double x2, double y2,
+                                           Colour colour, bool outline) const {
     DrawCommand command;
-    command.kind = DrawCommand::Kind::rectangle;
+    command.kind = kind;
     command.x1 = x1;
     command.y1 = y1;
     command.x2 = x2;
@@ -77,12 +92,7 @@ void DisplayList::rectangle(double x1, double y1, double x2, double y2, Colour c
     command.tint = colour;
     command.outline = outline;
     command.opacity = draw_opacity_;
-    commands_.push_back(std::move(command));
-}
-
-void DisplayList::round_rectangle(double x1, double y1, double x2, double y2, Colour colour, bool outline) {
-    rectangle(x1, y1, x2, y2, colour, outline);
-    commands_.back().kind = DrawCommand::Kind::round_rectangle;
+    return command;
 }
 
 void DisplayList::text(double x, double y, std::string_view text, const TextStyle& style) {
@@ -96,7 +106,7 @@ void DisplayList::text(double x, double y, std::string_view text, const TextStyl
     command.opacity = clamp_opacity(style.opacity);
     command.wrap_width = style.wrap_width;
     command.line_spacing = style.line_spacing;
-    commands_.push_back(std::move(command));
+    add(std::move(command));
 }
 
 namespace {

@@ -49,6 +49,9 @@ class DisplayList final : public Canvas {
     void set_draw_opacity(double opacity) override;
     double draw_opacity() const override { return draw_opacity_; }
     void reset_settings() override;
+    void set_layer(DrawLayer layer) override { layer_ = layer; }
+    DrawLayer layer() const override { return layer_; }
+    void set_hidden_layers(HiddenLayers hidden) override { hidden_ = hidden; }
 
     void background(int picture_id) override;
     void background_part(int picture_id, double x1, double y1, double x2, double y2, double to_x,
@@ -62,10 +65,17 @@ class DisplayList final : public Canvas {
     void write_json_lines(std::ostream& out) const;
 
   private:
+    // Kept, unless the current layer is hidden.
+    void add(DrawCommand&& command);
+    DrawCommand rectangle_command(DrawCommand::Kind kind, double x1, double y1, double x2, double y2,
+                                  Colour colour, bool outline) const;
+
     std::vector<DrawCommand> commands_;
     std::string initial_font_;
     std::string font_;
     double draw_opacity_ = 1;
+    DrawLayer layer_ = DrawLayer::scene;
+    HiddenLayers hidden_;
 };
 
 double clamp_opacity(double opacity);

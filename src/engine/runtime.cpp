@@ -260,12 +260,15 @@ void Runtime::draw(Canvas& canvas) {
     std::vector<Object*> back_to_front = snapshot();
     std::stable_sort(back_to_front.begin(), back_to_front.end(),
                      [](const Object* a, const Object* b) { return a->depth > b->depth; });
+    canvas.set_hidden_layers(hidden_layers_);
     for (Object* object : back_to_front) {
         if (!object->destroyed()) {
+            canvas.set_layer(DrawLayer::scene);
             object->on_draw(canvas);
         }
     }
     if (control_highlight_) {
+        canvas.set_layer(DrawLayer::text);
         Object* const hovered = hovered_control();
         if (focused_ != nullptr) {
             control_highlight_(canvas, *focused_);
@@ -275,8 +278,10 @@ void Runtime::draw(Canvas& canvas) {
         }
     }
     if (overlay_ != nullptr) {
+        canvas.set_layer(DrawLayer::overlay);
         overlay_->draw(canvas);
     }
+    canvas.set_layer(DrawLayer::scene);
 }
 
 std::optional<int> Runtime::background_picture() const {

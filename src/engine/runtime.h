@@ -23,6 +23,7 @@
 #include "engine/audio.h"
 #include "engine/canvas.h"
 #include "engine/control_focus.h"
+#include "engine/draw_layer.h"
 #include "engine/input_event.h"
 #include "engine/object.h"
 #include "engine/random_source.h"
@@ -45,7 +46,8 @@ struct Services {
 // Game UI that stands over every room: it sees each tick's input before the
 // rooms do and may hold events back or add its own, hears when the tick's
 // handlers are done, and draws after every object of the room. It leaves the
-// current font and the draw opacity as it found them.
+// current font and the draw opacity as it found them. What it draws falls
+// into the overlay's draw layer.
 class Overlay {
   public:
     virtual ~Overlay() = default;
@@ -142,9 +144,15 @@ class Runtime {
     // touch, where there is no pointer between presses).
     Object* hovered_control() const;
     // How a focused or hovered control is lit, drawn over the room's objects.
+    // It is drawn in the text layer, with what is read over the picture.
     void set_control_highlight(std::function<void(Canvas&, const Object&)> highlight) {
         control_highlight_ = std::move(highlight);
     }
+
+    // The draw layers out of sight from the next drawing on, in every
+    // canvas the game is drawn on.
+    void set_hidden_layers(HiddenLayers hidden) { hidden_layers_ = hidden; }
+    HiddenLayers hidden_layers() const { return hidden_layers_; }
 
     RandomSource& random() { return *random_; }
     // Puts in another source of randomness, before start() for game start to draw from it.
@@ -189,6 +197,7 @@ class Runtime {
     Object* focused_ = nullptr;
     std::optional<std::pair<double, double>> pointer_;
     std::function<void(Canvas&, const Object&)> control_highlight_;
+    HiddenLayers hidden_layers_;
     std::int64_t tick_ = 0;
     RoomChange room_change_ = RoomChange::none;
     std::string next_room_;

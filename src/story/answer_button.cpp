@@ -61,9 +61,8 @@ bool AnswerButton::contains_point(double point_x, double point_y) const {
 }
 
 void AnswerButton::on_draw(Canvas& canvas) {
-    if (listener_ != nullptr && listener_->box_hidden()) {
-        return;
-    }
+    // Read over the picture, and out of sight with the box.
+    const OnLayer over_the_picture(canvas, DrawLayer::text);
     image_index = AnswerPlate::sub_image_for(text());
     draw_self(canvas);
     draw_text(canvas, x, y, text());

@@ -180,8 +180,6 @@ void ChapterObject::take(PlayerAction action) {
 void ChapterObject::on_draw(Canvas& canvas) {
     if (store_.story_frame == 0) {
         draw_chapter_start(canvas, *this);
-    } else if (store_.story_frame > 0 && listener_ != nullptr && listener_->box_hidden()) {
-        draw_portrait(canvas, *this);
     } else if (store_.story_frame > 0) {
         draw_dialogue(canvas, *this);
         draw_character(canvas, *this);

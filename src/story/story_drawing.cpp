@@ -54,6 +54,7 @@ void draw_dialogue(Canvas& canvas, const ChapterObject& chapter) {
     if (chapter.shown_line.empty()) {
         return;
     }
+    const OnLayer text(canvas, DrawLayer::text);
     draw_dialogue_box(canvas, chapter.box_look(), dialogue_box_left, dialogue_box_top, dialogue_box_right,
                       dialogue_box_bottom, chapter.shown_line);
 }
@@ -73,6 +74,7 @@ void draw_dialogue_text(Canvas& canvas, std::string_view line, double outline_op
 
 void draw_character(Canvas& canvas, const ChapterObject& chapter) {
     if (const CastRow* row = draw_portrait(canvas, chapter)) {
+        const OnLayer text(canvas, DrawLayer::text);
         draw_name_label(canvas, *row, chapter.box_look().outline_opacity());
     }
 }

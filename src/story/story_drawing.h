@@ -43,15 +43,16 @@ inline constexpr double card_title_y = 230;
 inline constexpr double card_margin = 16;
 
 void draw_chapter_start(Canvas& canvas, const ChapterObject& chapter);
+// The box and its line, in the text layer.
 void draw_dialogue(Canvas& canvas, const ChapterObject& chapter);
 // A dialogue box as `look` says, over (left, top)-(right, bottom), with
 // `line` in it as the box writes its line, its margins kept: the chapter's
 // box, and a sample of it elsewhere.
 void draw_dialogue_box(Canvas& canvas, const DialogueBoxLook& look, double left, double top, double right,
                        double bottom, std::string_view line);
-// The speaker's portrait and name label.
+// The speaker's portrait, and the name label in the text layer.
 void draw_character(Canvas& canvas, const ChapterObject& chapter);
-// The portrait alone (the box out of sight); the speaker's row, or nothing for narration.
+// The portrait alone; the speaker's row, or nothing for narration.
 const CastRow* draw_portrait(Canvas& canvas, const ChapterObject& chapter);
 
 // The two texts of a line as the dialogue box and the portrait draw them:

@@ -1,8 +1,7 @@
 // What the chapter tells whoever listens as the story goes on: the card, each
 // line as it appears, each question with its answers, the answer chosen, and
-// the end picture; and the one thing it asks back, whether the player has put
-// the box out of sight to look at the picture. History and self-voicing
-// listen; the story itself does not depend on anyone listening.
+// the end picture. History and self-voicing listen; the story itself does
+// not depend on anyone listening.
 #pragma once
 
 #include <string>
@@ -24,10 +23,6 @@ class StoryListener {
     virtual void answer_chosen(int answer, std::string_view text) = 0;
     // The end picture, once the next chapter has been saved.
     virtual void end_shown() = 0;
-
-    // While true, the chapter draws its picture and portraits but not the
-    // box, the name label or the answer buttons.
-    virtual bool box_hidden() const { return false; }
 };
 
 }  // namespace velune

@@ -1,0 +1,65 @@
+// The player's preferences as they are kept in preferences.ini, and what of
+// them the platform carries out: the volumes (through the runtime, under the
+// sound switch), full screen (where the platform can switch it) and the
+// window's size. The file is read at the start; every change is written at
+// once, keeping whatever else the file holds, and a file that cannot be read
+// is never written over. A write that fails goes unnoticed, as the save's.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "comforts/preferences.h"
+#include "engine/runtime.h"
+#include "engine/screen_mode.h"
+#include "engine/services.h"
+
+namespace velune {
+
+class KeptPreferences {
+  public:
+    // `storage` may be left out: the preferences then live only in memory;
+    // `file_name` is how faults name the file. `screen` may be left out:
+    // then there is no full screen to switch.
+    KeptPreferences(Runtime& runtime, SaveStorage* storage, std::string file_name, ScreenMode* screen);
+
+    // Reads the file; faults name the file and line. Volumes other than the
+    // loudest reach the audio, and a box opacity other than the standard is traced.
+    std::vector<ScriptFault> load();
+
+    const Preferences& values() const { return preferences_; }
+    // How the chapters draw the dialogue box; it stays at this address.
+    const DialogueBoxLook& box_look() const { return preferences_.box_look; }
+
+    void set_auto_pause_factor(double factor);
+    void set_self_voicing(bool on);
+    void set_skip_unread(bool on);
+    // One volume step louder (+1) or quieter (-1), within 0 and the loudest.
+    void step_music_volume(int steps);
+    void step_effects_volume(int steps);
+    // One of the box's opacity steps up or down, within the faintest and opaque.
+    void step_box_opacity(int steps);
+
+    // Whether the screen is full now; nothing where the platform cannot switch it.
+    std::optional<bool> full_screen() const;
+    void toggle_full_screen();
+    // The platform's own full screen and window size (in screen points),
+    // written at once when they changed. A size that is not known (a window
+    // that opened full screen) leaves the last one kept.
+    void keep_window(bool full_screen, std::optional<int> width, std::optional<int> height);
+
+  private:
+    void step_volume(int& volume, int steps);
+    void apply_volumes();
+    void trace_box_opacity();
+    void save();
+
+    Runtime& runtime_;
+    SaveStorage* storage_;
+    std::string file_name_;
+    ScreenMode* screen_;
+    Preferences preferences_;
+};
+
+}  // namespace velune
