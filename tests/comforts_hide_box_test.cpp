@@ -117,7 +117,6 @@ TEST(HideBox, EveryPressKeyButtonOrNotchBringsItBackAndDoesNothingElse) {
         {"Space", {InputEvent::key_down(keys::space), InputEvent::key_up(keys::space)}},
         {"the answer key 1", {InputEvent::key_down(keys::digit_1), InputEvent::key_up(keys::digit_1)}},
         {"Escape", {InputEvent::key_down(keys::escape), InputEvent::key_up(keys::escape)}},
-        {"Backspace", {InputEvent::key_down(keys::backspace), InputEvent::key_up(keys::backspace)}},
         {"H", {InputEvent::key_down(keys::h), InputEvent::key_up(keys::h)}},
         {"F1", {InputEvent::key_down(keys::f1), InputEvent::key_up(keys::f1)}},
         {"the skip key", {InputEvent::key_down(keys::left_ctrl), InputEvent::key_up(keys::left_ctrl)}},

@@ -163,15 +163,6 @@ TEST(History, NoPressOrAnswerKeyReachesTheStoryWhileItIsOpen) {
     EXPECT_EQ(answers_standing(game).size(), 3u);
 }
 
-TEST(History, EscapeKeepsItsMeaningWhileItIsOpen) {
-    HeadlessGame game = branching_game();
-    game.start("rm_chapter", 2);
-    game.tap();
-    game.key(keys::h);
-    game.key(keys::escape);
-    EXPECT_TRUE(game.runtime().ended());
-}
-
 TEST(History, ScrollsByWheelKeysAndDragAndAPressThatDragsDoesNotClose) {
     ReadingHistory history;
     for (int line = 0; line < 60; ++line) {

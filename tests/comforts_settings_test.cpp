@@ -178,8 +178,8 @@ TEST(Settings, NoOtherKeyButtonOrPressReachesTheGameWhileItIsOpen) {
     game.tap();  // the question, with its buttons
     game.key(keys::o);
     const std::size_t records = game.trace.records().size();
-    for (const int key : {keys::digit_1, keys::h, keys::a, keys::m, keys::v, keys::backspace, keys::f1,
-                          keys::page_down, keys::tab, keys::z}) {
+    for (const int key :
+         {keys::digit_1, keys::h, keys::a, keys::m, keys::v, keys::f1, keys::page_down, keys::tab}) {
         game.key(key);
     }
     for (const int button : {pad_buttons::x, pad_buttons::y, pad_buttons::start}) {

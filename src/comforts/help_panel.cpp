@@ -43,8 +43,6 @@ Fate HelpPanel::take(const PlayerInput& input, PanelHost& host) {
                 host.take(PlayerAction::settings);
             } else if (input.asks_for(PlayerAction::hide_box) && host.box_can_hide()) {
                 host.take(PlayerAction::hide_box);
-            } else if (input.asks_for_global()) {
-                return Fate::passed;
             }
             return Fate::taken;
         case InputEvent::Kind::press: {

@@ -16,7 +16,7 @@ namespace {
 constexpr double gap_after_entry = 8;
 constexpr double gap_around_chapter = 10;
 constexpr std::string_view heading = "History";
-constexpr std::string_view hint = "H, Return or a tap: back to the story";
+constexpr std::string_view hint = "H, Escape or a tap: back to the story";
 constexpr std::string_view nothing_yet = "Nothing has been read yet.";
 constexpr std::string_view choice_label = "Choice";
 constexpr std::string_view answer_mark = "\u00BB ";  // a right-pointing double angle
@@ -38,9 +38,6 @@ Fate HistoryPanel::take(const PlayerInput& input, PanelHost& host) {
     switch (event.kind) {
         case InputEvent::Kind::key_down:
         case InputEvent::Kind::pad_button:
-            if (input.asks_for_global()) {
-                return Fate::passed;
-            }
             if (input.asks_for(PlayerAction::settings) && !input.repeats()) {
                 host.take(PlayerAction::settings);  // in the history's place
                 return Fate::taken;

@@ -8,7 +8,8 @@
 // On the panel stack it takes every input but the keys of the whole game:
 // the arrows, the page keys, Home and End, the pad and the wheel scroll it;
 // a tap, its own key, Return, Space, the pad's A and the wheel down at the
-// newest end close it; the settings' key opens the settings in its place.
+// newest end close it (as Escape and the pad's B close every panel); the
+// settings' key opens the settings in its place.
 #pragma once
 
 #include <cstdint>

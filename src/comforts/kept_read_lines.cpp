@@ -19,7 +19,8 @@ std::vector<ScriptFault> KeptReadLines::load() {
     if (stored.is_unreadable()) {
         // Never written over: what was read this run is kept in memory only.
         storage_ = nullptr;
-        return {ScriptFault{file_name_, 0, "cannot be read; every line counts as unread and it is left as it is"}};
+        return {ScriptFault{file_name_, 0,
+                            "cannot be read; every line counts as unread and it is left as it is"}};
     }
     loaded_ = true;
     return stored.is_present() ? lines_.take(stored.text, file_name_) : std::vector<ScriptFault>{};

@@ -16,7 +16,7 @@ constexpr KeyGuideRow rows[] = {
     {"F1, ?", "this help"},
     {"O", "settings: volumes, pauses, voice, screen"},
     {"F11, Alt+Return", "full screen"},
-    {"Escape", "quit"},
+    {"Escape", "close a panel, or quit"},
     {"Backspace", "back to the start of the game"},
 };
 

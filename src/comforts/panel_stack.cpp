@@ -20,7 +20,8 @@ void PanelStack::open(Panel& panel, std::optional<Area> pressed) {
 }
 
 void PanelStack::close(Panel& panel) {
-    const auto found = std::find(layers_.begin() + static_cast<std::ptrdiff_t>(ground_), layers_.end(), &panel);
+    const auto found =
+        std::find(layers_.begin() + static_cast<std::ptrdiff_t>(ground_), layers_.end(), &panel);
     if (found == layers_.end()) {
         return;
     }
@@ -55,6 +56,12 @@ Fate PanelStack::take(const PlayerInput& input, PanelHost& host) {
             return Fate::taken;
         }
     }
+    if (input.move == PanelMove::back && top() != nullptr) {
+        if (!input.repeats()) {
+            host.close(*top());
+        }
+        return Fate::taken;
+    }
     Fate fate = Fate::passed;
     // A panel may open or close others as it takes the input: each of those
     // standing when it came has its turn, from the top down, until one takes it.
@@ -63,6 +70,9 @@ Fate PanelStack::take(const PlayerInput& input, PanelHost& host) {
         if (is_open(**layer)) {
             fate = (*layer)->take(input, host);
         }
+    }
+    if (input.asks_for_global()) {
+        return Fate::passed;
     }
     if (event.kind == InputEvent::Kind::press) {
         press_taken_ = fate == Fate::taken;

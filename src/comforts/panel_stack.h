@@ -8,6 +8,11 @@
 // - the second press of a double press that opened a panel, landing on the
 //   control that opened it where the panel now stands, is no press on the
 //   panel (the settings' Back stands where the help's Settings control was);
+// - Escape (and the pad's B) closes the top panel the player opened and
+//   does nothing else; only with none open does it go on (and quit);
+// - the keys of the whole game (Z, X, Backspace, the splash's 7) keep their
+//   meaning whatever stands open: a panel may close on them as on any key,
+//   but they go on to the rooms;
 // - opening and closing are traced, as {"history": {"open": true}}.
 #pragma once
 

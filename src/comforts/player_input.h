@@ -53,9 +53,9 @@ inline constexpr PanelMoveBinding panel_key_moves[] = {
 };
 
 inline constexpr PanelMoveBinding panel_pad_moves[] = {
-    {pad_buttons::up, PanelMove::up},       {pad_buttons::down, PanelMove::down},
-    {pad_buttons::left, PanelMove::left},   {pad_buttons::right, PanelMove::right},
-    {pad_buttons::a, PanelMove::confirm},   {pad_buttons::b, PanelMove::back},
+    {pad_buttons::up, PanelMove::up},     {pad_buttons::down, PanelMove::down},
+    {pad_buttons::left, PanelMove::left}, {pad_buttons::right, PanelMove::right},
+    {pad_buttons::a, PanelMove::confirm}, {pad_buttons::b, PanelMove::back},
 };
 
 struct PlayerInput {

@@ -118,7 +118,7 @@ Fate SettingsPanel::take(const PlayerInput& input, PanelHost& host) {
     }
     if (input.move == PanelMove::confirm) {
         press(focused_index(), host);
-    } else if (input.move == PanelMove::back || input.asks_for(PlayerAction::settings)) {
+    } else if (input.asks_for(PlayerAction::settings)) {
         host.close(*this);
     }
     return Fate::taken;

@@ -13,8 +13,9 @@
 // On the panel stack it takes every input but the keys of the whole game:
 // the arrows (and the pad) move between the rows and change the row's
 // value, Tab and Shift+Tab go from control to control, Return, Space and the
-// pad's A press the focused one, and its own key, Escape, the pad's B and
-// Back close it. A press works the control under it.
+// pad's A press the focused one, and its own key and the pad's Back close it
+// (as Escape and the pad's B close every panel). A press works the control
+// under it.
 #pragma once
 
 #include <optional>

@@ -5,8 +5,7 @@
 // others to the objects standing in the room that take them (the chapter
 // takes the answers). The reading comforts (history, auto-forward, skip,
 // self-voicing, sound, help, settings, hiding the box) take theirs before the
-// rooms see the key. Keys that only one room knows (the splash's 7) stay with
-// that room.
+// rooms see the key. The splash takes its own key to end early.
 #pragma once
 
 #include <optional>
@@ -27,6 +26,7 @@ enum class PlayerAction {
     restart,       // back to the start of the game
     chapter_down,  // (for testers) the chapter to play next, saved at once
     chapter_up,
+    skip_splash,         // the splash ends early
     history,             // the history of what was read, open or closed
     auto_forward,        // auto-forward on or off
     shorter_auto_pause,  // auto-forward's pause one step shorter
@@ -61,6 +61,7 @@ inline constexpr KeyBinding key_bindings[] = {
     {keys::backspace, PlayerAction::restart},
     {keys::z, PlayerAction::chapter_down},
     {keys::x, PlayerAction::chapter_up},
+    {keys::digit_7, PlayerAction::skip_splash},
     {keys::h, PlayerAction::history},
     {keys::page_up, PlayerAction::history},
     {keys::a, PlayerAction::auto_forward},
@@ -79,11 +80,12 @@ inline constexpr KeyBinding key_bindings[] = {
     {keys::middle_button, PlayerAction::hide_box},
 };
 
-// The actions that belong to the whole game in every room, and keep their
-// meaning whatever stands over the room.
+// The actions that belong to the whole game, and keep their meaning whatever
+// stands over the room (Escape, which quits, closes a panel first).
 constexpr bool is_global(PlayerAction action) {
     return action == PlayerAction::quit || action == PlayerAction::restart ||
-           action == PlayerAction::chapter_down || action == PlayerAction::chapter_up;
+           action == PlayerAction::chapter_down || action == PlayerAction::chapter_up ||
+           action == PlayerAction::skip_splash;
 }
 
 // The gamepad's buttons (pad_buttons): A as the next-line keys, the pad and

@@ -1,5 +1,6 @@
 #include "screens/splash_room.h"
 
+#include "core/player_actions.h"
 #include "engine/input_event.h"
 #include "engine/runtime.h"
 #include "screens/backdrop.h"
@@ -92,7 +93,7 @@ void Splash::on_release_anywhere(double, double) {
 }
 
 void Splash::on_key_down(int key) {
-    if (key == keys::digit_7) {
+    if (action_for_key(key) == PlayerAction::skip_splash) {
         runtime().goto_room(title_room_name);
     } else if (key == keys::backspace) {
         // Leaving from the splash ends the program, whatever else the key does.
