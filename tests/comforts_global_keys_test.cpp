@@ -38,8 +38,8 @@ std::string_view name_of(Overlay overlay) {
 // The game in the room (in the chapter room, on its first line), with the
 // overlay opened by its key; without one, a tick passes instead.
 std::unique_ptr<HeadlessGame> game_in(std::string_view room, Overlay overlay) {
-    auto game = std::make_unique<HeadlessGame>(std::vector<ChapterScript>{
-        script_from_file("tests/data/scripts/branching.txt")});
+    auto game = std::make_unique<HeadlessGame>(
+        std::vector<ChapterScript>{script_from_file("tests/data/scripts/branching.txt")});
     if (room == chapter_room_name) {
         game->start(room, 2);
         game->tap();

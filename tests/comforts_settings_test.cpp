@@ -65,7 +65,7 @@ TEST(Settings, TheKeysMoveBetweenRowsChangeThemAndCloseItWithTheStoryWhereItWas)
     game.key(keys::right_arrow);  // already at the loudest
     EXPECT_TRUE(game.records("volumes").empty());
     game.key(keys::left_arrow);
-    EXPECT_EQ(game.comforts().preferences().music_volume, 90);
+    EXPECT_EQ(game.comforts().preferences().value(Setting::music_volume), 90);
     EXPECT_DOUBLE_EQ(game.audio.music_volume(), 0.9);
     EXPECT_DOUBLE_EQ(volume_traced(game, "music"), 0.9);
     EXPECT_TRUE(drawn(game, "90 %"));
@@ -269,7 +269,7 @@ TEST(Settings, TheSkipRowLetsSkipGoOnThroughLinesNotReadBefore) {
         control_of(comforts, Setting::skip_unread, SettingsControl::Kind::turn_over);
     EXPECT_FALSE(comforts.settings_panel().is_on(Setting::skip_unread));
     tap_on(game, skip_row.area);
-    EXPECT_TRUE(comforts.preferences().skip_unread);
+    EXPECT_TRUE(comforts.preferences().on(Setting::skip_unread));
     EXPECT_TRUE(drawn(game, "Skip unread lines"));
     EXPECT_TRUE(comforts.settings_panel().is_on(Setting::skip_unread));
     game.key(keys::o);
@@ -439,12 +439,13 @@ TEST(Settings, TheFullScreenRowSwitchesThePlatformsScreenAndKeepsIt) {
     EXPECT_FALSE(screen.full_);
     press_keys(comforts, {keys::right_arrow});
     EXPECT_TRUE(screen.full_);
-    EXPECT_TRUE(comforts.preferences().full_screen);
-    EXPECT_EQ(comforts.preferences().window_width, 1000) << "the window's size is kept for coming back";
+    EXPECT_TRUE(comforts.preferences().on(Setting::full_screen));
+    EXPECT_EQ(comforts.preferences().value(Setting::window_width), 1000)
+        << "the window's size is kept for coming back";
     EXPECT_EQ(comforts.settings_panel().focused_text(), "Full screen On");
     press_keys(comforts, {keys::return_key});
     EXPECT_FALSE(screen.full_);
-    EXPECT_FALSE(comforts.preferences().full_screen);
+    EXPECT_FALSE(comforts.preferences().on(Setting::full_screen));
     ASSERT_TRUE(preferences.text_);
     EXPECT_NE(preferences.text_->find("full_screen=0"), std::string::npos);
     // The platform's own full-screen key, pressed while the panel is open, shows in its row.
@@ -457,7 +458,7 @@ TEST(Settings, EveryControlIsFingerSizedApartAndInsideThePanel) {
     EstimatedTextMetrics metrics;
     SettingsPanel panel(metrics);
     SettingValues values;
-    values.full_screen = false;
+    values.offers_full_screen = true;
     panel.open(values);
     const auto& controls = panel.controls();
     ASSERT_EQ(controls.size(), 12u) << "four rows of two, three switches and Back";
@@ -602,7 +603,7 @@ TEST(Settings, TheBoxRowStepsTheDrawnBoxStopsAtItsEndsAndIsKeptForTheNextRun) {
         EXPECT_EQ(box_opacities_traced(game), (std::vector{0.6, 0.5, 0.4, 0.5, 0.6, 0.75, 0.9, 1.0}));
         game.tick({InputEvent::pad_button(pad_buttons::left)});
         game.tick({InputEvent::pad_button(pad_buttons::a)});
-        EXPECT_EQ(comforts.preferences().box_look.opacity, 75);
+        EXPECT_EQ(comforts.preferences().value(Setting::box_opacity), 75);
         game.key(keys::left_arrow);
         game.key(keys::o);
         EXPECT_EQ(box_opacity_drawn(game), 0.6);

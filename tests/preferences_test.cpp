@@ -17,15 +17,15 @@ TEST(Preferences, AMissingOrEmptyFileGivesTheDefaults) {
 
 TEST(Preferences, ReadBackWhatWasWritten) {
     Preferences kept;
-    kept.auto_pause_factor = 2.5;
-    kept.self_voicing = true;
-    kept.full_screen = true;
-    kept.window_width = 1600;
-    kept.window_height = 960;
-    kept.music_volume = 70;
-    kept.effects_volume = 0;
-    kept.skip_unread = true;
-    kept.box_look.opacity = 40;
+    kept.set(Setting::auto_pause, 2.5);
+    kept.set(Setting::self_voicing, 1);
+    kept.set(Setting::full_screen, 1);
+    kept.set(Setting::window_width, 1600);
+    kept.set(Setting::window_height, 960);
+    kept.set(Setting::music_volume, 70);
+    kept.set(Setting::effects_volume, 0);
+    kept.set(Setting::skip_unread, 1);
+    kept.set(Setting::box_opacity, 40);
     const PreferencesRead read = read_preferences(write_preferences(std::nullopt, kept), "preferences.ini");
     EXPECT_EQ(read.preferences, kept);
     EXPECT_TRUE(read.faults.empty());
@@ -67,6 +67,7 @@ TEST(Preferences, ABadLineIsAFaultByLineAndLeavesItsDefault) {
              BrokenLine{"[preferences]\nbox_opacity=75%\n", 2, "box_opacity takes 40, 50"},
              BrokenLine{"[preferences]\nbox_opacity=0.75\n", 2, "box_opacity takes 40, 50"},
              BrokenLine{"[preferences\n", 1, "a section header ends with ']'"},
+             BrokenLine{"music_volume=50\n[preferences]\n", 1, "stands before the first section header"},
              BrokenLine{"\xFF\xFE garbage\n", 1, "expected 'key=value'"},
          }) {
         const PreferencesRead read = read_preferences(broken.text, "preferences.ini");
@@ -81,6 +82,36 @@ TEST(Preferences, ABadLineIsAFaultByLineAndLeavesItsDefault) {
     }
 }
 
+// The one reader the file is written through reads it: keys without regard
+// to letter case, and a key set twice keeps its first line, as the writer does.
+TEST(Preferences, AKeyInAnyCaseIsReadAndKeptByTheNextWrite) {
+    MemorySaveStorage storage;
+    storage.text_ = "[preferences]\nAuto_Speed=2\n";
+    HeadlessGame game;
+    game.start("myroom_mainmenu");
+    ReadingComforts comforts(game.runtime(), ComfortServices{.preferences = &storage});
+    EXPECT_TRUE(comforts.load_preferences().empty());
+    EXPECT_EQ(comforts.auto_forward().pause_factor(), 2);
+    comforts.attach(game.store());
+    comforts.take(PlayerAction::self_voicing);  // and so a write
+    ASSERT_TRUE(storage.text_);
+    EXPECT_NE(storage.text_->find("Auto_Speed=2\n"), std::string::npos) << *storage.text_;
+    EXPECT_EQ(storage.text_->find("auto_speed"), std::string::npos) << "one line for the key";
+    EXPECT_TRUE(read_preferences(*storage.text_, "preferences.ini").faults.empty());
+}
+
+TEST(Preferences, AKeySetTwiceIsAFaultAtItsSecondLineAndTheFirstStands) {
+    const PreferencesRead read =
+        read_preferences("[preferences]\nmusic_volume=50\nMUSIC_VOLUME=70\n", "preferences.ini");
+    EXPECT_EQ(read.preferences.value(Setting::music_volume), 50);
+    ASSERT_EQ(read.faults.size(), 1u);
+    EXPECT_EQ(read.faults[0].to_string(), "preferences.ini:3: sets 'MUSIC_VOLUME' again; line 2 stands");
+    EXPECT_NE(write_preferences(std::string_view("[preferences]\nmusic_volume=50\nmusic_volume=70\n"),
+                                read.preferences)
+                  .find("music_volume=50\n"),
+              std::string::npos);
+}
+
 TEST(Preferences, VolumesReadFromSilentToLoudestInSteps) {
     struct Good {
         const char* text;
@@ -92,14 +123,14 @@ TEST(Preferences, VolumesReadFromSilentToLoudestInSteps) {
           Good{"effects_volume=10\nmusic_volume=90", 90, 10}}) {
         const PreferencesRead read = read_preferences(std::string("[preferences]\n") + good.text, "p.ini");
         EXPECT_TRUE(read.faults.empty()) << good.text;
-        EXPECT_EQ(read.preferences.music_volume, good.music) << good.text;
-        EXPECT_EQ(read.preferences.effects_volume, good.effects) << good.text;
+        EXPECT_EQ(read.preferences.value(Setting::music_volume), good.music) << good.text;
+        EXPECT_EQ(read.preferences.value(Setting::effects_volume), good.effects) << good.text;
     }
 }
 
 TEST(Preferences, AWindowSizeNeedsBothSides) {
     const PreferencesRead read = read_preferences("[preferences]\nwindow_width=1200\n", "preferences.ini");
-    EXPECT_FALSE(read.preferences.window_width);
+    EXPECT_FALSE(read.preferences.window_size());
 }
 
 TEST(Preferences, TheGameKeepsThemApartFromTheSaveAndReadsThemAtStart) {

@@ -117,11 +117,11 @@ bool overlap(const Area& a, const Area& b) {
 // its box.
 TEST(TheSettingsBoxSample, CoversNoControlAndNoLabelAndItsLineFitsItsBox) {
     SdlTextMetrics metrics(testing::real_catalogue());
-    for (const std::optional<bool> full_screen : {std::optional<bool>{}, std::optional<bool>{false}}) {
+    for (const bool full_screen : {false, true}) {
         SCOPED_TRACE(full_screen ? "with the full-screen row" : "without it");
         SettingsPanel panel(metrics);
         SettingValues values;
-        values.full_screen = full_screen;
+        values.offers_full_screen = full_screen;
         panel.open(values);
         for (std::size_t i = 0; i < panel.controls().size(); ++i) {
             if (panel.controls()[i].setting == Setting::box_opacity) {

@@ -51,9 +51,12 @@ class WindowScreenMode final : public ScreenMode {
 int play(const CommandLine& command_line, GameData& data) {
     SessionFiles files(save_location(command_line.save_folder, save_file_name));
     const Preferences kept = kept_preferences(files.preferences());
+    const auto size = kept.window_size();
     std::string error;
-    std::unique_ptr<GameWindow> window = GameWindow::open(command_line.fullscreen || kept.full_screen, error,
-                                                          kept.window_width, kept.window_height);
+    std::unique_ptr<GameWindow> window =
+        GameWindow::open(command_line.fullscreen || kept.on(Setting::full_screen), error,
+                         size ? std::optional<int>(size->first) : std::nullopt,
+                         size ? std::optional<int>(size->second) : std::nullopt);
     if (!window) {
         std::cerr << "velune: " << error << '\n';
         return 1;

@@ -22,10 +22,12 @@ std::vector<ScriptFault> KeptPreferences::load() {
     }
     PreferencesRead read = read_preferences(stored.text, file_name_);
     preferences_ = read.preferences;
-    if (preferences_.music_volume != loudest_volume || preferences_.effects_volume != loudest_volume) {
+    box_look_ = preferences_.box_look();
+    if (preferences_.value(Setting::music_volume) != row_of(Setting::music_volume).default_value ||
+        preferences_.value(Setting::effects_volume) != row_of(Setting::effects_volume).default_value) {
         apply_volumes();
     }
-    if (preferences_.box_look != DialogueBoxLook{}) {
+    if (box_look_ != DialogueBoxLook{}) {
         trace_box_opacity();
     }
     return std::move(read.faults);
@@ -40,58 +42,35 @@ void KeptPreferences::save() {
     }
 }
 
-void KeptPreferences::set_auto_pause_factor(double factor) {
-    preferences_.auto_pause_factor = factor;
-    save();
-}
-
-void KeptPreferences::set_self_voicing(bool on) {
-    preferences_.self_voicing = on;
-    save();
-}
-
-void KeptPreferences::set_skip_unread(bool on) {
-    preferences_.skip_unread = on;
-    save();
-}
-
-void KeptPreferences::step_music_volume(int steps) {
-    step_volume(preferences_.music_volume, steps);
-}
-
-void KeptPreferences::step_effects_volume(int steps) {
-    step_volume(preferences_.effects_volume, steps);
-}
-
-void KeptPreferences::step_volume(int& volume, int steps) {
-    const int stepped = std::clamp(volume + steps * volume_step, 0, loudest_volume);
-    if (stepped != volume) {
-        volume = stepped;
-        apply_volumes();
-        save();
+void KeptPreferences::set(Setting setting, double value) {
+    if (preferences_.value(setting) == value) {
+        return;
     }
+    preferences_.set(setting, value);
+    switch (setting) {
+        case Setting::music_volume:
+        case Setting::effects_volume:
+            apply_volumes();
+            break;
+        case Setting::box_opacity:
+            box_look_ = preferences_.box_look();
+            trace_box_opacity();
+            break;
+        default:
+            break;
+    }
+    save();
 }
 
 void KeptPreferences::apply_volumes() {
-    runtime_.set_volumes(preferences_.music_volume / double{loudest_volume},
-                         preferences_.effects_volume / double{loudest_volume});
-}
-
-void KeptPreferences::step_box_opacity(int steps) {
-    const auto* const at =
-        std::find(box_opacity_steps.begin(), box_opacity_steps.end(), preferences_.box_look.opacity);
-    const auto index = std::clamp<std::ptrdiff_t>((at - box_opacity_steps.begin()) + steps, 0,
-                                                  std::ssize(box_opacity_steps) - 1);
-    const int stepped = box_opacity_steps[static_cast<std::size_t>(index)];
-    if (stepped != preferences_.box_look.opacity) {
-        preferences_.box_look.opacity = stepped;
-        trace_box_opacity();
-        save();
-    }
+    const auto loudness = [this](Setting setting) {
+        return preferences_.value(setting) / row_of(setting).steps.back();
+    };
+    runtime_.set_volumes(loudness(Setting::music_volume), loudness(Setting::effects_volume));
 }
 
 void KeptPreferences::trace_box_opacity() {
-    runtime_.trace().event("box").with("opacity", preferences_.box_look.box_opacity());
+    runtime_.trace().event("box").with("opacity", box_look_.box_opacity());
 }
 
 std::optional<bool> KeptPreferences::full_screen() const {
@@ -110,18 +89,17 @@ void KeptPreferences::toggle_full_screen() {
 }
 
 void KeptPreferences::keep_window(bool full_screen, std::optional<int> width, std::optional<int> height) {
-    const bool sized = width && height && *width >= smallest_window_side && *height >= smallest_window_side &&
-                       *width <= largest_window_side && *height <= largest_window_side;
-    if (preferences_.full_screen == full_screen &&
-        (!sized || (preferences_.window_width == width && preferences_.window_height == height))) {
-        return;
-    }
-    preferences_.full_screen = full_screen;
+    const bool sized = width && height && row_of(Setting::window_width).takes(*width) &&
+                       row_of(Setting::window_height).takes(*height);
+    const Preferences before = preferences_;
+    preferences_.set(Setting::full_screen, full_screen ? 1 : 0);
     if (sized) {
-        preferences_.window_width = width;
-        preferences_.window_height = height;
+        preferences_.set(Setting::window_width, *width);
+        preferences_.set(Setting::window_height, *height);
     }
-    save();
+    if (preferences_ != before) {
+        save();
+    }
 }
 
 }  // namespace velune

@@ -30,16 +30,12 @@ class KeptPreferences {
 
     const Preferences& values() const { return preferences_; }
     // How the chapters draw the dialogue box; it stays at this address.
-    const DialogueBoxLook& box_look() const { return preferences_.box_look; }
+    const DialogueBoxLook& box_look() const { return box_look_; }
 
-    void set_auto_pause_factor(double factor);
-    void set_self_voicing(bool on);
-    void set_skip_unread(bool on);
-    // One volume step louder (+1) or quieter (-1), within 0 and the loudest.
-    void step_music_volume(int steps);
-    void step_effects_volume(int steps);
-    // One of the box's opacity steps up or down, within the faintest and opaque.
-    void step_box_opacity(int steps);
+    // A new value for a setting, carried out and written; a volume reaches
+    // the audio, the box's opacity is traced. Full screen is the platform's
+    // to switch (toggle_full_screen).
+    void set(Setting setting, double value);
 
     // Whether the screen is full now; nothing where the platform cannot switch it.
     std::optional<bool> full_screen() const;
@@ -50,7 +46,6 @@ class KeptPreferences {
     void keep_window(bool full_screen, std::optional<int> width, std::optional<int> height);
 
   private:
-    void step_volume(int& volume, int steps);
     void apply_volumes();
     void trace_box_opacity();
     void save();
@@ -60,6 +55,7 @@ class KeptPreferences {
     std::string file_name_;
     ScreenMode* screen_;
     Preferences preferences_;
+    DialogueBoxLook box_look_;
 };
 
 }  // namespace velune

@@ -68,11 +68,10 @@ class PanelHost {
     // A skip key going down: skip on while it is held.
     virtual void hold_skip_key(int key) = 0;
 
-    // What the settings show, a change of one step to a setting (+1 or -1;
-    // a switch turns over whichever it is), and the room's picture, for the
-    // sample of the box to stand on.
+    // What the settings show, a new value for one, and the room's picture,
+    // for the sample of the box to stand on.
     virtual SettingValues setting_values() const = 0;
-    virtual void step_setting(Setting setting, int steps) = 0;
+    virtual void change_setting(Setting setting, double value) = 0;
     virtual std::optional<int> room_picture() const = 0;
 
     // What the bar's icons and badges show.

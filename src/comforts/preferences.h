@@ -1,40 +1,44 @@
-// The player's preferences, kept in `preferences.ini` beside the save file:
-// the auto-forward pause, self-voicing, full screen, the window's size, the
-// volumes of the music and of the effects, whether skip runs through
-// lines not read before, and the dialogue box's opacity.
-// A missing file gives the defaults; a line that cannot be understood is a
-// fault naming the file and line and leaves that setting at its default.
-// The save file never holds any of them, and the sound switch is not kept.
+// The player's preferences, kept in `preferences.ini` beside the save file,
+// section [preferences]: a value for each setting of the table
+// (comforts/setting_table.h), read and written through the one INI reader
+// the save file uses (core/ini_document.h; keys compared without regard to
+// letter case). A missing file gives the defaults; a line that cannot be
+// understood is a fault naming the file and line and leaves that setting at
+// its default. The save file never holds any of them, and the sound switch
+// is not kept.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "content/chapter_reader.h"
+#include "comforts/setting_table.h"
+#include "engine/script_fault.h"
 #include "story/dialogue_box_look.h"
 
 namespace velune {
 
-inline constexpr int loudest_volume = 100;
-inline constexpr int volume_step = 10;
+class Preferences {
+  public:
+    // Every setting at its default.
+    Preferences();
 
-struct Preferences {
-    double auto_pause_factor = 1;
-    bool self_voicing = false;
-    bool full_screen = false;
+    double value(Setting setting) const { return values_[static_cast<std::size_t>(setting)]; }
+    bool on(Setting setting) const { return value(setting) != 0; }
+    int whole(Setting setting) const { return static_cast<int>(value(setting)); }
+    void set(Setting setting, double value) { values_[static_cast<std::size_t>(setting)] = value; }
+
     // The window's size in screen points; nothing for the size the game chooses.
-    std::optional<int> window_width;
-    std::optional<int> window_height;
-    // In percent, in steps of `volume_step`.
-    int music_volume = loudest_volume;
-    int effects_volume = loudest_volume;
-    // Off: skip stops at the first line not read before.
-    bool skip_unread = false;
-    DialogueBoxLook box_look;
+    std::optional<std::pair<int, int>> window_size() const;
+    DialogueBoxLook box_look() const { return DialogueBoxLook{whole(Setting::box_opacity)}; }
 
     friend bool operator==(const Preferences&, const Preferences&) = default;
+
+  private:
+    std::array<double, setting_count> values_;
 };
 
 struct PreferencesRead {
@@ -44,8 +48,6 @@ struct PreferencesRead {
 
 inline constexpr std::string_view preferences_file_name = "preferences.ini";
 inline constexpr std::string_view preferences_section = "preferences";
-inline constexpr int smallest_window_side = 200;
-inline constexpr int largest_window_side = 16384;
 
 PreferencesRead read_preferences(std::string_view text, std::string_view file_name);
 // Whether the text is a preferences file of the game's (it has the

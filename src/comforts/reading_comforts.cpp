@@ -29,8 +29,7 @@ ReadingComforts::ReadingComforts(Runtime& runtime, ComfortServices services)
 
 std::vector<ScriptFault> ReadingComforts::load_preferences() {
     std::vector<ScriptFault> faults = kept_.load();
-    auto_.set_pause_factor(kept_.values().auto_pause_factor);
-    voice_on_ = kept_.values().self_voicing;
+    auto_.set_pause_factor(kept_.values().value(Setting::auto_pause));
     return faults;
 }
 
@@ -253,9 +252,14 @@ void ReadingComforts::toggle_auto() {
 }
 
 void ReadingComforts::step_auto_pause(int steps) {
-    if (steps < 0 ? auto_.shorter() : auto_.longer()) {
+    set_auto_pause(row_of(Setting::auto_pause).stepped(auto_.pause_factor(), steps));
+}
+
+void ReadingComforts::set_auto_pause(double factor) {
+    if (factor != auto_.pause_factor()) {
+        auto_.set_pause_factor(factor);
         trace_auto();
-        kept_.set_auto_pause_factor(auto_.pause_factor());
+        kept_.set(Setting::auto_pause, auto_.pause_factor());
     }
 }
 
@@ -272,10 +276,10 @@ void ReadingComforts::hold_skip_key(int key) {
 }
 
 void ReadingComforts::toggle_self_voicing() {
-    voice_on_ = !voice_on_;
-    runtime_.trace().event("voice").with("on", voice_on_);
-    kept_.set_self_voicing(voice_on_);
-    if (voice_on_) {
+    const bool on = !voice_on();
+    runtime_.trace().event("voice").with("on", on);
+    kept_.set(Setting::self_voicing, on ? 1 : 0);
+    if (on) {
         speak("Self-voicing on.");
     } else {
         speech_.stop();
@@ -283,7 +287,7 @@ void ReadingComforts::toggle_self_voicing() {
 }
 
 void ReadingComforts::speak(std::string_view text) {
-    if (!voice_on_ || text.empty()) {
+    if (!voice_on() || text.empty()) {
         return;
     }
     runtime_.trace().event("speak").with("text", std::string(text));
@@ -293,40 +297,27 @@ void ReadingComforts::speak(std::string_view text) {
 // ---- settings -------------------------------------------------------------------
 
 SettingValues ReadingComforts::setting_values() const {
-    const Preferences& kept = kept_.values();
-    SettingValues values;
-    values.music_volume = kept.music_volume;
-    values.effects_volume = kept.effects_volume;
-    values.auto_pause_factor = auto_.pause_factor();
-    values.self_voicing = voice_on_;
-    values.skip_unread = kept.skip_unread;
-    values.box_opacity = kept.box_look.opacity;
-    values.full_screen = kept_.full_screen();
-    return values;
+    SettingValues shown{kept_.values(), kept_.full_screen().has_value()};
+    shown.preferences.set(Setting::auto_pause, auto_.pause_factor());
+    if (const std::optional<bool> full = kept_.full_screen()) {
+        shown.preferences.set(Setting::full_screen, *full ? 1 : 0);
+    }
+    return shown;
 }
 
-void ReadingComforts::step_setting(Setting setting, int steps) {
+void ReadingComforts::change_setting(Setting setting, double value) {
     switch (setting) {
-        case Setting::music_volume:
-            kept_.step_music_volume(steps);
-            break;
-        case Setting::effects_volume:
-            kept_.step_effects_volume(steps);
-            break;
         case Setting::auto_pause:
-            step_auto_pause(steps);
+            set_auto_pause(value);
             break;
         case Setting::self_voicing:
             toggle_self_voicing();
             break;
-        case Setting::skip_unread:
-            kept_.set_skip_unread(!kept_.values().skip_unread);
-            break;
         case Setting::full_screen:
             kept_.toggle_full_screen();
             break;
-        case Setting::box_opacity:
-            kept_.step_box_opacity(steps);
+        default:
+            kept_.set(setting, value);
             break;
     }
 }
@@ -335,7 +326,7 @@ void ReadingComforts::step_setting(Setting setting, int steps) {
 
 void ReadingComforts::shown(ShownKind kind, std::string_view speaker, std::string_view text) {
     if (read_lines_.read(read_key(chapter_, kind, speaker, text)) && skip_.on() &&
-        !kept_.values().skip_unread && skip_.stopped_at_unread()) {
+        !kept_.values().on(Setting::skip_unread) && skip_.stopped_at_unread()) {
         trace_skip(false);
     }
 }
@@ -381,7 +372,7 @@ BarState ReadingComforts::bar_state() const {
     state.history = history_open();
     state.auto_forward = auto_.on();
     state.skip = skip_.on();
-    state.voice = voice_on_;
+    state.voice = voice_on();
     state.sound = store_ == nullptr || store_->sound_on;
     state.help = help_open();
     return state;

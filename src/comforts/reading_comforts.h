@@ -115,7 +115,7 @@ class ReadingComforts final : public Overlay, public StoryListener, private Pane
     // once it is back.
     bool box_hidden() const { return stack_.is_open(hidden_box_); }
     const SettingsPanel& settings_panel() const { return settings_panel_; }
-    bool voice_on() const { return voice_on_; }
+    bool voice_on() const { return kept_.values().on(Setting::self_voicing); }
     const AutoForward& auto_forward() const { return auto_; }
     const SkipMode& skip() const { return skip_; }
     const ReadingHistory& history() const { return history_; }
@@ -130,7 +130,7 @@ class ReadingComforts final : public Overlay, public StoryListener, private Pane
     bool box_can_hide() const override;
     void hold_skip_key(int key) override;
     SettingValues setting_values() const override;
-    void step_setting(Setting setting, int steps) override;
+    void change_setting(Setting setting, double value) override;
     std::optional<int> room_picture() const override { return runtime_.background_picture(); }
 
     void toggle_history();
@@ -139,6 +139,7 @@ class ReadingComforts final : public Overlay, public StoryListener, private Pane
     void hide_box(std::optional<Area> pressed);
     void toggle_auto();
     void step_auto_pause(int steps);
+    void set_auto_pause(double factor);
     void toggle_skip_latch();
     void toggle_self_voicing();
     // Where the chapter shows its box, whatever stands over it.
@@ -163,7 +164,6 @@ class ReadingComforts final : public Overlay, public StoryListener, private Pane
     ReadingHistory history_;
     AutoForward auto_;
     SkipMode skip_;
-    bool voice_on_ = false;
 
     ComfortKeys keys_;
     ControlBar bar_;

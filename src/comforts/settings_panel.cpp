@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "comforts/panel_style.h"
-#include "engine/format_number.h"
 #include "screens/control_highlight.h"
 #include "story/story_drawing.h"
 
@@ -24,32 +23,7 @@ constexpr std::string_view sample_line = "The picture shows through the box.";
 using Kind = SettingsControl::Kind;
 
 bool is_switch(Setting setting) {
-    return setting == Setting::self_voicing || setting == Setting::skip_unread ||
-           setting == Setting::full_screen;
-}
-
-std::string_view label_of(Setting setting) {
-    switch (setting) {
-        case Setting::music_volume:
-            return "Music";
-        case Setting::effects_volume:
-            return "Effects";
-        case Setting::auto_pause:
-            return "Auto-forward pause";
-        case Setting::self_voicing:
-            return "Self-voicing";
-        case Setting::skip_unread:
-            return "Skip unread lines";
-        case Setting::full_screen:
-            return "Full screen";
-        case Setting::box_opacity:
-            return "Dialogue box opacity";
-    }
-    return {};
-}
-
-std::string on_off(bool on) {
-    return on ? "On" : "Off";
+    return row_of(setting).kind == SettingKind::on_off;
 }
 
 }  // namespace
@@ -131,7 +105,11 @@ void SettingsPanel::press(std::size_t control, PanelHost& host) {
         host.close(*this);
         return;
     }
-    host.step_setting(*pressed.setting, pressed.kind == Kind::lower ? -1 : 1);
+    const SettingRow& row = row_of(*pressed.setting);
+    const double stepped = row.stepped(value(row.setting), pressed.kind == Kind::lower ? -1 : 1);
+    if (stepped != value(row.setting)) {
+        host.change_setting(row.setting, stepped);
+    }
     show(host.setting_values());
     if (pressed.setting != Setting::self_voicing) {
         host.speak(focused_text());  // the voice says itself when it comes on
@@ -145,12 +123,12 @@ void SettingsPanel::show(const SettingValues& values) {
 }
 
 void SettingsPanel::lay_out() {
-    rows_ = {Setting::music_volume, Setting::effects_volume, Setting::auto_pause, Setting::self_voicing,
-             Setting::skip_unread};
-    if (values_.full_screen) {
-        rows_.push_back(Setting::full_screen);
+    rows_.clear();
+    for (const SettingRow& row : setting_rows) {
+        if (row.on_panel() && (!row.platform_switch || values_.offers_full_screen)) {
+            rows_.push_back(row.setting);
+        }
     }
-    rows_.push_back(Setting::box_opacity);
     controls_.clear();
     double top = first_row_top;
     for (const Setting setting : rows_) {
@@ -171,7 +149,7 @@ void SettingsPanel::lay_out() {
         {Kind::back, std::nullopt, Area{right - back_width, back_top, right, back_top + control_size}});
 }
 
-int SettingsPanel::row_of(std::size_t control) const {
+int SettingsPanel::place_of(std::size_t control) const {
     const SettingsControl& found = controls_[control];
     if (!found.setting) {
         return static_cast<int>(rows_.size());
@@ -205,11 +183,11 @@ void SettingsPanel::focus_next(int controls) {
 
 void SettingsPanel::focus_row(int rows) {
     const int last_row = static_cast<int>(rows_.size());  // Back's
-    const int row = std::clamp(row_of(focus_) + rows, 0, last_row);
+    const int row = std::clamp(place_of(focus_) + rows, 0, last_row);
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         const SettingsControl& control = controls_[i];
         const bool two_sided = control.kind == Kind::lower || control.kind == Kind::raise;
-        if (row_of(i) == row && (!two_sided || control.kind == side_)) {
+        if (place_of(i) == row && (!two_sided || control.kind == side_)) {
             focus_ = i;
             return;
         }
@@ -221,40 +199,13 @@ void SettingsPanel::focus_side(Kind side) {
     focus_row(0);
 }
 
-std::string SettingsPanel::value_text(Setting setting) const {
-    switch (setting) {
-        case Setting::music_volume:
-            return std::to_string(values_.music_volume) + " %";
-        case Setting::effects_volume:
-            return std::to_string(values_.effects_volume) + " %";
-        case Setting::box_opacity:
-            return std::to_string(values_.box_opacity) + " %";
-        case Setting::auto_pause:
-            return values_.auto_pause_factor == 1 ? "normal"
-                                                  : "\u00D7" + format_number(values_.auto_pause_factor);
-        case Setting::self_voicing:
-        case Setting::skip_unread:
-        case Setting::full_screen:
-            return on_off(is_on(setting));
-    }
-    return {};
-}
-
 bool SettingsPanel::is_on(Setting setting) const {
-    switch (setting) {
-        case Setting::self_voicing:
-            return values_.self_voicing;
-        case Setting::skip_unread:
-            return values_.skip_unread;
-        case Setting::full_screen:
-            return values_.full_screen.value_or(false);
-        default:
-            return false;
-    }
+    return is_switch(setting) && values_.preferences.on(setting);
 }
 
 std::string SettingsPanel::row_text(Setting setting) const {
-    return std::string(label_of(setting)) + " " + value_text(setting);
+    const SettingRow& row = row_of(setting);
+    return std::string(row.label) + " " + row.shown(value(setting));
 }
 
 std::string SettingsPanel::focused_text() const {
@@ -262,12 +213,7 @@ std::string SettingsPanel::focused_text() const {
     if (!control.setting) {
         return std::string(back_label);
     }
-    if (*control.setting == Setting::auto_pause && values_.auto_pause_factor != 1) {
-        // Said as words: a reader voice reads the multiplication sign as nothing.
-        return std::string(label_of(Setting::auto_pause)) + " " + format_number(values_.auto_pause_factor) +
-               " times normal";
-    }
-    return row_text(*control.setting);
+    return row_of(*control.setting).said(value(*control.setting));
 }
 
 bool SettingsPanel::previews_box() const {
@@ -294,7 +240,7 @@ void SettingsPanel::draw_box_preview(Canvas& canvas, std::optional<int> picture)
         canvas.rectangle(area.left, area.top, area.right, area.bottom, colours::black, false);
     }
     const double inset = dialogue_box_left;  // as far in as the box stands from the room's edge
-    draw_dialogue_box(canvas, DialogueBoxLook{values_.box_opacity}, area.left + inset, area.top + inset,
+    draw_dialogue_box(canvas, values_.preferences.box_look(), area.left + inset, area.top + inset,
                       area.right - inset, area.top + preview_box_height, sample_line);
     canvas.set_draw_opacity(0.5);
     canvas.rectangle(area.left, area.top, area.right, area.bottom, colours::silver, true);
@@ -316,24 +262,22 @@ void SettingsPanel::draw(Canvas& canvas, std::optional<int> picture) {
                                lit ? panel_colours::teal : panel_colours::plate_light, false);
         canvas.round_rectangle(area.left, area.top, area.right - 1, area.bottom - 1, colours::silver, true);
     };
-    for (std::size_t row = 0; row < rows_.size(); ++row) {
-        const Setting setting = rows_[row];
-        const double top = first_row_top + static_cast<double>(row) * row_spacing;
-        canvas.text(label_x, top + text_drop, label_of(setting), plain);
-        if (is_switch(setting)) {
+    for (std::size_t place = 0; place < rows_.size(); ++place) {
+        const SettingRow& row = row_of(rows_[place]);
+        const double top = first_row_top + static_cast<double>(place) * row_spacing;
+        canvas.text(label_x, top + text_drop, row.label, plain);
+        if (is_switch(row.setting)) {
             continue;  // its control shows its value
         }
-        const Area value{lower_x + control_size, top, lower_x + control_size + value_width,
-                         top + control_size};
-        centred(value, value_text(setting), lamp);
-        if (setting != Setting::auto_pause) {
-            // How loud, or how opaque, in percent.
-            const int percent = setting == Setting::music_volume     ? values_.music_volume
-                                : setting == Setting::effects_volume ? values_.effects_volume
-                                                                     : values_.box_opacity;
-            const double left = value.left + 16;
-            const double right = value.right - 16;
-            const double meter_top = value.bottom - 8;
+        const Area value_area{lower_x + control_size, top, lower_x + control_size + value_width,
+                              top + control_size};
+        centred(value_area, row.shown(value(row.setting)), lamp);
+        if (row.words == SettingWords::percent) {
+            // How loud, or how opaque.
+            const double percent = value(row.setting);
+            const double left = value_area.left + 16;
+            const double right = value_area.right - 16;
+            const double meter_top = value_area.bottom - 8;
             canvas.set_draw_opacity(0.3);
             canvas.rectangle(left, meter_top, right, meter_top + meter_height, colours::silver, false);
             canvas.set_draw_opacity(1);
@@ -357,7 +301,7 @@ void SettingsPanel::draw(Canvas& canvas, std::optional<int> picture) {
                 const bool on = is_on(*control.setting);
                 button(control.area, on);
                 // Deep violet on the lit teal, for contrast.
-                centred(control.area, value_text(*control.setting),
+                centred(control.area, row_of(*control.setting).shown(value(*control.setting)),
                         on ? TextStyle{CornerColours::flat(panel_colours::plate), 1, -1, -1} : plain);
                 break;
             }

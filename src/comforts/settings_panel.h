@@ -1,7 +1,8 @@
-// The settings panel: a row for each setting the player may change while
-// playing (the music's and the effects' volumes, auto-forward's pause,
-// self-voicing, whether skip goes on through lines not read before, where
-// the platform can switch it, full screen, and the dialogue box's opacity),
+// The settings panel: a row for each setting of the table the player may
+// change while playing (comforts/setting_table.h: the music's and the
+// effects' volumes, auto-forward's pause, self-voicing, whether skip goes on
+// through lines not read before, where the platform can switch it, full
+// screen, and the dialogue box's opacity), in the table's order,
 // each with its value in words and finger-sized controls to change it, and
 // a Back control in the heading's band. It lays the controls out, keeps
 // which one has the focus and which one the pointer is over, and draws
@@ -30,25 +31,11 @@
 
 namespace velune {
 
-enum class Setting {
-    music_volume,
-    effects_volume,
-    auto_pause,
-    self_voicing,
-    skip_unread,
-    full_screen,
-    box_opacity
-};
-
-// What the rows show.
+// What the rows show: the preferences, with the live values of auto-forward,
+// self-voicing and the screen, and whether the platform can switch full screen.
 struct SettingValues {
-    int music_volume = loudest_volume;  // percent
-    int effects_volume = loudest_volume;
-    double auto_pause_factor = 1;
-    bool self_voicing = false;
-    bool skip_unread = false;
-    std::optional<bool> full_screen;         // nothing: the platform cannot switch it, and there is no row
-    int box_opacity = standard_box_opacity;  // percent
+    Preferences preferences;
+    bool offers_full_screen = false;
 };
 
 struct SettingsControl {
@@ -88,7 +75,7 @@ class SettingsPanel final : public Panel {
 
     // Whether a switch's row is on.
     bool is_on(Setting setting) const;
-    // The row as the player reads and hears it: "Music 70 %".
+    // The row as the player reads it: "Music 70 %".
     std::string row_text(Setting setting) const;
     // What self-voicing says for the focused control.
     std::string focused_text() const;
@@ -125,9 +112,9 @@ class SettingsPanel final : public Panel {
     // The control pressed: what it asks of the host, then the values that follow.
     void press(std::size_t control, PanelHost& host);
     void lay_out();
-    std::string value_text(Setting setting) const;
+    double value(Setting setting) const { return values_.preferences.value(setting); }
     void draw_box_preview(Canvas& canvas, std::optional<int> picture) const;
-    int row_of(std::size_t control) const;
+    int place_of(std::size_t control) const;  // the row it stands in, counted from the top
 
     TextMetrics& metrics_;
     SettingValues values_;

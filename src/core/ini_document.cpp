@@ -39,52 +39,81 @@ bool is_clean_text(std::string_view text) {
 
 }  // namespace
 
-IniDocument IniDocument::parse(std::string_view text) {
+IniDocument IniDocument::parse(std::string_view text, std::vector<DroppedLine>* dropped) {
     IniDocument document;
     document.sections_.push_back(Section{});
     if (text.starts_with("\xEF\xBB\xBF")) {
         text.remove_prefix(3);
     }
     Section* current = &document.sections_.front();
+    const auto drop = [dropped](int number, std::string why) {
+        if (dropped != nullptr) {
+            dropped->push_back(DroppedLine{number, std::move(why)});
+        }
+    };
     std::size_t start = 0;
+    int number = 0;
     while (start < text.size()) {
+        ++number;
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) {
             end = text.size();
         }
         const std::string_view raw = without_carriage_return(text.substr(start, end - start));
         start = end + 1;
-        if (raw.size() > longest_line || !is_clean_text(raw)) {
+        const std::string_view line = trim_blanks(raw);
+        const bool header = !line.empty() && line.front() == '[';
+        const bool comment = !line.empty() && (line.front() == ';' || line.front() == '#');
+        const std::size_t equals = line.find('=');
+        if (raw.size() > longest_line) {
+            drop(number, "is longer than " + std::to_string(longest_line) + " bytes");
             continue;
         }
-        const std::string_view line = trim_blanks(raw);
+        if (!is_clean_text(raw)) {
+            drop(number, header || comment || equals != std::string_view::npos
+                             ? "holds bytes that are not text (UTF-8 without control characters)"
+                             : "expected 'key=value'");
+            continue;
+        }
         if (line.empty()) {
             continue;
         }
-        if (line.front() == ';' || line.front() == '#') {
-            current->lines.push_back(Line{"", std::string(line)});
+        if (comment) {
+            current->lines.push_back(Line{"", std::string(line), number});
             continue;
         }
-        if (line.front() == '[') {
+        if (header) {
             const std::string_view name = line.substr(1, line.size() - 1);
-            if (line.size() > 2 && line.back() == ']' &&
-                name.substr(0, name.size() - 1).find(']') == std::string_view::npos) {
+            if (line.back() != ']') {
+                drop(number, "a section header ends with ']'");
+            } else if (line.size() > 2 &&
+                       name.substr(0, name.size() - 1).find(']') == std::string_view::npos) {
                 current = &document.section_named(trim_blanks(name.substr(0, name.size() - 1)));
+            } else {
+                drop(number, "a section header is a name between '[' and ']'");
             }
             continue;
         }
-        const std::size_t equals = line.find('=');
-        if (equals == std::string_view::npos || current->name.empty()) {
+        if (equals == std::string_view::npos) {
+            drop(number, "expected 'key=value'");
+            continue;
+        }
+        if (current->name.empty()) {
+            drop(number, "stands before the first section header");
             continue;
         }
         const std::string_view key = trim_blanks(line.substr(0, equals));
         // Keys that other readers would take apart differently are dropped.
         if (!is_plain_key(key)) {
+            drop(number, "a key is printable ASCII without ':', '[' or ']'");
             continue;
         }
-        if (current->line_of(key) == nullptr) {
-            current->add_entry(key, trim_blanks(line.substr(equals + 1)));
+        if (const Line* first = current->line_of(key)) {
+            drop(number,
+                 "sets '" + std::string(key) + "' again; line " + std::to_string(first->number) + " stands");
+            continue;
         }
+        current->add_entry(key, trim_blanks(line.substr(equals + 1)), number);
     }
     return document;
 }
@@ -94,9 +123,9 @@ IniDocument::Line* IniDocument::Section::line_of(std::string_view key) {
     return found == line_of_key.end() ? nullptr : &lines[found->second];
 }
 
-void IniDocument::Section::add_entry(std::string_view key, std::string_view value) {
+void IniDocument::Section::add_entry(std::string_view key, std::string_view value, int number) {
     line_of_key.emplace(lower_case(key), lines.size());
-    lines.push_back(Line{std::string(key), std::string(value)});
+    lines.push_back(Line{std::string(key), std::string(value), number});
 }
 
 IniDocument::Section& IniDocument::section_named(std::string_view name) {
@@ -118,6 +147,20 @@ const std::string* IniDocument::find(std::string_view section, std::string_view 
     const Section& named = sections_[found->second];
     const auto entry = named.line_of_key.find(lower_case(key));
     return entry == named.line_of_key.end() ? nullptr : &named.lines[entry->second].text;
+}
+
+std::vector<IniDocument::Entry> IniDocument::entries(std::string_view section) const {
+    std::vector<Entry> found;
+    const auto named = section_of_name_.find(std::string(section));
+    if (section.empty() || named == section_of_name_.end()) {
+        return found;
+    }
+    for (const Line& line : sections_[named->second].lines) {
+        if (!line.key.empty()) {
+            found.push_back(Entry{line.key, line.text, line.number});
+        }
+    }
+    return found;
 }
 
 void IniDocument::set(std::string_view section, std::string_view key, std::string_view value) {

@@ -25,7 +25,21 @@ namespace velune {
 
 class IniDocument {
   public:
-    static IniDocument parse(std::string_view text);
+    // A line that parse() leaves out, and why; it is gone from the document
+    // when it is written again.
+    struct DroppedLine {
+        int line;  // from 1
+        std::string why;
+    };
+    // An entry as the text had it.
+    struct Entry {
+        std::string_view key;
+        std::string_view value;
+        int line;  // from 1; 0 for one set since
+    };
+
+    // `dropped`, if given, hears of every line left out.
+    static IniDocument parse(std::string_view text, std::vector<DroppedLine>* dropped = nullptr);
 
     // The value of the first entry of the key in the section, if any. Section
     // names match exactly; keys match without regard to letter case, as most
@@ -36,6 +50,8 @@ class IniDocument {
     }
     // Sets the key in the section, adding the section or the key at its end.
     void set(std::string_view section, std::string_view key, std::string_view value);
+    // The section's entries in the order of the text, the first of each key.
+    std::vector<Entry> entries(std::string_view section) const;
     std::string to_text() const;
 
     static constexpr std::size_t longest_line = 4096;
@@ -44,6 +60,7 @@ class IniDocument {
     struct Line {
         std::string key;   // empty for a comment
         std::string text;  // the value, or the whole comment line
+        int number = 0;    // in the text parsed; 0 for a line set since
     };
     struct Section {
         std::string name;  // empty for the lines before the first section
@@ -53,7 +70,7 @@ class IniDocument {
         std::unordered_map<std::string, std::size_t> line_of_key;
 
         Line* line_of(std::string_view key);
-        void add_entry(std::string_view key, std::string_view value);
+        void add_entry(std::string_view key, std::string_view value, int number = 0);
     };
 
     Section& section_named(std::string_view name);
