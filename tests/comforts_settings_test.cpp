@@ -296,12 +296,11 @@ TEST(Settings, TheGamepadOpensMovesChangesAndCloses) {
     EXPECT_EQ(script.schedule.at(3).front().key, pad_buttons::back);
 }
 
-// The areas lit round controls: the rim of the highlight is its first ring.
+// The controls lit: each has one glow round it.
 std::size_t highlights_drawn(const HeadlessGame& game) {
     std::size_t lit = 0;
     for (const DrawCommand& command : game.frame().commands()) {
-        lit += command.kind == DrawCommand::Kind::round_rectangle && command.outline &&
-               command.tint == Colour::from_hex(0xF4EFD8);
+        lit += command.kind == DrawCommand::Kind::shape && command.shape.paint == ShapeDraw::Paint::glow;
     }
     return lit;
 }

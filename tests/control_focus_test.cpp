@@ -190,15 +190,21 @@ TEST(ControlFocus, MovesInReadingOrderWrapsRoundAndStartsAfreshInEachRoom) {
                                                "button_credits_facebook", "button_moregames"}));
 }
 
-// The round rectangles of the frame: nothing else draws them in the menu.
+// The glows of the frame, one round each lit control: nothing else glows in the menu.
 std::vector<DrawCommand> highlights(const DisplayList& frame) {
     std::vector<DrawCommand> found;
     for (const DrawCommand& command : frame.commands()) {
-        if (command.kind == DrawCommand::Kind::round_rectangle) {
+        if (command.kind == DrawCommand::Kind::shape && command.shape.paint == ShapeDraw::Paint::glow) {
             found.push_back(command);
         }
     }
     return found;
+}
+
+std::size_t shapes_in(const DisplayList& frame) {
+    return static_cast<std::size_t>(
+        std::count_if(frame.commands().begin(), frame.commands().end(),
+                      [](const DrawCommand& c) { return c.kind == DrawCommand::Kind::shape; }));
 }
 
 TEST(ControlHighlight, LightsTheControlUnderThePointerOverItsOwnDrawingAndMovesNothing) {
@@ -213,15 +219,14 @@ TEST(ControlHighlight, LightsTheControlUnderThePointerOverItsOwnDrawingAndMovesN
     // The room's own drawing comes first and is untouched; the glow lies round Quit.
     const auto& lit = pointed.frame().commands();
     const auto& bare = plain.frame().commands();
-    ASSERT_EQ(lit.size(), bare.size() + highlights(pointed.frame()).size());
+    ASSERT_EQ(lit.size(), bare.size() + shapes_in(pointed.frame()));
     EXPECT_TRUE(std::equal(bare.begin(), bare.end(), lit.begin()));
     const auto quit = pointed.runtime().objects_named("button_quit").front()->sprite_area();
     for (const DrawCommand& ring : highlights(pointed.frame())) {
-        EXPECT_TRUE(ring.outline);
-        EXPECT_LE(ring.x1, quit->left);
-        EXPECT_GE(ring.x2, quit->right - 1);
-        EXPECT_LE(ring.y1, quit->top);
-        EXPECT_GE(ring.y2, quit->bottom - 1);
+        EXPECT_LE(ring.shape.left, quit->left);
+        EXPECT_GE(ring.shape.right, quit->right);
+        EXPECT_LE(ring.shape.top, quit->top);
+        EXPECT_GE(ring.shape.bottom, quit->bottom);
     }
     EXPECT_EQ(pointed.frame().draw_opacity(), plain.frame().draw_opacity());
 

@@ -103,6 +103,9 @@ DisplayList replay_without(const DisplayList& frame, Predicate leave_out) {
                 copy.set_font(c.name);
                 copy.text(c.x1, c.y1, c.text, TextStyle{c.colours, c.opacity, c.wrap_width, c.line_spacing});
                 break;
+            case DrawCommand::Kind::shape:
+                copy.shape(c.shape);
+                break;
         }
     }
     return copy;
@@ -120,9 +123,9 @@ class FrameShooterTest : public ::testing::Test {
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
     std::string shoot(const DisplayList& frame, const std::string& name,
-                      const AssetCatalogue& catalogue = real_catalogue()) {
+                      const AssetCatalogue& catalogue = real_catalogue(), double scale = 1) {
         std::string error;
-        auto shooter = make_frame_shooter(catalogue, error);
+        auto shooter = make_frame_shooter(catalogue, error, scale);
         EXPECT_TRUE(shooter) << error;
         const std::string file = (folder_ / name).string();
         if (shooter) {
@@ -286,6 +289,40 @@ TEST_F(FrameShooterTest, APictureThatDoesNotDecodeIsReportedWithItsAssetAndFile)
         EXPECT_NE(error.find(c->asset), std::string::npos) << error;
         EXPECT_NE(error.find("scrawl.svg"), std::string::npos) << error;
     }
+}
+
+TEST_F(FrameShooterTest, AtTwiceTheSizeTheBoxsCornersAreSmoothNotStairStepped) {
+    // A line over a flat black ground at 2x: round the box's top-left corner
+    // the rim and the fill meet the black through pixels of every shade in
+    // between, as a smooth curve does, and not only through the few plain
+    // colours of a stair-stepped one.
+    HeadlessGame game({script_from_file("tests/data/scripts/branching.txt")});
+    game.start("rm_chapter", 2);
+    game.tap();
+    game.tap();
+    const DisplayList line = replay_without(game.frame(), [](const DrawCommand& c) {
+        return c.kind == DrawCommand::Kind::background || c.kind == DrawCommand::Kind::sprite ||
+               c.kind == DrawCommand::Kind::text;
+    });
+    const Picture shot(shoot(line, "corners.png", real_catalogue(), 2));
+    ASSERT_TRUE(shot.ok());
+    ASSERT_EQ(shot.width(), 1600);
+    const Rgb plain[] = {{0, 0, 0}, {0xC0, 0xC0, 0xC0}, {0, 0, 191}};
+    int shades_between = 0;
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            bool near_plain = false;
+            for (const Rgb& colour : plain) {
+                near_plain = near_plain || difference(shot.at(x, y), colour) <= 12;
+            }
+            shades_between += near_plain ? 0 : 1;
+        }
+    }
+    EXPECT_GE(shades_between, 30);
+    // The straight top edge stays crisp: silver on the rim's two rows, black above.
+    EXPECT_LE(difference(shot.at(800, 2), plain[1]), 3);
+    EXPECT_LE(difference(shot.at(800, 3), plain[1]), 3);
+    EXPECT_LE(difference(shot.at(800, 1), plain[0]), 3);
 }
 
 TEST_F(FrameShooterTest, ASpriteDrawnAtTwiceItsSizeIsRasterisedAtThatSizeNotStretched) {

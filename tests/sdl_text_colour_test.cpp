@@ -141,42 +141,5 @@ TEST_F(ColouredLine, TheGlyphsCoverageStaysItsAlpha) {
     SDL_FreeSurface(as_rgba);
 }
 
-TEST(RoundedRectangleOutline, StaysInsideItsBoxAndTouchesEachSideOnce) {
-    const std::vector<PlanePoint> outline = rounded_rectangle_outline(1, 1, 800, 125, 12, 6);
-    ASSERT_EQ(outline.size(), 4u * 7u);
-    for (const PlanePoint& point : outline) {
-        EXPECT_GE(point.x, 1 - 1e-3f);
-        EXPECT_LE(point.x, 800 + 1e-3f);
-        EXPECT_GE(point.y, 1 - 1e-3f);
-        EXPECT_LE(point.y, 125 + 1e-3f);
-    }
-    // Each arc runs from one side to the next: the top-left arc from the
-    // left side up to the top, and so on clockwise.
-    EXPECT_NEAR(outline.front().x, 1, 1e-3);
-    EXPECT_NEAR(outline.front().y, 13, 1e-3);
-    EXPECT_NEAR(outline[6].x, 13, 1e-3);
-    EXPECT_NEAR(outline[6].y, 1, 1e-3);
-    EXPECT_NEAR(outline[7].x, 788, 1e-3);
-    EXPECT_NEAR(outline[7].y, 1, 1e-3);
-    EXPECT_NEAR(outline.back().x, 1, 1e-3);
-    EXPECT_NEAR(outline.back().y, 113, 1e-3);
-    // The corner itself is cut off: no point comes closer to it than the arc.
-    for (const PlanePoint& point : outline) {
-        EXPECT_GE(std::hypot(point.x - 1, point.y - 1), 12 * (std::sqrt(2.0f) - 1) - 1e-3f);
-    }
-}
-
-TEST(RoundedRectangleOutline, ASmallBoxShrinksTheRadiusAndZeroGivesPlainCorners) {
-    const std::vector<PlanePoint> small = rounded_rectangle_outline(0, 0, 10, 6, 12, 4);
-    for (const PlanePoint& point : small) {
-        EXPECT_LE(point.y, 6 + 1e-3f);
-        EXPECT_GE(point.y, -1e-3f);
-    }
-    const std::vector<PlanePoint> square = rounded_rectangle_outline(0, 0, 10, 6, 0, 4);
-    ASSERT_EQ(square.size(), 4u);
-    EXPECT_EQ(square[2].x, 10);
-    EXPECT_EQ(square[2].y, 6);
-}
-
 }  // namespace
 }  // namespace velune

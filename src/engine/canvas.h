@@ -4,8 +4,8 @@
 //
 // Two settings persist between calls, by any object and across ticks, until
 // they are changed: the current font and the draw opacity. Rectangles are
-// drawn at the draw opacity; sprites and texts carry their own opacity.
-// Every opacity is clamped to 0..1 when it is recorded.
+// drawn at the draw opacity; sprites, texts and shapes carry their own
+// opacity. Every opacity is clamped to 0..1 when it is recorded.
 //
 // What is drawn falls into the current draw layer; what falls into a hidden
 // layer is left out, while the settings it changes still change.
@@ -38,6 +38,35 @@ struct TextStyle {
     double line_spacing = -1;  // -1: the font's own line height
 };
 
+// A smooth shape of the interface: a box with rounded corners (a disc when
+// the radius reaches half its height and width), filled with a vertical
+// blend, outlined, or ringed by a soft glow. Its edges are drawn smooth at the
+// output's own scale.
+struct ShapeDraw {
+    enum class Paint {
+        fill,  // the whole shape, blending from `colour` at its top to `bottom_colour`
+        line,  // a line of `width` just inside the shape's edge
+        glow,  // a soft halo outside the edge, fading out over `width`
+    };
+
+    Paint paint = Paint::fill;
+    // The edges, in room pixels: the shape covers left <= x < right.
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+    // The radii of the top two and the bottom two corners.
+    double top_radius = 0;
+    double bottom_radius = 0;
+    Colour colour = colours::white;
+    double opacity = 1;
+    Colour bottom_colour = colours::white;
+    double bottom_opacity = 1;
+    double width = 1;
+
+    friend bool operator==(const ShapeDraw&, const ShapeDraw&) = default;
+};
+
 class Canvas {
   public:
     virtual ~Canvas() = default;
@@ -63,6 +92,8 @@ class Canvas {
     virtual void sprite(const SpriteDraw& draw) = 0;
     virtual void rectangle(double x1, double y1, double x2, double y2, Colour colour, bool outline) = 0;
     virtual void round_rectangle(double x1, double y1, double x2, double y2, Colour colour, bool outline) = 0;
+    // A shape of the interface; the draw opacity does not apply to it.
+    virtual void shape(const ShapeDraw& draw) = 0;
     // Text with its top-left at (x, y), in the current font.
     virtual void text(double x, double y, std::string_view text, const TextStyle& style) = 0;
 };

@@ -95,6 +95,15 @@ DrawCommand DisplayList::rectangle_command(DrawCommand::Kind kind, double x1, do
     return command;
 }
 
+void DisplayList::shape(const ShapeDraw& draw) {
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::shape;
+    command.shape = draw;
+    command.shape.opacity = clamp_opacity(draw.opacity);
+    command.shape.bottom_opacity = clamp_opacity(draw.bottom_opacity);
+    add(std::move(command));
+}
+
 void DisplayList::text(double x, double y, std::string_view text, const TextStyle& style) {
     DrawCommand command;
     command.kind = DrawCommand::Kind::text;
@@ -125,6 +134,20 @@ const char* op_name(DrawCommand::Kind kind) {
             return "round_rectangle";
         case DrawCommand::Kind::text:
             return "text";
+        case DrawCommand::Kind::shape:
+            return "shape";
+    }
+    return "unknown";
+}
+
+const char* paint_name(ShapeDraw::Paint paint) {
+    switch (paint) {
+        case ShapeDraw::Paint::fill:
+            return "fill";
+        case ShapeDraw::Paint::line:
+            return "line";
+        case ShapeDraw::Paint::glow:
+            return "glow";
     }
     return "unknown";
 }
@@ -167,6 +190,17 @@ void DisplayList::write_json_lines(std::ostream& out) const {
                     << "],\"opacity\":" << number(c.opacity) << ",\"wrap\":" << number(c.wrap_width)
                     << ",\"line_spacing\":" << number(c.line_spacing);
                 break;
+            case DrawCommand::Kind::shape: {
+                const ShapeDraw& s = c.shape;
+                out << ",\"paint\":" << quote(paint_name(s.paint)) << ",\"left\":" << number(s.left)
+                    << ",\"top\":" << number(s.top) << ",\"right\":" << number(s.right)
+                    << ",\"bottom\":" << number(s.bottom) << ",\"top_radius\":" << number(s.top_radius)
+                    << ",\"bottom_radius\":" << number(s.bottom_radius)
+                    << ",\"colour\":" << quote(s.colour.to_hex()) << ",\"opacity\":" << number(s.opacity)
+                    << ",\"bottom_colour\":" << quote(s.bottom_colour.to_hex())
+                    << ",\"bottom_opacity\":" << number(s.bottom_opacity) << ",\"width\":" << number(s.width);
+                break;
+            }
         }
         out << "}\n";
     }

@@ -14,7 +14,7 @@
 namespace velune {
 
 struct DrawCommand {
-    enum class Kind { background, background_part, sprite, rectangle, round_rectangle, text };
+    enum class Kind { background, background_part, sprite, rectangle, round_rectangle, text, shape };
 
     Kind kind = Kind::sprite;
     // background: picture_id. background_part: picture_id, the part's
@@ -32,6 +32,7 @@ struct DrawCommand {
     std::string text;
     double wrap_width = -1;
     double line_spacing = -1;
+    ShapeDraw shape;  // for a shape
 
     friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
@@ -59,6 +60,7 @@ class DisplayList final : public Canvas {
     void sprite(const SpriteDraw& draw) override;
     void rectangle(double x1, double y1, double x2, double y2, Colour colour, bool outline) override;
     void round_rectangle(double x1, double y1, double x2, double y2, Colour colour, bool outline) override;
+    void shape(const ShapeDraw& draw) override;
     void text(double x, double y, std::string_view text, const TextStyle& style) override;
 
     // One JSON object a line: {"op": ..., arguments in room pixels}.

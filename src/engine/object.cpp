@@ -52,6 +52,14 @@ std::optional<Area> Object::sprite_area() const {
     return Area{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
 }
 
+std::optional<ControlOutline> Object::control_outline() const {
+    const std::optional<Area> area = sprite_area();
+    if (!area) {
+        return std::nullopt;
+    }
+    return ControlOutline{*area, (area->bottom - area->top) / 4};
+}
+
 void Object::draw_self(Canvas& canvas) const {
     if (sprite.empty()) {
         return;

@@ -34,6 +34,21 @@ struct Area {
     double centre_y() const { return (top + bottom) / 2; }
 };
 
+// The outline a control is lit round: its area and the radius of its
+// corners (half its height or more for a round control).
+struct ControlOutline {
+    Area area;
+    double radius = 0;
+};
+
+// The outline of a round control standing in `area`.
+inline std::optional<ControlOutline> round_outline(const std::optional<Area>& area) {
+    if (!area) {
+        return std::nullopt;
+    }
+    return ControlOutline{*area, (area->right - area->left) / 2};
+}
+
 class Object {
   public:
     explicit Object(std::string name);
@@ -70,6 +85,10 @@ class Object {
     // keyboard or gamepad focus to it, see it lit under the pointer, and
     // press it with Return, Space or A. No object is one unless it says so.
     virtual bool is_control() const { return false; }
+    // The outline of what the control draws, for lighting it: by default
+    // its sprite's area with corners rounded by a quarter of its height, as
+    // the game's plates are.
+    virtual std::optional<ControlOutline> control_outline() const;
 
     // How many of the coming ticks are sure to leave the object drawing as it
     // draws now and doing nothing, when no input comes: its timers, its

@@ -271,10 +271,10 @@ void Runtime::draw(Canvas& canvas) {
         canvas.set_layer(DrawLayer::text);
         Object* const hovered = hovered_control();
         if (focused_ != nullptr) {
-            control_highlight_(canvas, *focused_);
+            control_highlight_(canvas, *focused_, ControlLight::focus);
         }
         if (hovered != nullptr && hovered != focused_) {
-            control_highlight_(canvas, *hovered);
+            control_highlight_(canvas, *hovered, ControlLight::hover);
         }
     }
     if (overlay_ != nullptr) {

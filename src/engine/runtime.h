@@ -145,7 +145,7 @@ class Runtime {
     Object* hovered_control() const;
     // How a focused or hovered control is lit, drawn over the room's objects.
     // It is drawn in the text layer, with what is read over the picture.
-    void set_control_highlight(std::function<void(Canvas&, const Object&)> highlight) {
+    void set_control_highlight(std::function<void(Canvas&, const Object&, ControlLight)> highlight) {
         control_highlight_ = std::move(highlight);
     }
 
@@ -196,7 +196,7 @@ class Runtime {
     Overlay* overlay_ = nullptr;
     Object* focused_ = nullptr;
     std::optional<std::pair<double, double>> pointer_;
-    std::function<void(Canvas&, const Object&)> control_highlight_;
+    std::function<void(Canvas&, const Object&, ControlLight)> control_highlight_;
     HiddenLayers hidden_layers_;
     std::int64_t tick_ = 0;
     RoomChange room_change_ = RoomChange::none;

@@ -1,44 +1,61 @@
 #include "screens/control_highlight.h"
 
-#include <array>
+#include <algorithm>
 
 namespace velune {
 
 namespace {
 
-// The evening gold of the game's skies, and the moon's cream for the rim.
-constexpr Colour glow_colour = Colour::from_hex(0xF9B872);
-constexpr Colour rim_colour = Colour::from_hex(0xF4EFD8);
+constexpr Colour focus_glow = Colour::from_hex(0x5FF2E6);  // the teal neon
+constexpr Colour focus_line = Colour::from_hex(0xA8FFF6);
+constexpr Colour hover_glow = Colour::from_hex(0xFFE6F4);  // the plates' trim, lit
 
-struct Ring {
-    double spread;  // pixels outside the control's area
-    double opacity;
-};
+// The glow starts this far outside the control, clear of its own trim.
+constexpr double gap = 1.5;
 
-// From the crisp rim outwards, each ring fainter than the one inside it.
-constexpr std::array<Ring, 5> glow_rings{{{3, 1}, {4, 0.7}, {5, 0.45}, {6, 0.25}, {7, 0.1}}};
+ShapeDraw around(const ControlOutline& outline, double spread) {
+    const Area& area = outline.area;
+    ShapeDraw shape;
+    shape.left = area.left - spread;
+    shape.top = area.top - spread;
+    shape.right = area.right + spread;
+    shape.bottom = area.bottom + spread;
+    const double round = std::min(area.right - area.left, area.bottom - area.top) / 2;
+    shape.top_radius = shape.bottom_radius = std::min(outline.radius, round) + spread;
+    return shape;
+}
 
 }  // namespace
 
-void draw_control_highlight(Canvas& canvas, const Object& control) {
-    if (const auto area = control.sprite_area()) {
-        draw_area_highlight(canvas, *area);
+void draw_control_highlight(Canvas& canvas, const Object& control, ControlLight light) {
+    if (const auto outline = control.control_outline()) {
+        draw_outline_highlight(canvas, *outline, light);
     }
 }
 
-void draw_area_highlight(Canvas& canvas, const Area& area) {
-    const double opacity_before = canvas.draw_opacity();
-    canvas.set_draw_opacity(1);
-    for (const double spread : {0.0, 1.0, 2.0}) {
-        canvas.round_rectangle(area.left - spread, area.top - spread, area.right - 1 + spread,
-                               area.bottom - 1 + spread, rim_colour, true);
+void draw_outline_highlight(Canvas& canvas, const ControlOutline& outline, ControlLight light) {
+    ShapeDraw glow = around(outline, gap);
+    glow.paint = ShapeDraw::Paint::glow;
+    if (light == ControlLight::hover) {
+        glow.colour = hover_glow;
+        glow.opacity = 0.8;
+        glow.width = 8;
+        canvas.shape(glow);
+        return;
     }
-    for (const Ring& ring : glow_rings) {
-        canvas.set_draw_opacity(ring.opacity);
-        canvas.round_rectangle(area.left - ring.spread, area.top - ring.spread, area.right - 1 + ring.spread,
-                               area.bottom - 1 + ring.spread, glow_colour, true);
-    }
-    canvas.set_draw_opacity(opacity_before);
+    glow.colour = focus_glow;
+    glow.opacity = 1;
+    glow.width = 13;
+    canvas.shape(glow);
+    ShapeDraw line = around(outline, gap + 1.5);
+    line.paint = ShapeDraw::Paint::line;
+    line.colour = focus_line;
+    line.width = 2.5;
+    canvas.shape(line);
+}
+
+void draw_area_highlight(Canvas& canvas, const Area& area, ControlLight light) {
+    draw_outline_highlight(canvas, ControlOutline{area, (area.bottom - area.top) / 4}, light);
 }
 
 }  // namespace velune

@@ -60,6 +60,10 @@ void LinkButton::on_press(double, double) {
     runtime().open_url(address);
 }
 
+std::optional<ControlOutline> LinkButton::control_outline() const {
+    return round_outline(sprite_area());
+}
+
 // ---- credits_text --------------------------------------------------------------
 
 CreditsText::CreditsText(const std::string& text) : Object("credits_text"), text_(text) {}

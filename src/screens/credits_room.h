@@ -4,6 +4,7 @@
 // opens and the game goes back.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/object.h"
@@ -35,6 +36,8 @@ class LinkButton final : public Object {
     LinkButton(std::string name, std::string button_sprite, std::string address);
     void on_press(double x, double y) override;
     bool is_control() const override { return true; }
+    // The links are round plates.
+    std::optional<ControlOutline> control_outline() const override;
 
     std::string address;
 };

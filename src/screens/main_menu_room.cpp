@@ -126,6 +126,10 @@ void SoundToggle::on_press(double, double) {
     show_setting();
 }
 
+std::optional<ControlOutline> SoundToggle::control_outline() const {
+    return round_outline(sprite_area());
+}
+
 // ---- the room ---------------------------------------------------------------------
 
 RoomDefinition main_menu_room(Store& store) {

@@ -91,6 +91,8 @@ class SoundToggle final : public Object {
     void on_update() override;
     void on_press(double x, double y) override;
     bool is_control() const override { return true; }
+    // The toggle is a round plate.
+    std::optional<ControlOutline> control_outline() const override;
 
   private:
     void show_setting();

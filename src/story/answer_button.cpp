@@ -1,5 +1,6 @@
 #include "story/answer_button.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/store.h"
@@ -58,6 +59,15 @@ bool AnswerButton::contains_point(double point_x, double point_y) const {
     }
     const auto shape = runtime().sprites().shape(sprite);
     return shape && AnswerPlate::covers(*shape, text(), point_x - x, point_y - y);
+}
+
+std::optional<ControlOutline> AnswerButton::control_outline() const {
+    std::optional<Area> area = sprite_area();
+    if (!area) {
+        return std::nullopt;
+    }
+    area->bottom = std::min(area->bottom, area->top + AnswerPlate::plate_height(text()));
+    return ControlOutline{*area, AnswerPlate::corner_radius};
 }
 
 void AnswerButton::on_draw(Canvas& canvas) {

@@ -5,6 +5,7 @@
 // `AnswerPlate`, one line or two tall as its answer needs.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "story/choice_group.h"
@@ -35,6 +36,8 @@ class AnswerButton final : public ChoiceGroupMember {
     // A press counts on the plate that is drawn, not on the clear part of the
     // sprite below a one-line plate.
     bool contains_point(double x, double y) const override;
+    // Lit round the plate that is drawn, not round the whole sprite.
+    std::optional<ControlOutline> control_outline() const override;
 
     int answer() const { return kind_.answer; }
     const std::string& text() const;

@@ -18,7 +18,7 @@ int AnswerPlate::sub_image_for(std::string_view answer) {
 }
 
 bool AnswerPlate::covers(const SpriteShape& shape, std::string_view answer, double dx, double dy) {
-    const double height = one_line_height + sub_image_for(answer) * line_spacing;
+    const double height = plate_height(answer);
     const double left = -shape.origin_x;
     const double top = -shape.origin_y;
     return dx >= left && dx < left + shape.width && dy >= top && dy < top + std::min(height, shape.height);

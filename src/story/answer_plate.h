@@ -30,6 +30,8 @@ struct AnswerPlate {
     static constexpr double text_padding = 24;
     static constexpr double one_line_height = 48;
     static constexpr int most_lines = 2;
+    // The radius of the plate's corners, as the art draws them.
+    static constexpr double corner_radius = 12;
 
     // How wide a line of answer text may be on a plate of this shape.
     static double text_room(const SpriteShape& shape) {
@@ -37,6 +39,10 @@ struct AnswerPlate {
     }
     // The sub-image for an answer: 0 for one line, 1 for two.
     static int sub_image_for(std::string_view answer);
+    // The height of the plate drawn for an answer.
+    static double plate_height(std::string_view answer) {
+        return one_line_height + sub_image_for(answer) * line_spacing;
+    }
     // The drawn plate of that sub-image, relative to the button's position:
     // what a press must land on.
     static bool covers(const SpriteShape& shape, std::string_view answer, double dx, double dy);

@@ -19,10 +19,6 @@ SDL_Color sdl_colour(Colour colour, Uint8 alpha) {
     return SDL_Color{colour.red, colour.green, colour.blue, alpha};
 }
 
-SDL_Vertex vertex(PlanePoint point, SDL_Color colour) {
-    return SDL_Vertex{SDL_FPoint{point.x, point.y}, colour, SDL_FPoint{0, 0}};
-}
-
 // A rectangle's corners are pixels of the room and both belong to it, so it
 // covers x1 to x2 + 1; the same in the output, snapped to whole pixels.
 struct PixelBox {
@@ -122,7 +118,8 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const AssetBook& catalogue,
       catalogue_(catalogue),
       fonts_(fonts),
       pictures_(renderer, catalogue.folder()),
-      texts_(renderer) {
+      texts_(renderer),
+      shapes_(renderer) {
     // SDL's software renderer blits whole surfaces, clear pixels cheaply; a
     // renderer that shades every pixel it covers gains by drawing only parts.
     SDL_RendererInfo info{};
@@ -175,6 +172,7 @@ void FrameRenderer::render(const std::vector<DrawCommand>& commands, const RoomP
     }
     texts_.end_frame();
     wrapped_texts_.end_frame();
+    shapes_.end_frame();
 }
 
 void FrameRenderer::draw(const DrawCommand& command) {
@@ -196,6 +194,9 @@ void FrameRenderer::draw(const DrawCommand& command) {
             break;
         case DrawCommand::Kind::text:
             draw_text(command);
+            break;
+        case DrawCommand::Kind::shape:
+            draw_shape(command);
             break;
     }
 }
@@ -390,49 +391,52 @@ void FrameRenderer::draw_rectangle(const DrawCommand& command) {
     SDL_RenderFillRectsF(renderer_, edges, inner_height > 0 ? 4 : 2);
 }
 
+void FrameRenderer::draw_shape_look(const ShapeLook& look) {
+    const ShapeTexture shape = shapes_.shape(look);
+    if (shape.texture != nullptr) {
+        SDL_RenderCopy(renderer_, shape.texture, nullptr, &shape.target);
+    }
+}
+
 void FrameRenderer::draw_round_rectangle(const DrawCommand& command) {
     const PixelBox box = box_of(command, placement_.scale);
     const float radius = corner_radius * static_cast<float>(placement_.scale);
-    const int segments = std::clamp(static_cast<int>(radius / 2), 4, 32);
-    const SDL_Color colour = sdl_colour(command.tint, alpha_of(command.opacity));
-    const std::vector<PlanePoint> outer =
-        rounded_rectangle_outline(box.left, box.top, box.right, box.bottom, radius, segments);
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    if (!command.outline) {
-        // A fan from the middle over the convex outline.
-        vertices.push_back(vertex({(box.left + box.right) / 2, (box.top + box.bottom) / 2}, colour));
-        for (const PlanePoint& point : outer) {
-            vertices.push_back(vertex(point, colour));
-        }
-        const int rim = static_cast<int>(outer.size());
-        for (int i = 0; i < rim; ++i) {
-            indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % rim});
-        }
-    } else {
-        // A band between the outline and the same outline moved inwards by
-        // the line's thickness, point for point.
-        const float thickness = line_thickness(placement_.scale);
-        const std::vector<PlanePoint> inner =
-            rounded_rectangle_outline(box.left + thickness, box.top + thickness, box.right - thickness,
-                                      box.bottom - thickness, std::max(radius - thickness, 0.0f), segments);
-        if (inner.size() != outer.size()) {
-            // Too small to hold a rounded band: outline its plain box.
-            draw_rectangle(command);
-            return;
-        }
-        const int rim = static_cast<int>(outer.size());
-        for (int i = 0; i < rim; ++i) {
-            vertices.push_back(vertex(outer[i], colour));
-            vertices.push_back(vertex(inner[i], colour));
-        }
-        for (int i = 0; i < rim; ++i) {
-            const int next = (i + 1) % rim;
-            indices.insert(indices.end(), {2 * i, 2 * next, 2 * i + 1, 2 * i + 1, 2 * next, 2 * next + 1});
-        }
+    ShapeLook look;
+    look.box = RoundedBox{box.left, box.top, box.right, box.bottom, radius, radius};
+    look.colour = look.bottom_colour = command.tint;
+    look.opacity = look.bottom_opacity = command.opacity;
+    // The line runs just inside the box's edge, as thick as a rectangle's.
+    look.paint = command.outline ? ShapePaint::line : ShapePaint::fill;
+    look.width = line_thickness(placement_.scale);
+    draw_shape_look(look);
+}
+
+void FrameRenderer::draw_shape(const DrawCommand& command) {
+    const ShapeDraw& shape = command.shape;
+    const auto out = [this](double room) { return static_cast<float>(room * placement_.scale); };
+    ShapeLook look;
+    look.box = RoundedBox{out(shape.left),   out(shape.top),        out(shape.right),
+                          out(shape.bottom), out(shape.top_radius), out(shape.bottom_radius)};
+    if (look.box.right <= look.box.left || look.box.bottom <= look.box.top) {
+        return;
     }
-    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    switch (shape.paint) {
+        case ShapeDraw::Paint::fill:
+            look.paint = ShapePaint::fill;
+            break;
+        case ShapeDraw::Paint::line:
+            look.paint = ShapePaint::line;
+            break;
+        case ShapeDraw::Paint::glow:
+            look.paint = ShapePaint::glow;
+            break;
+    }
+    look.width = std::max(out(shape.width), 0.0f);
+    look.colour = shape.colour;
+    look.opacity = shape.opacity;
+    look.bottom_colour = shape.paint == ShapeDraw::Paint::fill ? shape.bottom_colour : shape.colour;
+    look.bottom_opacity = shape.paint == ShapeDraw::Paint::fill ? shape.bottom_opacity : shape.opacity;
+    draw_shape_look(look);
 }
 
 const std::vector<FrameRenderer::PlacedLine>& FrameRenderer::text_lines(const DrawCommand& command) {

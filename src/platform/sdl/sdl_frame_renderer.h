@@ -15,6 +15,7 @@
 #include "platform/sdl/room_placement.h"
 #include "platform/sdl/sdl_font_book.h"
 #include "platform/sdl/sdl_picture_cache.h"
+#include "platform/sdl/sdl_shape_cache.h"
 #include "platform/sdl/sdl_text_cache.h"
 #include "platform/sdl/sdl_wrapped_text_cache.h"
 
@@ -61,6 +62,8 @@ class FrameRenderer {
     void draw_sprite(const DrawCommand& command);
     void draw_rectangle(const DrawCommand& command);
     void draw_round_rectangle(const DrawCommand& command);
+    void draw_shape(const DrawCommand& command);
+    void draw_shape_look(const ShapeLook& look);
     // Each line of a text command with its texture and where it goes, in
     // output pixels; the reference holds until the next call.
     struct PlacedLine {
@@ -76,6 +79,7 @@ class FrameRenderer {
     FontBook& fonts_;
     PictureCache pictures_;
     TextCache texts_;
+    ShapeCache shapes_;
     WrappedTextCache wrapped_texts_;
     std::vector<PlacedLine> placed_lines_;
     RoomPlacement placement_;

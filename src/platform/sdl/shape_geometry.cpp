@@ -2,34 +2,94 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <cstring>
 
 namespace velune {
 
-std::vector<PlanePoint> rounded_rectangle_outline(float left, float top, float right, float bottom,
-                                                  float radius, int segments) {
-    radius = std::clamp(radius, 0.0f, std::min(right - left, bottom - top) / 2);
-    if (radius <= 0) {
-        return {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
-    }
-    segments = std::max(segments, 1);
-    // The centres of the four arcs, clockwise from the top-left, and the angle
-    // each arc starts at (y grows downward, so clockwise is increasing angle).
-    const PlanePoint centres[] = {{left + radius, top + radius},
-                                  {right - radius, top + radius},
-                                  {right - radius, bottom - radius},
-                                  {left + radius, bottom - radius}};
-    std::vector<PlanePoint> points;
-    points.reserve(4 * (segments + 1));
-    for (int corner = 0; corner < 4; ++corner) {
-        const double start = std::numbers::pi * (1.0 + corner * 0.5);
-        for (int step = 0; step <= segments; ++step) {
-            const double angle = start + (std::numbers::pi / 2) * step / segments;
-            points.push_back({centres[corner].x + radius * static_cast<float>(std::cos(angle)),
-                              centres[corner].y + radius * static_cast<float>(std::sin(angle))});
+float distance_outside(const RoundedBox& box, float x, float y) {
+    const float half_width = (box.right - box.left) / 2;
+    const float half_height = (box.bottom - box.top) / 2;
+    const float centre_x = box.left + half_width;
+    const float centre_y = box.top + half_height;
+    const float largest = std::max(0.0f, std::min(half_width, half_height));
+    const float radius = std::clamp(y < centre_y ? box.top_radius : box.bottom_radius, 0.0f, largest);
+    // Folded into the bottom-right quarter: past the straight sides, the
+    // distance is to the corner's circle.
+    const float qx = std::abs(x - centre_x) - half_width + radius;
+    const float qy = std::abs(y - centre_y) - half_height + radius;
+    const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+    return outside + std::min(std::max(qx, qy), 0.0f) - radius;
+}
+
+namespace {
+
+// How much of a pixel whose centre lies `distance` outside an edge is
+// covered by what lies inside it.
+float covered(float distance) {
+    return std::clamp(0.5f - distance, 0.0f, 1.0f);
+}
+
+std::uint32_t pack(float red, float green, float blue, float alpha) {
+    const auto byte = [](float value) {
+        return static_cast<std::uint32_t>(std::lround(std::clamp(value, 0.0f, 255.0f)));
+    };
+    // Bytes R, G, B, A in memory order, whichever way the machine stores words.
+    const std::uint8_t bytes[4] = {
+        static_cast<std::uint8_t>(byte(red)), static_cast<std::uint8_t>(byte(green)),
+        static_cast<std::uint8_t>(byte(blue)), static_cast<std::uint8_t>(byte(alpha))};
+    std::uint32_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+}  // namespace
+
+ShapePixels draw_shape_pixels(const ShapeLook& look) {
+    const RoundedBox& box = look.box;
+    const float reach = look.paint == ShapePaint::glow ? look.width : 0.0f;
+    ShapePixels pixels;
+    pixels.left = static_cast<int>(std::floor(box.left - reach - 1));
+    pixels.top = static_cast<int>(std::floor(box.top - reach - 1));
+    pixels.width = std::max(0, static_cast<int>(std::ceil(box.right + reach + 1)) - pixels.left);
+    pixels.height = std::max(0, static_cast<int>(std::ceil(box.bottom + reach + 1)) - pixels.top);
+    pixels.rgba.assign(static_cast<std::size_t>(pixels.width) * pixels.height, 0);
+    const float span = box.bottom - box.top;
+    for (int row = 0; row < pixels.height; ++row) {
+        const float y = static_cast<float>(pixels.top + row) + 0.5f;
+        const float t =
+            look.paint == ShapePaint::fill && span > 0 ? std::clamp((y - box.top) / span, 0.0f, 1.0f) : 0;
+        const float red = look.colour.red + (look.bottom_colour.red - look.colour.red) * t;
+        const float green = look.colour.green + (look.bottom_colour.green - look.colour.green) * t;
+        const float blue = look.colour.blue + (look.bottom_colour.blue - look.colour.blue) * t;
+        const double opacity = look.paint == ShapePaint::fill
+                                   ? look.opacity + (look.bottom_opacity - look.opacity) * t
+                                   : look.opacity;
+        for (int column = 0; column < pixels.width; ++column) {
+            const float x = static_cast<float>(pixels.left + column) + 0.5f;
+            const float distance = distance_outside(box, x, y);
+            float coverage = 0;
+            switch (look.paint) {
+                case ShapePaint::fill:
+                    coverage = covered(distance);
+                    break;
+                case ShapePaint::line:
+                    coverage = covered(distance) - covered(distance + look.width);
+                    break;
+                case ShapePaint::glow: {
+                    // Full at the edge, falling off smoothly to nothing at
+                    // its reach, and nothing inside the shape it rings.
+                    const float out = std::clamp(distance / std::max(reach, 1.0f), 0.0f, 1.0f);
+                    coverage = (1 - out) * (1 - out) * (1 - covered(distance));
+                    break;
+                }
+            }
+            if (coverage > 0) {
+                pixels.rgba[static_cast<std::size_t>(row) * pixels.width + column] =
+                    pack(red, green, blue, static_cast<float>(255 * opacity * coverage));
+            }
         }
     }
-    return points;
+    return pixels;
 }
 
 BlendedColour blend_corners(const CornerColours& corners, float u, float v) {

@@ -25,6 +25,12 @@ def draw_plate(drawing, x, y, width, height, accent=palette.MAGENTA, radius=None
     fill = drawing.linear_gradient(
         [(0, palette.PLATE_TOP), (1, palette.PLATE_BOTTOM)], 0, y, 0, y + height
     )
+    # The gloss fades out down the plate's upper part, so that no hard edge
+    # runs through the words written on it.
+    sheen = drawing.linear_gradient(
+        [(0, palette.WHITE, gloss * 1.4), (0.6, palette.WHITE, gloss * 0.5), (1, palette.WHITE, 0)],
+        0, y + 2.25, 0, y + min(height * 0.55, 30),
+    )
     outline_inset = 0.75
     trim_inset = 2.25
     inner_inset = 4.5
@@ -41,9 +47,9 @@ def draw_plate(drawing, x, y, width, height, accent=palette.MAGENTA, radius=None
             "path",
             d=rounded_top_path(
                 x + trim_inset, y + trim_inset, width - 2 * trim_inset,
-                height / 2 - trim_inset, radius - trim_inset,
+                min(height * 0.55, 30) - trim_inset, radius - trim_inset,
             ),
-            fill=palette.WHITE, fill_opacity=gloss,
+            fill=sheen,
         ),
         element(
             "rect",
