@@ -19,6 +19,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -161,6 +163,49 @@ TEST(SdlAudio, WhatIsPlayedBeforeTheDeviceOpensStartsWithIt) {
         ASSERT_TRUE(audio.has_device());
         EXPECT_FALSE(audio.is_playing("bgm_calm"));
     }
+}
+
+// Files that are not here until the test says they have arrived, as the
+// browser's music is.
+class FilesOnTheirWay final : public LateSoundFiles {
+  public:
+    bool here_or_fetch(const std::string& file) override {
+        asked.push_back(file);
+        return here.contains(file);
+    }
+    std::set<std::string> here;
+    std::vector<std::string> asked;
+};
+
+// A track whose file is on its way counts as playing, gives way to a later
+// track, is let go by a stop of all sound, and starts when its file arrives,
+// telling who asked.
+TEST(SdlAudio, ATrackWhoseFileIsOnItsWayStartsWhenItArrives) {
+    AudioDriver silent("dummy");
+    SdlAudio audio(real_catalogue());
+    ASSERT_TRUE(audio.has_device());
+    FilesOnTheirWay files;
+    std::vector<std::string> started_late;
+    audio.fetch_late_with(files, [&](std::string_view sound) { started_late.emplace_back(sound); });
+    audio.play("bgm_calm", true, 1);
+    EXPECT_EQ(files.asked, std::vector<std::string>{"music/bgm_calm.ogg"});
+    EXPECT_TRUE(audio.is_playing("bgm_calm"));
+    audio.play("bgm_romance", true, 1);
+    EXPECT_FALSE(audio.is_playing("bgm_calm"));
+    audio.arrived("music/bgm_calm.ogg");
+    EXPECT_TRUE(started_late.empty()) << "a track given way to stays quiet";
+    files.here.insert("music/bgm_romance.ogg");
+    audio.arrived("music/bgm_romance.ogg");
+    EXPECT_EQ(started_late, std::vector<std::string>{"bgm_romance"});
+    EXPECT_TRUE(audio.is_playing("bgm_romance"));
+    audio.stop_all();
+    audio.play("bgm_drama", true, 1);
+    audio.stop_all();
+    EXPECT_FALSE(audio.is_playing("bgm_drama"));
+    files.here.insert("music/bgm_drama.ogg");
+    audio.arrived("music/bgm_drama.ogg");
+    EXPECT_FALSE(audio.is_playing("bgm_drama"));
+    EXPECT_EQ(started_late.size(), 1U);
 }
 
 // What the speakers would get: SDL's disk driver writes it to a file while

@@ -7,6 +7,7 @@
 // "Play again" starts it afresh the same way.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -28,6 +29,7 @@
 #include "platform/web/browser_page.h"
 #include "platform/web/browser_speech.h"
 #include "platform/web/canvas_loop.h"
+#include "platform/web/late_files.h"
 #include "platform/web/web_services.h"
 
 namespace velune {
@@ -40,6 +42,8 @@ struct BrowserGame {
     std::unique_ptr<SdlLibraries> libraries;
     std::unique_ptr<GameWindow> window;
     std::unique_ptr<SdlAudio> audio;
+    std::unique_ptr<LateFiles> music_files;
+    bool fetching_ahead = false;
     std::unique_ptr<CanvasLoop> loop;
     TabLinks links;
     DesktopAds ads;
@@ -51,8 +55,43 @@ struct BrowserGame {
 
 BrowserGame* the_game = nullptr;
 
+// The files of the music tracks, in the order the story first plays them:
+// each chapter's in turn, then any other the catalogue names.
+std::vector<std::string> music_in_story_order(const GameData& data) {
+    std::vector<std::string> files;
+    const auto add = [&](const std::string& track) {
+        const SoundAsset* sound = data.catalogue.sound(track);
+        if (sound != nullptr && sound->looping &&
+            std::find(files.begin(), files.end(), sound->file) == files.end()) {
+            files.push_back(sound->file);
+        }
+    };
+    for (int number = 1; number <= ScriptLibrary::chapter_count; ++number) {
+        if (const ChapterScript* chapter = data.scripts.chapter(number)) {
+            add(chapter->music);
+            for (const ScriptEntry& entry : chapter->entries) {
+                if (entry.music) {
+                    add(*entry.music);
+                }
+            }
+        }
+    }
+    for (const auto& [name, sound] : data.catalogue.sounds()) {
+        add(name);
+    }
+    return files;
+}
+
+// Once the first play has begun, the music is fetched ahead, after what the
+// first frames need.
+void fetch_the_music_ahead(void*) {
+    the_game->music_files->fetch_ahead(music_in_story_order(the_game->data));
+}
+
 int open_game(const CommandLine& command_line) {
-    std::optional<GameData> data = game_data_to_show(command_line);
+    // The music tracks are not in the data package: each is fetched when
+    // first wanted, and the rest ahead of time once the game has begun.
+    std::optional<GameData> data = game_data_to_show(command_line, MusicFiles::fetched_later);
     if (!data) {
         return 1;
     }
@@ -76,6 +115,14 @@ int open_game(const CommandLine& command_line) {
         return 1;
     }
     game->audio = std::make_unique<SdlAudio>(game->data.catalogue);
+    game->music_files = std::make_unique<LateFiles>(
+        game->data.catalogue.folder(), "assets",
+        [audio = game->audio.get()](const std::string& file) { audio->arrived(file); });
+    game->audio->fetch_late_with(*game->music_files, [](std::string_view sound) {
+        if (the_game != nullptr && the_game->session) {
+            the_game->session->trace_late_start(sound);
+        }
+    });
     game->loop = std::make_unique<CanvasLoop>(*game->window, game->data.catalogue);
     const std::string save_folder = command_line.save_folder.value_or(browser_page::save_folder);
     // The save, and preferences.ini and read_lines.txt beside it, in the
@@ -104,6 +151,10 @@ void start_a_play() {
     if (!game.session->start()) {
         browser_page::show_failure("The game cannot start in the room the address names.");
         return;
+    }
+    if (!game.fetching_ahead) {
+        game.fetching_ahead = true;
+        emscripten_async_call(fetch_the_music_ahead, nullptr, 1000);
     }
     game.loop->play(*game.session, [&game] {
         // The program would end here; the page shows its closing page instead,

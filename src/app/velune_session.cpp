@@ -24,12 +24,12 @@ std::optional<GameData> game_data_to_play(const CommandLine& command_line) {
     return data;
 }
 
-std::optional<GameData> game_data_to_show(const CommandLine& command_line) {
+std::optional<GameData> game_data_to_show(const CommandLine& command_line, MusicFiles music) {
     std::optional<GameData> data = game_data_to_play(command_line);
     if (!data) {
         return std::nullopt;
     }
-    check_asset_files(data->catalogue, data->faults);
+    check_asset_files(data->catalogue, data->faults, music);
     if (!data->ok()) {
         print_faults(std::cerr, data->faults);
         std::cerr << "velune: assets are missing; the game does not start\n";
@@ -126,6 +126,10 @@ void VeluneSession::set_letterbox(const Letterbox& letterbox) {
 
 void VeluneSession::window_changed(bool full_screen, int width, int height) {
     game_.comforts().keep_window(full_screen, width, height);
+}
+
+void VeluneSession::trace_late_start(std::string_view sound) {
+    trace_.event("late_start").with("sound", sound);
 }
 
 bool VeluneSession::ended() const {

@@ -20,6 +20,7 @@
 #include "engine/game_session.h"
 #include "engine/services.h"
 #include "engine/trace.h"
+#include "platform/sdl/asset_file_check.h"
 
 namespace velune {
 
@@ -29,7 +30,8 @@ std::optional<GameData> game_data_to_play(const CommandLine& command_line);
 // The same, for a run that draws and plays sound: every picture, sound and
 // font file the catalogue names is checked too, and the game does not start
 // without them.
-std::optional<GameData> game_data_to_show(const CommandLine& command_line);
+std::optional<GameData> game_data_to_show(const CommandLine& command_line,
+                                          MusicFiles music = MusicFiles::with_the_data);
 
 class VeluneSession final : public GameSession {
   public:
@@ -66,6 +68,9 @@ class VeluneSession final : public GameSession {
     void window_changed(bool full_screen, int width, int height) override;
 
     ReadingComforts& comforts() { return game_.comforts(); }
+    // The browser fetches its music when first wanted: a track that waited
+    // for its file is traced when it starts.
+    void trace_late_start(std::string_view sound);
 
   private:
     // With --watch, a look at the chapter files once a second of play.

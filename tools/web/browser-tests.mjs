@@ -4,7 +4,9 @@
 // and a choice is answered, each frame compared with the desktop's --shot of
 // the same input; the save survives a reload; a link opens a new tab; Escape
 // leads to the closing page and "Play again" starts afresh; on phones and
-// tablets, upright and sideways, a tap at the edge of a button presses it. Self-voicing
+// tablets, upright and sideways, a tap at the edge of a button presses it. A
+// music track is fetched when first wanted and starts when it arrives, and
+// once visited the game plays a chapter with the network cut. Self-voicing
 // speaks through a stand-in for the browser's speech synthesis, and without
 // one the game says so once and plays on in silence.
 //
@@ -445,6 +447,71 @@ for (const screen of screens) {
     await page.close();
   });
 }
+// ---- Music fetched when wanted, and play without a network -------------------
+
+// Presses Space and then 1 (the next line, or the first answer) every few
+// ticks until the page's trace has an event that `done` accepts.
+async function pressOnUntil(page, trace, done) {
+  for (let press = 0; press < 400 && !trace.some(done); ++press) {
+    await page.keyboard.press('Space');
+    await settle(page, 6);
+    await page.keyboard.press('Digit1');
+    await settle(page, 6);
+  }
+  return trace.find(done);
+}
+
+test('a track not yet downloaded starts as soon as it arrives, and the trace says so', () =>
+  withOwnContext(async (context) => {
+    const {page, trace, errors} = await openGame('autostart=1&start=myroom_title&seed=1&trace=1', {context});
+    await page.waitForFunction(() => FS.analyzePath('/data/assets/music/bgm_romance.ogg').exists,
+                               {timeout: 30000});
+    await settle(page);
+    const played = trace.findIndex((event) => event.event === 'play' && event.sound === 'bgm_romance');
+    const arrived = trace.findIndex((event) => event.event === 'late_start' && event.sound === 'bgm_romance');
+    assert.ok(played >= 0, 'the title plays its track');
+    assert.ok(arrived > played, 'its late start is traced after the play');
+    // The rest of the trace is the desktop's, which has every track at once.
+    const desktop = desktopTrace('title', ['--start', 'myroom_title'], [], 30);
+    const early = (events) => events.filter((event) => event.tick <= 30 && event.event !== 'late_start');
+    assert.deepEqual(early(trace), early(desktop));
+    assert.deepEqual(errors, []);
+    await page.close();
+  }));
+
+test('once visited, the game plays a chapter and keeps its save with the network cut', () =>
+  withOwnContext(async (context) => {
+    const {server: ownServer, base: ownBase} = await serveSite(site);
+    const page = await context.newPage();
+    await page.setViewport({...room, deviceScaleFactor: 1, isMobile: true, hasTouch: true});
+    const trace = [];
+    page.on('console', (message) => {
+      try {
+        const event = JSON.parse(message.text());
+        if (typeof event.tick === 'number') {
+          trace.push(event);
+        }
+      } catch {
+        // Not a line of the trace.
+      }
+    });
+    const query = `${ownBase}/?autostart=1&start=rm_chapter&chapter=1&seed=1&trace=1`;
+    await page.goto(query);
+    // The service worker takes the page once it has kept every file.
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 120000});
+    await new Promise((resolve) => ownServer.close(resolve));
+    await page.setOfflineMode(true);
+    trace.length = 0;
+    await page.reload();
+    await untilTick(page, 30);
+    const saved = await pressOnUntil(page, trace, (event) => event.event === 'save');
+    assert.equal(saved?.current_chapter, 2, 'chapter 1 was played to its end');
+    assert.ok(trace.some((event) => event.event === 'play' && event.sound === 'bgm_calm'));
+    await page.waitForFunction(() => FS.analyzePath('/data/assets/music/bgm_calm.ogg').exists, {timeout: 30000});
+    const kept = await page.evaluate(() => new TextDecoder().decode(FS.readFile('/save/savegame.ini')));
+    assert.match(kept, /current_chapter\s*=\s*"?2/);
+    await page.close();
+  }));
 
 // ---- Self-voicing ------------------------------------------------------------
 

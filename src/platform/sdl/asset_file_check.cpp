@@ -8,7 +8,7 @@
 
 namespace velune {
 
-void check_asset_files(const AssetBook& catalogue, std::vector<ScriptFault>& faults) {
+void check_asset_files(const AssetBook& catalogue, std::vector<ScriptFault>& faults, MusicFiles music) {
     // What stands there is looked at, never read: a FIFO or a device is
     // named as what it is.
     const auto check_file = [&](const std::string& asset, const std::string& file, std::size_t largest) {
@@ -30,7 +30,9 @@ void check_asset_files(const AssetBook& catalogue, std::vector<ScriptFault>& fau
         }
     }
     for (const auto& [name, sound] : catalogue.sounds()) {
-        check_file(name, sound.file, largest_sound_file);
+        if (music == MusicFiles::with_the_data || !sound.looping) {
+            check_file(name, sound.file, largest_sound_file);
+        }
     }
     // One reading of fontconfig's configuration serves every font.
     FontLocator fonts;

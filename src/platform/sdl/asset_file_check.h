@@ -11,6 +11,11 @@
 
 namespace velune {
 
-void check_asset_files(const AssetBook& catalogue, std::vector<ScriptFault>& faults);
+// Where the music tracks' files are: with the rest of the data, or fetched
+// when first wanted (the browser's page), so not looked for here.
+enum class MusicFiles { with_the_data, fetched_later };
+
+void check_asset_files(const AssetBook& catalogue, std::vector<ScriptFault>& faults,
+                       MusicFiles music = MusicFiles::with_the_data);
 
 }  // namespace velune

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <iostream>
+#include <utility>
 
 #include "platform/sdl/sdl_libraries.h"
 
@@ -15,7 +16,7 @@ constexpr int buffer_frames = 2048;
 }  // namespace
 
 SdlAudio::SdlAudio(const AssetBook& catalogue, DeviceOpening opening)
-    : mixed_(std::make_unique<MixedAudio>(catalogue)) {
+    : catalogue_(catalogue), mixed_(std::make_unique<MixedAudio>(catalogue)) {
     if (opening == DeviceOpening::now) {
         open_device();
     }
@@ -58,12 +59,52 @@ void SdlAudio::play(std::string_view sound, bool loop, int priority) {
     if (loop) {
         silent_loops_.emplace(sound);
     }
+    if (mixed_ && waits_for_its_file(std::string(sound), loop, priority)) {
+        return;
+    }
     if (mixed_) {
         mixed_->play(sound, loop, priority);
     }
 }
 
+void SdlAudio::fetch_late_with(LateSoundFiles& files,
+                               std::function<void(std::string_view sound)> started_late) {
+    late_files_ = &files;
+    started_late_ = std::move(started_late);
+}
+
+bool SdlAudio::waits_for_its_file(const std::string& name, bool loop, int priority) {
+    const SoundAsset* asset = late_files_ != nullptr ? catalogue_.sound(name) : nullptr;
+    if (asset == nullptr || !asset->music) {
+        return false;
+    }
+    // One track at a time: this one takes the place of one on its way.
+    arriving_.reset();
+    if (late_files_->here_or_fetch(asset->file)) {
+        return false;
+    }
+    arriving_ = Arriving{name, loop, priority};
+    return true;
+}
+
+void SdlAudio::arrived(const std::string& file) {
+    if (!arriving_) {
+        return;
+    }
+    const SoundAsset* asset = catalogue_.sound(arriving_->name);
+    if (asset == nullptr || asset->file != file) {
+        return;
+    }
+    const Arriving track = *arriving_;
+    arriving_.reset();
+    play(track.name, track.loop, track.priority);
+    if (started_late_) {
+        started_late_(track.name);
+    }
+}
+
 void SdlAudio::stop_all() {
+    arriving_.reset();
     silent_loops_.clear();
     if (mixed_) {
         mixed_->stop_all();
@@ -71,6 +112,9 @@ void SdlAudio::stop_all() {
 }
 
 bool SdlAudio::is_playing(std::string_view sound) const {
+    if (arriving_ && arriving_->name == sound) {
+        return true;
+    }
     return mixed_ ? mixed_->is_playing(sound) : silent_loops_.contains(sound);
 }
 

@@ -10,9 +10,15 @@
 // so that the frame never waits on the sound system: what the game plays
 // before that waits in the mix, which does not run until the device does,
 // and starts with it.
+//
+// The browser fetches each music track when it is first wanted: a track
+// whose file is not here yet counts as playing, waits for its file (what
+// played before playing on meanwhile) and starts as soon as it arrives.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -21,6 +27,15 @@
 #include "platform/sdl/mixed_audio.h"
 
 namespace velune {
+
+// Where music files come from when they are not all there at the start.
+class LateSoundFiles {
+  public:
+    virtual ~LateSoundFiles() = default;
+    // True when the file (relative to the catalogue's folder) is here;
+    // otherwise it is fetched, before any other, and SdlAudio::arrived follows.
+    virtual bool here_or_fetch(const std::string& file) = 0;
+};
 
 class SdlAudio final : public Audio {
   public:
@@ -40,11 +55,28 @@ class SdlAudio final : public Audio {
 
     // Opens the device asked for later, which starts what was played before.
     void open_device();
+    // Music comes through `files`; `started_late` hears of each track that
+    // starts only once its file has arrived.
+    void fetch_late_with(LateSoundFiles& files, std::function<void(std::string_view sound)> started_late);
+    // A file asked for has arrived: the track that waits for it starts now.
+    void arrived(const std::string& file);
 
     bool has_device() const { return device_open_; }
 
   private:
-    bool device_asked_for_ = false;  // opened, or tried
+    struct Arriving {
+        std::string name;
+        bool loop = false;
+        int priority = 0;
+    };
+    // True when the sound is a track whose file is on its way: it waits.
+    bool waits_for_its_file(const std::string& name, bool loop, int priority);
+
+    const AssetBook& catalogue_;
+    LateSoundFiles* late_files_ = nullptr;
+    std::function<void(std::string_view)> started_late_;
+    std::optional<Arriving> arriving_;  // the track whose file is on its way
+    bool device_asked_for_ = false;     // opened, or tried
     bool audio_started_ = false;
     bool device_open_ = false;
     std::unique_ptr<MixedAudio> mixed_;                // until the device is found missing

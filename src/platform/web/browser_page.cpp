@@ -20,6 +20,7 @@ EM_JS(void, page_count_ticks, (double ticks), { Module.veluneTicks = ticks; });
 EM_JS(void, page_first_frame_shown, (), {
     if (!Module.veluneFirstFrame) {
         Module.veluneFirstFrame = performance.now();
+        Module.veluneFirstFrameShown();
     }
 });
 EM_JS(int, page_wants_trace, (), { return Module.veluneTrace ? 1 : 0; });

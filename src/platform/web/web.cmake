@@ -48,6 +48,7 @@ add_library(velune_web STATIC
   src/platform/web/browser_page.cpp
   src/platform/web/browser_speech.cpp
   src/platform/web/canvas_loop.cpp
+  src/platform/web/late_files.cpp
   src/platform/web/web_services.cpp)
 target_link_libraries(velune_web PUBLIC velune_sdl PRIVATE velune_warnings)
 

@@ -159,6 +159,15 @@ var Module = {
   veluneFailed(reason) {
     fail(reason);
   },
+  // Once the first frame is on the screen, the service worker keeps the
+  // whole game for visits without a network (velune-sw.js).
+  veluneFirstFrameShown() {
+    if ('serviceWorker' in navigator) {
+      navigator.serviceWorker.register('velune-sw.js').catch((error) => {
+        console.error('velune: the game cannot be kept for visits without a network:', error);
+      });
+    }
+  },
 };
 
 playButton.addEventListener('click', () => {
