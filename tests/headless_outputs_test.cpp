@@ -108,7 +108,8 @@ TEST_P(EndingSignal, EndsTheRunWithTheWholeTraceAndNoTemporaryFile) {
     const pid_t game = ::fork();
     ASSERT_GE(game, 0);
     if (game == 0) {
-        ::execl(VELUNE_BINARY, VELUNE_BINARY, "--headless", "--ticks", "200000", "--start", "rm_chapter",
+        const std::string program = velune_program();
+        ::execl(program.c_str(), program.c_str(), "--headless", "--ticks", "200000", "--start", "rm_chapter",
                 "--chapter", "3", "--input", input.c_str(), "--save-dir", save.c_str(), "--trace",
                 trace_file.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
@@ -132,7 +133,8 @@ TEST_P(EndingSignal, EndsTheRunWithTheWholeTraceAndNoTemporaryFile) {
     ASSERT_FALSE(ended_alone) << "the run ended before the signal, status " << status;
     ::kill(game, GetParam().signal);
     ASSERT_EQ(::waitpid(game, &status, 0), game);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    // Cut short, the run says so: it is no run that succeeded.
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + GetParam().signal) << "status " << status;
     const std::string trace = read_text(trace_file);
     ASSERT_GT(trace.size(), 20'000u) << "the run wrote too little to show anything";
     EXPECT_TRUE(trace.ends_with("}\n")) << "the trace ends in the middle of a line";

@@ -6,6 +6,7 @@
 #include "app/game_data.h"
 #include "engine/json_writer.h"
 #include "engine/utf8.h"
+#include "platform/posix/ending_request.h"
 #include "platform/sdl/asset_failure.h"
 #include "platform/sdl/sdl_asset_verifier.h"
 #include "platform/sdl/sdl_text_measure.h"
@@ -65,6 +66,8 @@ void check_texts_fit(GameData& data) {
 }  // namespace
 
 int run_check(const CommandLine& command_line) {
+    // Ended within a second of a request, even in the middle of a picture.
+    ending_request::listen();
     GameData data = load_game_data(data_folder(command_line.data_folder));
     verify_assets(data.catalogue, data.faults);
     check_texts_fit(data);

@@ -1,8 +1,5 @@
 #include "app/headless_session.h"
 
-#include <signal.h>
-
-#include <csignal>
 #include <fstream>
 #include <iostream>
 
@@ -14,6 +11,7 @@
 #include "engine/headless/headless_services.h"
 #include "engine/outside_file.h"
 #include "engine/utf8.h"
+#include "platform/posix/ending_request.h"
 #include "platform/posix/save_location.h"
 #include "platform/sdl/room_placement.h"
 #include "platform/sdl/sdl_frame_shooter.h"
@@ -57,23 +55,6 @@ bool write_requested_frames(std::int64_t tick, const GameSession& session, const
     return true;
 }
 
-// A request to end (SIGTERM, SIGINT, SIGHUP) ends a headless run as the
-// window ends on one: after the tick under way, with the trace written out.
-volatile std::sig_atomic_t end_requested = 0;
-
-extern "C" void request_the_end(int) {
-    end_requested = 1;
-}
-
-void end_on_request() {
-    struct sigaction action {};
-    action.sa_handler = request_the_end;
-    sigemptyset(&action.sa_mask);
-    for (const int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
-        sigaction(signal_number, &action, nullptr);
-    }
-}
-
 // A frame asked for at a tick the run never reached is a request not met.
 bool every_frame_was_written(const CommandLine& command_line, std::int64_t last_tick) {
     bool all = true;
@@ -92,7 +73,10 @@ bool every_frame_was_written(const CommandLine& command_line, std::int64_t last_
 }  // namespace
 
 int run_headless(const CommandLine& command_line) {
-    end_on_request();
+    // A request to end (SIGTERM, SIGINT, SIGHUP) ends a headless run as the
+    // window ends on one: after the tick under way, with the trace written
+    // out; but within a second wherever the run is.
+    ending_request::listen();
     InputSchedule schedule;
     if (command_line.input_file) {
         const OutsideFile file = read_outside_file(*command_line.input_file, largest_input_file);
@@ -154,7 +138,7 @@ int run_headless(const CommandLine& command_line) {
     }
     static const std::vector<InputEvent> no_input;
     std::int64_t tick = 0;
-    while (tick < command_line.ticks && !session.ended() && end_requested == 0) {
+    while (tick < command_line.ticks && !session.ended() && ending_request::signal_received() == 0) {
         ++tick;
         const auto scheduled = schedule.find(tick);
         session.tick(scheduled == schedule.end() ? no_input : scheduled->second);
@@ -171,6 +155,12 @@ int run_headless(const CommandLine& command_line) {
                       << '\n';
             return 1;
         }
+    }
+    if (ending_request::signal_received() != 0) {
+        // A run cut short is no run that succeeded.
+        std::cerr << "velune: the run was ended by signal " << ending_request::signal_received()
+                  << " at tick " << tick << '\n';
+        return ending_request::exit_code();
     }
     return every_frame_was_written(command_line, tick) ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include "app/velune_session.h"
 #include "comforts/spoken_text.h"
 #include "core/save_file.h"
+#include "platform/posix/ending_request.h"
 #include "platform/posix/save_location.h"
 #include "platform/sdl/asset_failure.h"
 #include "platform/sdl/sdl_audio.h"
@@ -93,6 +94,8 @@ int run_window(const CommandLine& command_line) {
         std::async(std::launch::async, [&command_line] { return game_data_to_show(command_line); });
     std::string error;
     const auto libraries = start_sdl_for_window(error);
+    // Behind SDL's handler, which makes a request to end the quit event.
+    ending_request::listen();
     std::optional<GameData> data = reading.get();
     if (!data) {
         return 1;
