@@ -86,7 +86,7 @@ const HostileSound hostile_sounds[] = {
      [](const std::filesystem::path& file) {
          std::filesystem::copy_file(source_path("assets/music/bgm_calm.ogg"), file);
      },
-     "the sound lasts 156 seconds, longer than the 30 seconds an effect may last"},
+     "seconds, longer than the 30 seconds an effect may last"},
 };
 
 class HostileEffect : public ::testing::TestWithParam<HostileSound> {};

@@ -12,6 +12,11 @@ encoding, because the encoder moves peaks and can add a click of its own:
   true peak     the highest level between the samples as well as on them,
                 from a 4x oversampled copy, in dBTP;
   DC            the larger channel mean, in dB of full scale;
+  phone LUFS    the loudness through a phone's small speaker, which plays
+                little under 300 Hz: the same meter after a steep roll-off
+                there (two high-pass filters at 300 Hz);
+  pitch         for a voice: the median pitch of its voiced parts in Hz,
+                by autocorrelation over 40 ms windows;
   mono loss     how much quieter the track is on a single speaker, which
                 plays (L + R) / 2: loudness of the stereo minus loudness of
                 that downmix, in LU;
@@ -37,6 +42,20 @@ RATE = 44100
 TRUE_PEAK_LIMIT = -1.0  # dBTP
 DC_LIMIT = -50.0  # dB
 MONO_LOSS_LIMIT = 1.5  # LU
+# The music: its loudness, the shortest loop that carries a long read, and
+# how far apart the tracks may sound on a phone.
+MUSIC_LOUDNESS = -16.0  # LUFS
+MUSIC_LOUDNESS_TOLERANCE = 1.0  # LU either way
+SHORTEST_LOOP = 120.0  # seconds
+PHONE_SPREAD_LIMIT = 1.0  # LU between the loudest and the quietest track on a phone
+PHONE_CURVE = ["highpass", "300", "highpass", "300"]
+# The voices and the range their median pitch keeps, in Hz: a young woman's
+# laugh, and the title said by a woman's voice.
+VOICE_PITCH = {"sfx_girl_laugh": (250.0, 500.0), "sfx_title_velune": (165.0, 320.0)}
+# The voices whose weight falls on a later syllable: the median pitch of the
+# second half of their voiced sound stands at least a semitone above the
+# first half's (veh-LOON, not VEH-loon).
+STRESSED_LATE = {"sfx_title_velune"}
 
 
 def _run(*command):
@@ -113,6 +132,9 @@ class Figures:
     loop_start: float | None  # seconds
     loop_seconds: float | None
     lufs: float
+    phone_lufs: float
+    pitch: float | None  # Hz, for a voice
+    pitch_rise: float | None  # semitones from the first half of a voice to its second
     true_peak: float  # dBTP
     dc: float  # dB
     mono_loss: float  # LU
@@ -124,6 +146,18 @@ class Figures:
 
     def faults(self):
         faults = []
+        stem = Path(self.name).stem
+        if stem.startswith("bgm_") and abs(self.lufs - MUSIC_LOUDNESS) > MUSIC_LOUDNESS_TOLERANCE:
+            faults.append(f"loudness {self.lufs:.2f} LUFS is outside {MUSIC_LOUDNESS} +- {MUSIC_LOUDNESS_TOLERANCE}")
+        if self.loop_seconds is not None and self.loop_seconds < SHORTEST_LOOP:
+            faults.append(f"the loop lasts {self.loop_seconds:.1f} s, under {SHORTEST_LOOP} s")
+        if stem in VOICE_PITCH:
+            low, high = VOICE_PITCH[stem]
+            if self.pitch is None or not low <= self.pitch <= high:
+                faults.append(f"the voice's median pitch {self.pitch or 0:.0f} Hz is outside {low:.0f} to {high:.0f} Hz")
+        if stem in STRESSED_LATE and (self.pitch_rise is None or self.pitch_rise < 1.0):
+            faults.append(f"the voice falls from its first half to its second ({self.pitch_rise or 0:+.1f} semitones): "
+                          "the weight is not on the later syllable")
         if self.true_peak > TRUE_PEAK_LIMIT:
             faults.append(f"true peak {self.true_peak:.2f} dBTP is above {TRUE_PEAK_LIMIT} dBTP")
         if self.dc > DC_LIMIT:
@@ -145,6 +179,7 @@ def measure(path):
     weighted = _decoded(path, *_k_weighting())
     oversampled = _decoded(path, "rate", "-v", str(RATE * 4), rate=RATE * 4)
     stereo = integrated_loudness(weighted)
+    phone = integrated_loudness(_decoded(path, *PHONE_CURVE, *_k_weighting()))
     downmix = weighted.mean(axis=1, keepdims=True).repeat(2, axis=1)
     left, right = frames[:, 0], frames[:, 1]
     power = math.sqrt(float(numpy.dot(left, left)) * float(numpy.dot(right, right)))
@@ -171,6 +206,9 @@ def measure(path):
         loop_start=loop[0] / RATE if loop else None,
         loop_seconds=loop[1] / RATE if loop else None,
         lufs=stereo,
+        phone_lufs=phone,
+        pitch=median_pitch(frames) if path.stem in VOICE_PITCH else None,
+        pitch_rise=pitch_rise(frames) if path.stem in STRESSED_LATE else None,
         true_peak=_db(float(numpy.abs(oversampled).max())),
         dc=_db(float(numpy.abs(frames.mean(axis=0)).max())),
         mono_loss=stereo - integrated_loudness(downmix),
@@ -182,9 +220,65 @@ def measure(path):
     )
 
 
+def phone_spread_faults(phone_loudness):
+    """The fault, if any, of tracks (name: phone LUFS) that sound further
+    apart on a phone than PHONE_SPREAD_LIMIT."""
+    if len(phone_loudness) < 2:
+        return []
+    loudest = max(phone_loudness, key=phone_loudness.get)
+    quietest = min(phone_loudness, key=phone_loudness.get)
+    spread = phone_loudness[loudest] - phone_loudness[quietest]
+    if spread <= PHONE_SPREAD_LIMIT:
+        return []
+    return [f"on a phone {loudest} sounds {spread:.2f} LU louder than {quietest} (limit {PHONE_SPREAD_LIMIT})"]
+
+
+def pitch_track(frames, low=70.0, high=800.0):
+    """The pitch in Hz of every voiced 40 ms window (hop 10 ms) of the
+    frames, by normalised autocorrelation; None where the window is quiet or
+    not periodic enough to be voiced."""
+    mono = frames.mean(axis=1)
+    window, hop = int(0.04 * RATE), int(0.01 * RATE)
+    loudest = numpy.abs(mono).max() if len(mono) else 0
+    shortest, longest = int(RATE / high), int(RATE / low)
+    pitches = []
+    for start in range(0, len(mono) - window - longest, hop):
+        piece = mono[start : start + window + longest]
+        head = piece[:window] - piece[:window].mean()
+        if numpy.abs(head).max() < 0.1 * loudest:
+            pitches.append(None)
+            continue
+        energy = numpy.dot(head, head)
+        scores = []
+        for lag in range(shortest, longest):
+            other = piece[lag : lag + window] - piece[lag : lag + window].mean()
+            scores.append(numpy.dot(head, other) / math.sqrt(energy * numpy.dot(other, other) + 1e-12))
+        best = max(scores)
+        # The shortest period that repeats nearly as well as the best one,
+        # so that a period twice as long (an octave down) is not taken.
+        lag = shortest + next(index for index, score in enumerate(scores) if score >= 0.8 * best)
+        pitches.append(RATE / lag if best > 0.6 else None)
+    return pitches
+
+
+def pitch_rise(frames):
+    """Semitones from the median pitch of the first half of the voiced
+    windows to that of the second half."""
+    voiced = [pitch for pitch in pitch_track(frames) if pitch is not None]
+    if len(voiced) < 4:
+        return None
+    half = len(voiced) // 2
+    return 12 * math.log2(float(numpy.median(voiced[half:])) / float(numpy.median(voiced[:half])))
+
+
+def median_pitch(frames):
+    voiced = [pitch for pitch in pitch_track(frames) if pitch is not None]
+    return float(numpy.median(voiced)) if voiced else None
+
+
 TABLE_HEADER = (
-    "| file | length s | loop start s | loop s | LUFS | true peak dBTP | DC dB | mono loss LU | L/R corr. | seam step (largest near) | intro-to-loop step (largest near) |\n"
-    "|---|---|---|---|---|---|---|---|---|---|---|"
+    "| file | length s | loop start s | loop s | LUFS | phone LUFS | pitch Hz | true peak dBTP | DC dB | mono loss LU | L/R corr. | seam step (largest near) | intro-to-loop step (largest near) |\n"
+    "|---|---|---|---|---|---|---|---|---|---|---|---|---|"
 )
 
 
@@ -198,8 +292,10 @@ def table_row(figures):
     if figures.seam_step is not None:
         seam = f"{figures.seam_step:.4f} ({figures.seam_largest_neighbour:.4f})"
     lufs = "-" if figures.lufs < -100 else f"{figures.lufs:.1f}"  # too short to gate
+    phone = "-" if figures.phone_lufs < -100 else f"{figures.phone_lufs:.1f}"
     return (
         f"| {figures.name} | {figures.seconds:.2f} | {optional(figures.loop_start, '.2f')}"
-        f" | {optional(figures.loop_seconds, '.2f')} | {lufs} | {figures.true_peak:.2f}"
+        f" | {optional(figures.loop_seconds, '.2f')} | {lufs} | {phone} | {optional(figures.pitch, '.0f')}"
+        f" | {figures.true_peak:.2f}"
         f" | {figures.dc:.1f} | {figures.mono_loss:.2f} | {figures.correlation:.2f} | {seam} | {entry} |"
     )
