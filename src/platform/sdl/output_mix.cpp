@@ -113,13 +113,23 @@ void OutputMix::stop_all() {
 
 void OutputMix::set_master_gain(double gain) {
     const std::lock_guard hold(lock_);
-    master_.aim(std::clamp(gain, 0.0, 1.0));
+    set_level(master_, gain);
 }
 
 void OutputMix::set_volumes(double music_gain, double effects_gain) {
     const std::lock_guard hold(lock_);
-    music_volume_.aim(std::clamp(music_gain, 0.0, 1.0));
-    effects_volume_.aim(std::clamp(effects_gain, 0.0, 1.0));
+    set_level(music_volume_, music_gain);
+    set_level(effects_volume_, effects_gain);
+}
+
+void OutputMix::set_level(GainGlide& level, double value) {
+    // While nothing sounds, a change is not heard: it takes effect at once,
+    // so that what starts next starts at it.
+    if (tracks_.empty() && effects_.empty()) {
+        level.jump(std::clamp(value, 0.0, 1.0));
+    } else {
+        level.aim(std::clamp(value, 0.0, 1.0));
+    }
 }
 
 bool OutputMix::track_sounding(std::uint64_t id) const {

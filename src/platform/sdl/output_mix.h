@@ -36,6 +36,7 @@ class GainGlide {
   public:
     GainGlide(double value, double frames_for_whole_range);
     void aim(double target) { target_ = target; }
+    void jump(double target) { value_ = target_ = target; }
     void set_pace(double frames_for_whole_range);
     double next();
     double value() const { return value_; }
@@ -110,6 +111,7 @@ class OutputMix {
         GainGlide level;
     };
     void render_block(float* mix, int frames);
+    void set_level(GainGlide& level, double value);  // the lock held
 
     mutable std::mutex lock_;
     int frequency_;
