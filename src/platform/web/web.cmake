@@ -28,6 +28,7 @@ add_library(velune_sdl STATIC
   src/platform/sdl/sdl_input_translation.cpp
   src/platform/sdl/sdl_libraries.cpp
   src/platform/sdl/sdl_picture_cache.cpp
+  src/platform/sdl/sdl_shape_cache.cpp
   src/platform/sdl/sdl_text_cache.cpp
   src/platform/sdl/sdl_text_measure.cpp
   src/platform/sdl/sdl_text_metrics.cpp
@@ -37,10 +38,12 @@ add_library(velune_sdl STATIC
 target_link_libraries(velune_sdl PUBLIC velune_engine velune_posix
   SDL2::SDL2-static SDL2_image::SDL2_image-static SDL2_ttf::SDL2_ttf-static SDL2_mixer::SDL2_mixer-static
   PRIVATE velune_warnings)
-# The music's Ogg Vorbis decoder: the header from Debian's single-file stb
-# library on the build machine; the decoder itself is the copy SDL_mixer is
-# built with (its static library defines the same functions).
+# The music's Ogg Vorbis decoder, compiled here from Debian's single-file stb
+# library on the build machine, as on the desktop (SDL_mixer is built without
+# a decoder of its own: the game mixes its sound itself).
 find_path(STB_VORBIS_INCLUDE_DIR stb_vorbis.h PATHS /usr/include/stb NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+target_sources(velune_sdl PRIVATE src/platform/sdl/stb_vorbis.c)
+set_source_files_properties(src/platform/sdl/stb_vorbis.c PROPERTIES COMPILE_OPTIONS -w)
 target_include_directories(velune_sdl PRIVATE ${STB_VORBIS_INCLUDE_DIR})
 
 add_library(velune_web STATIC
