@@ -17,6 +17,7 @@
 
 #include "comforts/help_panel.h"
 #include "comforts/history_panel.h"
+#include "comforts/panel_style.h"
 #include "headless_game.h"
 #include "platform/sdl/font_locator.h"
 #include "platform/sdl/room_placement.h"
@@ -323,6 +324,42 @@ TEST_F(FrameShooterTest, AtTwiceTheSizeTheBoxsCornersAreSmoothNotStairStepped) {
     EXPECT_LE(difference(shot.at(800, 2), plain[1]), 3);
     EXPECT_LE(difference(shot.at(800, 3), plain[1]), 3);
     EXPECT_LE(difference(shot.at(800, 1), plain[0]), 3);
+}
+
+TEST_F(FrameShooterTest, APanelCoversWhatIsUnderItPixelForPixel) {
+    // The help and the settings opened over narration and over Chris's line
+    // (his portrait, his name, another text in the box): wherever the panel
+    // stands, its pixels are the same, so nothing of the story shows through.
+    for (const int panel_key : {keys::f1, keys::o}) {
+        std::vector<std::string> files;
+        for (const int taps : {1, 2}) {
+            HeadlessGame game({script_from_file("tests/data/scripts/branching.txt")});
+            game.start("rm_chapter", 2);
+            for (int tap = 0; tap < taps; ++tap) {
+                game.tap();
+            }
+            game.key(panel_key);
+            files.push_back(shoot(game.frame(),
+                                  "panel_" + std::to_string(panel_key) + "_" + std::to_string(taps) + ".png",
+                                  real_catalogue(), 2));
+        }
+        const Picture narration(files[0]);
+        const Picture line(files[1]);
+        ASSERT_TRUE(narration.ok() && line.ok());
+        // The panel's frame at 2x, less its rounded corners' squares.
+        const int corner = 40;
+        int differing = 0;
+        for (int y = static_cast<int>(2 * panel_top); y < static_cast<int>(2 * panel_bottom); ++y) {
+            for (int x = static_cast<int>(2 * panel_left); x < static_cast<int>(2 * panel_right); ++x) {
+                const bool in_corner = (x < 2 * panel_left + corner || x >= 2 * panel_right - corner) &&
+                                       (y < 2 * panel_top + corner || y >= 2 * panel_bottom - corner);
+                if (!in_corner && difference(narration.at(x, y), line.at(x, y)) != 0) {
+                    ++differing;
+                }
+            }
+        }
+        EXPECT_EQ(differing, 0) << "panel opened by key " << panel_key;
+    }
 }
 
 TEST_F(FrameShooterTest, ASpriteDrawnAtTwiceItsSizeIsRasterisedAtThatSizeNotStretched) {

@@ -17,14 +17,11 @@ constexpr double hint_gap = 16;
 constexpr std::string_view bar_note = "On a wide screen the icons beside the story do the same.";
 
 void draw_button(Canvas& canvas, TextMetrics& metrics, const Area& button, std::string_view label, bool lit) {
-    canvas.round_rectangle(button.left, button.top, button.right - 1, button.bottom - 1,
-                           panel_colours::plate_light, false);
-    canvas.round_rectangle(button.left, button.top, button.right - 1, button.bottom - 1, colours::silver,
-                           true);
+    draw_panel_button(canvas, button, false);
     canvas.text(button.centre_x() - metrics.width(font_dialogue, label) / 2, button.top + 12, label,
                 TextStyle{});
     if (lit) {
-        draw_area_highlight(canvas, button);
+        draw_area_highlight(canvas, button, ControlLight::hover);
     }
 }
 

@@ -18,7 +18,7 @@ constexpr std::string_view back_label = "Back";
 constexpr double text_drop = 12;
 constexpr double meter_height = 4;
 constexpr double hint_gap = 16;
-constexpr std::string_view sample_line = "The picture shows through the box.";
+constexpr std::string_view sample_line = "Seen through the box.";
 
 using Kind = SettingsControl::Kind;
 
@@ -225,9 +225,10 @@ bool SettingsPanel::previews_box() const {
 
 Area SettingsPanel::box_preview() const {
     const auto row = std::find(rows_.begin(), rows_.end(), Setting::box_opacity) - rows_.begin();
-    const double bottom = first_row_top + static_cast<double>(row) * row_spacing + control_size;
+    const double top =
+        first_row_top + static_cast<double>(row) * row_spacing - (preview_height - control_size) / 2;
     const double right = lower_x - preview_gap;
-    return Area{right - preview_width, bottom - preview_height, right, bottom};
+    return Area{right - preview_width, top, right, top + preview_height};
 }
 
 void SettingsPanel::draw_box_preview(Canvas& canvas, std::optional<int> picture) const {
@@ -257,11 +258,7 @@ void SettingsPanel::draw(Canvas& canvas, std::optional<int> picture) {
         canvas.text(area.centre_x() - metrics_.width(font_dialogue, text) / 2, area.top + text_drop, text,
                     style);
     };
-    const auto button = [&](const Area& area, bool lit) {
-        canvas.round_rectangle(area.left, area.top, area.right - 1, area.bottom - 1,
-                               lit ? panel_colours::teal : panel_colours::plate_light, false);
-        canvas.round_rectangle(area.left, area.top, area.right - 1, area.bottom - 1, colours::silver, true);
-    };
+    const auto button = [&](const Area& area, bool lit) { draw_panel_button(canvas, area, lit); };
     for (std::size_t place = 0; place < rows_.size(); ++place) {
         const SettingRow& row = row_of(rows_[place]);
         const double top = first_row_top + static_cast<double>(place) * row_spacing;
@@ -313,7 +310,7 @@ void SettingsPanel::draw(Canvas& canvas, std::optional<int> picture) {
     }
     draw_area_highlight(canvas, controls_[focus_].area);
     if (hovered_ && *hovered_ != focus_ && *hovered_ < controls_.size()) {
-        draw_area_highlight(canvas, controls_[*hovered_].area);
+        draw_area_highlight(canvas, controls_[*hovered_].area, ControlLight::hover);
     }
     if (previews_box()) {
         draw_box_preview(canvas, picture);

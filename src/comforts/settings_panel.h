@@ -100,12 +100,12 @@ class SettingsPanel final : public Panel {
     static constexpr double back_width = 132;
     // Back stands in the heading's band, at the right of the rows' controls.
     static constexpr double back_top = 15;
-    // The sample of the box: between the labels and the controls, its
-    // foot level with the opacity row's, as tall as a box of two lines
-    // and a band of the bare picture under it.
-    static constexpr double preview_width = 210;
-    static constexpr double preview_height = 96;
-    static constexpr double preview_box_height = 77;
+    // The sample of the box: between the opacity row's label and its
+    // controls, within the row's own height, a box of one line over the
+    // picture.
+    static constexpr double preview_width = 222;
+    static constexpr double preview_height = control_size;
+    static constexpr double preview_box_height = control_size;
     static constexpr double preview_gap = 12;  // from the row's controls
 
   private:
