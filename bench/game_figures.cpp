@@ -1,16 +1,21 @@
 // The game's figures without a window: one tick and its drawing on a chapter
 // line, reading the sixteen chapter scripts, a save and a load of the save
-// file on disk, and playing every path of every chapter. bench/run runs them
+// file on disk, playing every path of every chapter, and opening the history
+// after a line is read at 10, 100 and 1000 entries. bench/run runs them
 // in a release build and compares them with their targets.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <iostream>
+#include <memory>
 
 #include "app/game_data.h"
 #include "chapter_paths.h"
+#include "comforts/history_panel.h"
+#include "comforts/reading_history.h"
 #include "content/script_library.h"
+#include "engine/text_metrics.h"
 #include "platform/posix/file_save_storage.h"
 #include "quiet_game.h"
 
@@ -106,6 +111,47 @@ void play_every_path_of_every_chapter_headless(benchmark::State& state) {
     state.counters["ticks"] = static_cast<double>(played.ticks);
 }
 BENCHMARK(play_every_path_of_every_chapter_headless)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A line read and the history opened on it, at about this many entries
+// (from it to twice as many; at the history's limit of 1000, the oldest go
+// as the newest come): each open lays out only what is new, so it costs the
+// same however long the history has grown.
+void open_the_history_after_a_line(benchmark::State& state) {
+    EstimatedTextMetrics metrics;
+    const auto entries = static_cast<std::size_t>(state.range(0));
+    std::int64_t read = 0;
+    const auto read_a_line = [&](ReadingHistory& history) {
+        ++read;
+        history.add_line(read % 3 == 0 ? "story" : "Chris",
+                         "A line of about the length the chapters' lines have, and a little more, number " +
+                             std::to_string(read) + ".");
+    };
+    DisplayList frame;
+    std::unique_ptr<ReadingHistory> history;
+    std::unique_ptr<HistoryPanel> panel;
+    const auto start_afresh = [&] {
+        history = std::make_unique<ReadingHistory>();
+        panel = std::make_unique<HistoryPanel>(*history, metrics, &game_data().cast);
+        while (history->entries().size() < entries) {
+            read_a_line(*history);
+        }
+        panel->draw(frame);
+    };
+    start_afresh();
+    for (auto _ : state) {
+        if (history->entries().size() >= 2 * entries) {
+            state.PauseTiming();
+            start_afresh();
+            state.ResumeTiming();
+        }
+        read_a_line(*history);
+        panel->open();
+        frame.begin_tick();
+        panel->draw(frame);
+        benchmark::DoNotOptimize(frame.commands().data());
+    }
+}
+BENCHMARK(open_the_history_after_a_line)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace velune::bench

@@ -50,8 +50,18 @@ def game_samples(path):
     with open(path) as report:
         for run in json.load(report)["benchmarks"]:
             if run.get("run_type") == "iteration" and not run.get("error_occurred"):
-                samples.setdefault(run["run_name"].split("/")[0], []).append(run["real_time"] * to_ms[run["time_unit"]])
+                # The name and its arguments ("open_the_history_after_a_line/100"), without
+                # how it was run ("iterations:1").
+                name = "/".join(part for part in run["run_name"].split("/") if ":" not in part)
+                samples.setdefault(name, []).append(run["real_time"] * to_ms[run["time_unit"]])
     return samples
+
+
+def ratios(over, under):
+    """The runs of one figure over those of another, run by run."""
+    if not over or not under:
+        return None
+    return [a / b for a, b in zip(over, under)]
 
 
 def shown(value, unit):
@@ -116,6 +126,11 @@ def main():
     table.add("Reading all sixteen chapter scripts", game.get("read_all_sixteen_scripts"), "ms")
     table.add("A save (read, write, sync, rename)", game.get("save_the_game"), "us")
     table.add("A load", game.get("load_the_game"), "us")
+    opens = {entries: game.get(f"open_the_history_after_a_line/{entries}") for entries in (10, 100, 1000)}
+    for entries, samples in opens.items():
+        table.add(f"Opening the history after a line is read, {entries} entries", samples, "us")
+    table.add("Opening the history at 1000 entries ÷ at 10", ratios(opens[1000], opens[10]), "x", "≤ 1.5 ×",
+              lambda ratio: ratio <= 1.5)
 
     table.add("Start to first frame, velune ÷ floor", figures.get("start_ratio"), "x", "≤ 1.25 ×",
               lambda ratio: ratio <= 1.25)

@@ -223,6 +223,79 @@ TEST(History, DrawsOnlyTheLinesInsideItsListAndTheOldestAfterScrolling) {
     EXPECT_EQ(std::find(texts.begin(), texts.end(), "Line number 59"), texts.end());
 }
 
+// A history laid out entry by entry as it grows, with the newest question
+// answered after it was shown and the oldest entries gone past the limit,
+// draws exactly what one laid out whole at the end draws.
+TEST(History, LaidOutAsItGrowsItDrawsWhatALayoutOfTheWholeDraws) {
+    ReadingHistory history;
+    EstimatedTextMetrics metrics;
+    HistoryPanel growing(history, metrics, &real_cast());
+    const auto drawn_by = [](HistoryPanel& panel) {
+        DisplayList frame;
+        panel.draw(frame);
+        return frame.commands();
+    };
+    for (int round = 0; round < 400; ++round) {
+        const std::string number = std::to_string(round);
+        history.add_chapter("Chapter " + number, "A#Title");
+        history.add_line("Chris",
+                         "A line long enough to run over more than one row of the history, " + number);
+        history.add_line("story", "Narration " + number);
+        history.add_question("Which one, " + number + "?");
+        if (round % 37 == 0) {
+            drawn_by(growing);  // with the question not answered yet
+        }
+        history.answer("The second#answer");
+    }
+    ASSERT_GT(history.dropped(), 0u);
+    HistoryPanel whole(history, metrics, &real_cast());
+    for (const double offset : {0.0, 500.0, 1e9}) {
+        growing.open();
+        whole.open();
+        growing.scroll_by(offset);
+        whole.scroll_by(offset);
+        EXPECT_EQ(drawn_by(growing), drawn_by(whole)) << "scrolled by " << offset;
+        EXPECT_EQ(growing.most_offset(), whole.most_offset());
+    }
+}
+
+// The lines of the history as drawn, top to bottom.
+std::vector<std::string> lines_in_view(const HeadlessGame& game) {
+    std::vector<std::string> lines;
+    for (const DrawCommand& command : game.frame().commands()) {
+        if (command.kind == DrawCommand::Kind::text && command.x1 == HistoryPanel::text_x &&
+            command.text.starts_with("Line ")) {
+            lines.push_back(command.text);
+        }
+    }
+    return lines;
+}
+
+TEST(History, PageUpAndDownKeepOneLineInViewFromThePageBefore) {
+    std::string script = "chapter: 2\nlabel: Chapter 02\ntitle: \"     Pages\"\nmusic: bgm_calm\n\n";
+    for (int line = 0; line < 40; ++line) {
+        script += std::string(line == 0 ? "story bg=56" : "story") + ": Line " + std::to_string(line) + "\n";
+    }
+    script += "end\nrestart\n";
+    HeadlessGame game({script_from_text(script)});
+    game.start("rm_chapter", 2);
+    for (int line = 0; line < 40; ++line) {
+        game.tap();
+    }
+    game.key(keys::h);
+    const std::vector<std::string> newest = lines_in_view(game);
+    ASSERT_FALSE(newest.empty());
+    game.key(keys::page_up);
+    const std::vector<std::string> up = lines_in_view(game);
+    ASSERT_FALSE(up.empty());
+    EXPECT_EQ(up.back(), newest.front()) << "the top line comes to the bottom";
+    game.key(keys::page_up);
+    const std::vector<std::string> further_up = lines_in_view(game);
+    EXPECT_EQ(further_up.back(), up.front());
+    game.key(keys::page_down);
+    EXPECT_EQ(lines_in_view(game).front(), further_up.back()) << "and the bottom line goes to the top";
+}
+
 TEST(History, NameLabelsKeepTheirColoursAndNarrationHasNoName) {
     HeadlessGame game = branching_game();
     game.start("rm_chapter", 2);

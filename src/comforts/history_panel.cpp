@@ -50,10 +50,10 @@ Fate HistoryPanel::take(const PlayerInput& input, PanelHost& host) {
                     scroll_by(-line_spacing);
                     break;
                 case PanelMove::page_up:
-                    scroll_by(page());
+                    scroll_page(1);
                     break;
                 case PanelMove::page_down:
-                    scroll_by(-page());
+                    scroll_page(-1);
                     break;
                 case PanelMove::first:
                     scroll_to_oldest();
@@ -95,13 +95,18 @@ Fate HistoryPanel::take(const PlayerInput& input, PanelHost& host) {
     }
 }
 
-double HistoryPanel::page() const {
-    return list_bottom - list_top - line_spacing;
+void HistoryPanel::scroll_page(int direction) {
+    const std::vector<std::pair<const Line*, double>> in_view = lines_in_view();
+    if (in_view.empty()) {
+        return;
+    }
+    scroll_by(direction > 0 ? list_bottom - line_spacing - in_view.front().second
+                            : list_top - in_view.back().second);
 }
 
 double HistoryPanel::content_height() {
     lay_out();
-    return height_;
+    return blocks_.empty() ? 0 : blocks_.back().top + blocks_.back().height - start();
 }
 
 double HistoryPanel::most_offset() {
@@ -150,42 +155,56 @@ void HistoryPanel::lay_out() {
     if (laid_out_revision_ == history_.revision()) {
         return;
     }
-    lines_.clear();
-    double y = 0;
-    for (const HistoryEntry& entry : history_.entries()) {
-        lay_out_entry(entry, y);
+    const std::deque<HistoryEntry>& entries = history_.entries();
+    // The oldest go as the history keeps within its limit.
+    while (!blocks_.empty() && first_laid_ < history_.dropped()) {
+        blocks_.pop_front();
+        ++first_laid_;
     }
-    height_ = y;
+    if (blocks_.empty()) {
+        first_laid_ = history_.dropped();
+    } else {
+        // The newest laid out may have changed since: a question answered.
+        const double top = blocks_.back().top;
+        blocks_.back() = laid_out(entries[blocks_.size() - 1], top);
+    }
+    for (std::size_t entry = blocks_.size(); entry < entries.size(); ++entry) {
+        const double top = blocks_.empty() ? 0 : blocks_.back().top + blocks_.back().height;
+        blocks_.push_back(laid_out(entries[entry], top));
+    }
     laid_out_revision_ = history_.revision();
 }
 
-void HistoryPanel::lay_out_entry(const HistoryEntry& entry, double& y) {
+HistoryPanel::Block HistoryPanel::laid_out(const HistoryEntry& entry, double top) const {
+    Block block;
+    block.top = top;
+    double y = 0;
     const auto measure = [this](std::string_view piece) { return metrics_.width(font_dialogue, piece); };
     const auto add_wrapped = [&](std::string_view text, CornerColours colours, std::string_view mark = {}) {
         const double indent = mark.empty() ? 0 : measure(mark);
         if (!mark.empty()) {
-            lines_.push_back(Line{y, text_x, std::string(mark), colours});
+            block.lines.push_back(Line{y, text_x, std::string(mark), colours});
         }
         for (std::string& wrapped : wrap_text(text, text_width - indent, measure)) {
-            lines_.push_back(Line{y, text_x + indent, std::move(wrapped), colours});
+            block.lines.push_back(Line{y, text_x + indent, std::move(wrapped), colours});
             y += line_spacing;
         }
     };
     switch (entry.kind) {
         case HistoryEntry::Kind::chapter: {
-            if (y > 0) {
-                y += gap_around_chapter;
-            }
+            // Apart from what comes before it, unless it comes first.
+            block.gap = gap_around_chapter;
+            y = block.gap;
             const std::string title = plain_text(entry.title);
-            lines_.push_back(Line{y, name_x, entry.text + (title.empty() ? "" : " \u00B7 " + title),
-                                  CornerColours::diagonal(panel_colours::lamp, colours::white)});
-            y += line_spacing + gap_around_chapter;
-            return;
+            block.lines.push_back(Line{y, name_x, entry.text + (title.empty() ? "" : " \u00B7 " + title),
+                                       CornerColours::diagonal(panel_colours::lamp, colours::white)});
+            block.height = y + line_spacing + gap_around_chapter;
+            return block;
         }
         case HistoryEntry::Kind::line: {
             if (const CastRow* row = cast_ != nullptr ? cast_->find(entry.speaker) : nullptr) {
-                lines_.push_back(Line{y, name_x, std::string(row->label),
-                                      CornerColours::diagonal(row->colour_a, row->colour_b)});
+                block.lines.push_back(Line{y, name_x, std::string(row->label),
+                                           CornerColours::diagonal(row->colour_a, row->colour_b)});
                 if (measure(row->label) > name_width) {
                     y += line_spacing;  // too long for the column: the line starts below it
                 }
@@ -194,7 +213,7 @@ void HistoryPanel::lay_out_entry(const HistoryEntry& entry, double& y) {
             break;
         }
         case HistoryEntry::Kind::question: {
-            lines_.push_back(
+            block.lines.push_back(
                 Line{y, name_x, std::string(choice_label), CornerColours::flat(panel_colours::lamp)});
             add_wrapped(entry.text, CornerColours::standard());
             if (entry.answer) {
@@ -204,7 +223,29 @@ void HistoryPanel::lay_out_entry(const HistoryEntry& entry, double& y) {
             break;
         }
     }
-    y += gap_after_entry;
+    block.height = y + gap_after_entry;
+    return block;
+}
+
+std::vector<std::pair<const HistoryPanel::Line*, double>> HistoryPanel::lines_in_view() {
+    lay_out();
+    offset_ = std::clamp(offset_, 0.0, most_offset());
+    const double view = list_bottom - list_top;
+    // The first pixel of the list at the top of the view, in the blocks' measure.
+    const double first = start() + std::max(0.0, content_height() - view) - offset_;
+    std::vector<std::pair<const Line*, double>> in_view;
+    // The blocks in view, from the first that ends below the view's top.
+    auto block = std::partition_point(blocks_.begin(), blocks_.end(),
+                                      [&](const Block& laid) { return laid.top + laid.height <= first; });
+    for (; block != blocks_.end() && block->top < first + view; ++block) {
+        for (const Line& line : block->lines) {
+            const double top = list_top + block->top + line.y - first;
+            if (top >= list_top - 0.5 && top + line_spacing <= list_bottom + 0.5) {
+                in_view.emplace_back(&line, top);
+            }
+        }
+    }
+    return in_view;
 }
 
 void HistoryPanel::draw(Canvas& canvas) {
@@ -212,27 +253,22 @@ void HistoryPanel::draw(Canvas& canvas) {
     draw_panel_frame(canvas, heading, hint, metrics_.width(font_dialogue, hint));
     canvas.set_font(font_dialogue);
     const double view = list_bottom - list_top;
-    if (lines_.empty()) {
+    if (blocks_.empty()) {
         canvas.text(text_x, list_top, nothing_yet,
                     TextStyle{CornerColours::flat(colours::silver), 1, -1, -1});
         return;
     }
-    offset_ = std::clamp(offset_, 0.0, most_offset());
-    // The first pixel of the list at the top of the view.
-    const double first = std::max(0.0, height_ - view) - offset_;
-    for (const Line& line : lines_) {
-        const double top = list_top + line.y - first;
-        if (top < list_top - 0.5 || top + line_spacing > list_bottom + 0.5) {
-            continue;
-        }
-        canvas.text(line.x, top, line.text, TextStyle{line.colours, 1, -1, -1});
+    for (const auto& [line, top] : lines_in_view()) {
+        canvas.text(line->x, top, line->text, TextStyle{line->colours, 1, -1, -1});
     }
-    if (height_ > view) {
+    const double height = content_height();
+    if (height > view) {
+        const double scrolled = std::max(0.0, height - view) - offset_;
         canvas.set_draw_opacity(0.25);
         canvas.round_rectangle(scroll_bar_x, list_top, scroll_bar_x + scroll_bar_width, list_bottom,
                                colours::silver, false);
-        const double thumb = std::max(24.0, view * view / height_);
-        const double thumb_top = list_top + (view - thumb) * (first / (height_ - view));
+        const double thumb = std::max(24.0, view * view / height);
+        const double thumb_top = list_top + (view - thumb) * (scrolled / (height - view));
         canvas.set_draw_opacity(0.9);
         canvas.round_rectangle(scroll_bar_x, thumb_top, scroll_bar_x + scroll_bar_width, thumb_top + thumb,
                                colours::silver, false);

@@ -4,6 +4,9 @@
 // bottom. It scrolls by the wheel, the arrow and page keys and by dragging,
 // and opens scrolled to the end. Lines are laid out here, measured with the
 // platform's fonts, and drawn one by one, only those wholly inside the list.
+// Each entry is laid out once, when it first comes to be shown (the newest
+// again when its answer comes), so that opening the history costs the same
+// however long it is.
 //
 // On the panel stack it takes every input but the keys of the whole game:
 // the arrows, the page keys, Home and End, the pad and the wheel scroll it;
@@ -13,8 +16,10 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "comforts/panel.h"
@@ -42,7 +47,10 @@ class HistoryPanel final : public Panel {
     void scroll_to_oldest();
     void scroll_to_newest() { offset_ = 0; }
     bool at_newest() const { return offset_ <= 0; }
-    double page() const;
+    // A page towards the older entries (+1) or the newer (-1), keeping one
+    // line of the page before in view: the line wholly in view at the top
+    // comes to the bottom, or the one at the bottom to the top.
+    void scroll_page(int direction);
     // How far the list is scrolled up from its newest end, in room pixels.
     double offset() const { return offset_; }
     double most_offset();
@@ -68,15 +76,28 @@ class HistoryPanel final : public Panel {
 
   private:
     struct Line {
-        double y = 0;  // from the top of the whole list
+        double y = 0;  // from the top of its entry
         double x = 0;
         std::string text;
         CornerColours colours = CornerColours::standard();
     };
+    // One entry laid out.
+    struct Block {
+        double top = 0;  // from a start that stays put as the oldest entries go
+        double gap = 0;  // at its top, left out where it comes first
+        double height = 0;
+        std::vector<Line> lines;
+    };
 
+    // Lays out what was added or changed since the last time.
     void lay_out();
-    void lay_out_entry(const HistoryEntry& entry, double& y);
+    Block laid_out(const HistoryEntry& entry, double top) const;
+    // Where the list's first line stands in the blocks' measure.
+    double start() const { return blocks_.empty() ? 0 : blocks_.front().top + blocks_.front().gap; }
     double content_height();
+    // The lines wholly inside the list as it is scrolled, top to bottom,
+    // each with where its top stands in room pixels.
+    std::vector<std::pair<const Line*, double>> lines_in_view();
 
     const ReadingHistory& history_;
     TextMetrics& metrics_;
@@ -85,8 +106,8 @@ class HistoryPanel final : public Panel {
     std::optional<double> drag_from_;
     double drag_offset_ = 0;
     bool dragged_ = false;
-    std::vector<Line> lines_;
-    double height_ = 0;
+    std::deque<Block> blocks_;
+    std::uint64_t first_laid_ = 0;  // the history's count of the first block's entry
     std::optional<std::uint64_t> laid_out_revision_;
 };
 

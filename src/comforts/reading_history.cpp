@@ -6,6 +6,7 @@ void ReadingHistory::add(HistoryEntry entry) {
     entries_.push_back(std::move(entry));
     while (entries_.size() > most_entries) {
         entries_.pop_front();
+        ++dropped_;
     }
     ++revision_;
 }

@@ -34,8 +34,12 @@ class ReadingHistory {
     void answer(std::string_view text);
 
     const std::deque<HistoryEntry>& entries() const { return entries_; }
+    // How many of the oldest entries have gone to keep within the limit: the
+    // first entry held is the one added after them.
+    std::uint64_t dropped() const { return dropped_; }
     bool waiting_for_answer() const;
-    // Grows with every change, so a view can tell when to lay itself out again.
+    // Grows with every change, so a view can tell when to lay itself out
+    // again. Only the newest entry ever changes once added (its answer).
     std::uint64_t revision() const { return revision_; }
 
     static constexpr std::size_t most_entries = 1000;
@@ -44,6 +48,7 @@ class ReadingHistory {
     void add(HistoryEntry entry);
 
     std::deque<HistoryEntry> entries_;
+    std::uint64_t dropped_ = 0;
     std::uint64_t revision_ = 0;
 };
 
