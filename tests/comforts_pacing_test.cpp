@@ -5,6 +5,8 @@
 #include "comforts/auto_forward.h"
 #include "comforts/spoken_text.h"
 #include "core/store.h"
+#include "engine/headless/recording_speech.h"
+#include "engine/key_names.h"
 #include "headless_game.h"
 
 namespace velune::testing {
@@ -138,6 +140,34 @@ TEST(AutoForward, PlusAndMinusStepThePauseAndAreTraced) {
     game.key(keys::minus);
     EXPECT_EQ(game.last("auto")->number("speed"), 1.25);
     EXPECT_EQ(std::get<bool>(*game.last("auto")->field("on")), false);
+}
+
+// With self-voicing on, the pause is over only once the voice has said the
+// line: a voice slower than the pause holds each step back to its end.
+TEST(AutoForward, WaitsForTheVoiceToFinish) {
+    RecordingSpeech speech;
+    HeadlessGame game({script_from_file("tests/data/scripts/branching.txt")}, 1,
+                      ComfortServices{.speech = &speech});
+    constexpr std::int64_t saying = 300;  // longer than any of the chapter's pauses
+    speech.speak_for(saying, [&] { return game.runtime().tick_count(); });
+    game.comforts().take(PlayerAction::self_voicing);
+    game.start("rm_chapter", 2);  // the card is said at tick 0
+    game.key(keys::a);
+    game.ticks(1000);
+    EXPECT_EQ(step_ticks(game), (std::vector<std::int64_t>{saying, 2 * saying, 3 * saying}));
+    EXPECT_LT(AutoForward().pause_ticks(character_count("Morning. Ready for a question?")), saying);
+}
+
+// Keypad + and - step the pause as = (the key that carries +) and - do.
+TEST(AutoForward, TheKeypadsPlusAndMinusStepThePauseAsTheMainKeysDo) {
+    for (const auto& [key, speed] : {std::pair{keys::equals, 0.75}, std::pair{keys::keypad_plus, 0.75},
+                                     std::pair{keys::minus, 1.25}, std::pair{keys::keypad_minus, 1.25}}) {
+        HeadlessGame game = branching_game();
+        game.start("rm_chapter", 2);
+        game.key(key);
+        ASSERT_TRUE(game.last("auto")) << key_name(key);
+        EXPECT_EQ(game.last("auto")->number("speed"), speed) << key_name(key);
+    }
 }
 
 TEST(Skip, ControlHeldRunsToTheChoiceEveryFourTicksAndStops) {

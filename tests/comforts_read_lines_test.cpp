@@ -203,6 +203,41 @@ TEST(SkipWhatWasRead, WithSkipUnreadSetItRunsThroughAFirstPlayToTheChoice) {
     EXPECT_EQ(answers_standing(game).size(), 3u);
 }
 
+// A line not read before is kept at once once a full ten seconds have gone
+// since the last write, and not a tick sooner.
+TEST(SkipWhatWasRead, IsKeptAgainAtTenSecondsAfterTheLastWriteAndNotSooner) {
+    MemorySaveStorage read_lines;
+    HeadlessGame game = game_reading_into(&read_lines);
+    EXPECT_TRUE(game.comforts().load_read_lines().empty());
+    game.start("rm_chapter", 2);  // the card, kept at tick 0
+    ASSERT_EQ(read_lines.writes_, 1);
+    game.ticks(KeptReadLines::ticks_between_keeps - 2);
+    game.tap();  // the first line, a tick short
+    EXPECT_EQ(game.runtime().tick_count(), KeptReadLines::ticks_between_keeps - 1);
+    EXPECT_EQ(read_lines.writes_, 1);
+    game.tap();  // the second, at ten seconds
+    EXPECT_EQ(read_lines.writes_, 2);
+}
+
+// Reaching an end picture keeps everything read up to it at once, however
+// soon after the last write: a game ended there loses nothing read.
+TEST(SkipWhatWasRead, AnEndPictureKeepsTheLastLineRead) {
+    MemorySaveStorage read_lines;
+    HeadlessGame game = game_reading_into(&read_lines);
+    EXPECT_TRUE(game.comforts().load_read_lines().empty());
+    game.start("rm_chapter", 2);
+    for (int press = 0; press < 8 && !game.last("save"); ++press) {
+        answers_standing(game).empty() ? game.tap() : game.tap(answer_x, answer_b_y);
+    }
+    ASSERT_TRUE(game.last("save")) << "the chapter reached its end picture, and saved";
+    ASSERT_LT(game.runtime().tick_count(), KeptReadLines::ticks_between_keeps);
+    ASSERT_TRUE(read_lines.text_);
+    EXPECT_EQ(*read_lines.text_, game.comforts().read_lines().to_text());
+    ReadLines kept;
+    EXPECT_TRUE(kept.take(*read_lines.text_, "read_lines.txt").empty());
+    EXPECT_TRUE(kept.was_read(read_key(2, ShownKind::line, "story", "The music began again from the top.")));
+}
+
 // ---- the file -----------------------------------------------------------------------
 
 TEST(ReadLinesFile, ReadsBackWhatWasWrittenAndKeysEachLineByItsChapterKindSpeakerAndText) {

@@ -253,13 +253,12 @@ TEST_P(SettingsSecondTap, OnTheHelpPanelsSettingsControl) {
     EXPECT_EQ(steps(game), before) << "a tap reached the story";
 }
 
-INSTANTIATE_TEST_SUITE_P(Taps, SettingsSecondTap,
-                         ::testing::Values(SecondTap{"AtOnce", 0, true},
-                                           SecondTap{"AfterAThirdOfASecond", 20, true},
-                                           SecondTap{"ASecondLater", 60, false}),
-                         [](const ::testing::TestParamInfo<SecondTap>& test_case) {
-                             return std::string(test_case.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Taps, SettingsSecondTap,
+    ::testing::Values(SecondTap{"AtOnce", 0, true}, SecondTap{"AfterAThirdOfASecond", 20, true},
+                      SecondTap{"AtHalfASecond", 29, true}, SecondTap{"ATickPastHalfASecond", 30, false},
+                      SecondTap{"ASecondLater", 60, false}),
+    [](const ::testing::TestParamInfo<SecondTap>& test_case) { return std::string(test_case.param.name); });
 
 TEST(Settings, TheSkipRowLetsSkipGoOnThroughLinesNotReadBefore) {
     HeadlessGame game = game_on_a_line();

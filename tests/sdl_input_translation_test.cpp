@@ -207,6 +207,21 @@ TEST(TranslateEvent, TheMouseMovingMovesThePointerAndATouchMovesNone) {
     EXPECT_LT(gone->x, 0);
 }
 
+// Up is away from the player whichever way the desktop scrolls: a wheel set
+// to scroll naturally reports its notches turned over, and says so.
+TEST(TranslateEvent, AFlippedWheelTurnsUpAsAPlainOneDoes) {
+    for (const Uint32 direction : {Uint32{SDL_MOUSEWHEEL_NORMAL}, Uint32{SDL_MOUSEWHEEL_FLIPPED}}) {
+        SDL_Event wheel{};
+        wheel.type = SDL_MOUSEWHEEL;
+        wheel.wheel.direction = direction;
+        wheel.wheel.y = direction == SDL_MOUSEWHEEL_FLIPPED ? -2 : 2;
+        const auto turned = translate_event(wheel, plain_window);
+        ASSERT_TRUE(turned) << direction;
+        EXPECT_EQ(turned->kind, InputEvent::Kind::wheel);
+        EXPECT_EQ(turned->wheel_y, 2) << "two notches up, whatever the setting";
+    }
+}
+
 TEST(TranslateEvent, TabWithShiftIsTheBackwardTab) {
     EXPECT_EQ(translate_event(key_down(SDLK_TAB), plain_window)->key, keys::tab);
     EXPECT_EQ(translate_event(key_down(SDLK_TAB, KMOD_LSHIFT), plain_window)->key, keys::back_tab);
