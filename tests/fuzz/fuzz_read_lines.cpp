@@ -1,0 +1,42 @@
+// Feeds the reader of read_lines.txt arbitrary files. It must never crash,
+// must keep no more than its most, must name a line of the file in each
+// fault, and what it kept must be written as a file that reads back whole,
+// without a fault, and is written again the same.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "comforts/read_lines.h"
+
+namespace {
+
+void require(bool holds) {
+    if (!holds) {
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    std::size_t lines = 0;
+    for (const char c : text) {
+        lines += c == '\n' ? 1 : 0;
+    }
+    velune::ReadLines read;
+    for (const velune::ScriptFault& fault : read.take(text, "fuzz.txt")) {
+        require(fault.file == "fuzz.txt");
+        require(fault.line >= 1 && static_cast<std::size_t>(fault.line) <= lines + 1);
+    }
+    require(read.size() <= velune::ReadLines::most_kept);
+
+    const std::string written = read.to_text();
+    velune::ReadLines again;
+    require(again.take(written, "fuzz.txt").empty());
+    require(again.size() == read.size());
+    require(again.to_text() == written);
+    return 0;
+}
