@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "comforts/history_panel.h"
+#include "comforts/key_guide.h"
 #include "comforts/reading_history.h"
 #include "core/store.h"
 #include "headless_game.h"
@@ -341,6 +342,29 @@ TEST(Help, AnyKeyOrPressClosesItDoingNothingElse) {
         game.tap();
         EXPECT_EQ(steps(game), before + 1);
     }
+}
+
+// The help's rows name the keys the key table binds, so a key bound anew
+// shows there as it is.
+TEST(Help, NamesEveryKeyTheTableBindsToWhatItLists) {
+    const auto listed = [](std::string_view name) {
+        const std::vector<KeyGuideRow>& guide = key_guide();
+        return std::any_of(guide.begin(), guide.end(),
+                           [&](const KeyGuideRow& row) { return row.keys.find(name) != std::string::npos; });
+    };
+    for (const KeyBinding& binding : key_bindings) {
+        switch (binding.action) {
+            case PlayerAction::focus_next:
+            case PlayerAction::focus_previous:
+            case PlayerAction::chapter_down:
+            case PlayerAction::chapter_up:
+            case PlayerAction::skip_splash:
+                break;  // for the menus and for testers, not on the panel
+            default:
+                EXPECT_TRUE(listed(key_guide_name(binding.key))) << key_guide_name(binding.key);
+        }
+    }
+    EXPECT_EQ(key_guide().front().keys, "Tap, Space, Return, Page Down, Right");
 }
 
 TEST(Help, OpensWithTheQuestionMarkKeyInAnyRoom) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/room.h"
 #include "story/story_drawing.h"
 
 namespace velune {
@@ -71,7 +72,7 @@ void draw_panel_button(Canvas& canvas, const Area& area, bool on) {
 void draw_panel_frame(Canvas& canvas, std::string_view heading, std::string_view hint, double hint_width,
                       double hint_right) {
     canvas.set_draw_opacity(veil_opacity);
-    canvas.rectangle(0, 0, 800, 480, veil, false);
+    canvas.rectangle(0, 0, room_width, room_height, veil, false);
     canvas.set_draw_opacity(1);
     draw_plate(canvas, Area{panel_left, panel_top, panel_right, panel_bottom}, panel_radius,
                panel_colours::magenta);
