@@ -55,13 +55,13 @@ struct BrowserGame {
 
 BrowserGame* the_game = nullptr;
 
-// The files of the music tracks, in the order the story first plays them:
-// each chapter's in turn, then any other the catalogue names.
+// The files of the music and the jingles, in the order the story first plays
+// them: each chapter's in turn, then any other the catalogue names.
 std::vector<std::string> music_in_story_order(const GameData& data) {
     std::vector<std::string> files;
     const auto add = [&](const std::string& track) {
         const SoundAsset* sound = data.catalogue.sound(track);
-        if (sound != nullptr && sound->looping &&
+        if (sound != nullptr && sound->music &&
             std::find(files.begin(), files.end(), sound->file) == files.end()) {
             files.push_back(sound->file);
         }

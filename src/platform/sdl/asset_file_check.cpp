@@ -30,7 +30,7 @@ void check_asset_files(const AssetBook& catalogue, std::vector<ScriptFault>& fau
         }
     }
     for (const auto& [name, sound] : catalogue.sounds()) {
-        if (music == MusicFiles::with_the_data || !sound.looping) {
+        if (music == MusicFiles::with_the_data || !sound.music) {
             check_file(name, sound.file, largest_sound_file);
         }
     }

@@ -11,8 +11,9 @@
 
 namespace velune {
 
-// Where the music tracks' files are: with the rest of the data, or fetched
-// when first wanted (the browser's page), so not looked for here.
+// Where the files of the music and the jingles are: with the rest of the
+// data, or fetched when first wanted (the browser's page), so not looked for
+// here.
 enum class MusicFiles { with_the_data, fetched_later };
 
 void check_asset_files(const AssetBook& catalogue, std::vector<ScriptFault>& faults,
