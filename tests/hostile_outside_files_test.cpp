@@ -87,6 +87,15 @@ const OutsideFileCase outside_files[] = {
          fs::resize_file(file, 1ULL << 30);
      },
      "): the file cannot be read: it is larger than 8388608 bytes"},
+    // 182 bytes that SDL_image's rasteriser would cut into dashes for ever.
+    {"background_with_dashes_too_fine", Role::background,
+     [](const fs::path& file) {
+         std::ofstream(file)
+             << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"480\"><path "
+                "d=\"M10 10 L790 470\" stroke=\"#000\" stroke-width=\"3\" "
+                "stroke-dasharray=\"0.00001 0.00001\"/></svg>";
+     },
+     "): the picture cannot be rasterised: its dashes are too fine for the rasteriser to move on by"},
 };
 
 class HostileOutsideFile : public ::testing::TestWithParam<OutsideFileCase> {};

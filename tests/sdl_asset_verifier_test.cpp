@@ -4,7 +4,9 @@
 // catalogue is clean.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
 #include <ostream>
 
 #include <filesystem>
@@ -37,6 +39,14 @@ class AssetVerifier : public ::testing::Test {
         std::ofstream(folder_ / "cut.ogg", std::ios::binary) << track.substr(0, 30'000);
         std::ofstream(folder_ / "hiss.ogg") << "OggS and then nothing of any use";
         std::filesystem::copy_file(source_path("assets/sound/sfx_button.ogg"), folder_ / "click.ogg");
+        // A stroke cut into dashes finer than the rasteriser can ever finish.
+        std::ofstream(folder_ / "art" / "dashes.svg")
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"480\"><path d=\"M10 10 "
+               "L790 470\" stroke=\"#000\" stroke-width=\"3\" stroke-dasharray=\"0.00001 0.00001\"/></svg>";
+        ::mkfifo((folder_ / "art" / "fifo.svg").c_str(), 0644);
+        std::filesystem::create_directory(folder_ / "art" / "folder.svg");
+        // A whole track where an effect belongs.
+        std::filesystem::copy_file(source_path("assets/music/bgm_calm.ogg"), folder_ / "long.ogg");
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
@@ -95,6 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"PictureCutShort", "background 58 art/cut.svg", "background 58", "art/cut.svg"},
         FaultCase{"SpriteTooLargeToRasterise", "sprite spr_vast 3000 3000 0 0 art/square.svg", "spr_vast",
                   "catalogue.txt"},
+        FaultCase{"PictureTheRasteriserCannotFinish", "background 59 art/dashes.svg", "background 59",
+                  "art/dashes.svg"},
+        FaultCase{"PictureThatIsAFifo", "background 60 art/fifo.svg", "it is a FIFO", "art/fifo.svg"},
+        FaultCase{"PictureThatIsAFolder", "background 62 art/folder.svg", "it is a folder", "art/folder.svg"},
+        FaultCase{"EffectTooLong", "effect sfx_long long.ogg", "longer than the 30 seconds", "long.ogg"},
         FaultCase{"MissingTrack", "music bgm_gone gone.ogg", "bgm_gone", "gone.ogg"},
         FaultCase{"TrackCutShort", "music bgm_cut cut.ogg", "bgm_cut", "cut.ogg"},
         FaultCase{"EffectCutShort", "effect sfx_cut cut.ogg", "sfx_cut", "cut.ogg"},

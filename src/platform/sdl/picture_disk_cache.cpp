@@ -57,6 +57,37 @@ std::size_t largest_entry(int width, int height) {
 
 }  // namespace
 
+SDL_Surface* kept_picture(std::string_view bytes, int width, int height) {
+    // An entry of another size is not what was kept here (and one of
+    // thousands of pixels a side is not decoded at all).
+    const auto size = png_size(bytes);
+    if (!size || !fits_the_size_asked(size->first, size->second, width, height)) {
+        return nullptr;
+    }
+    SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (memory == nullptr) {
+        return nullptr;
+    }
+    // Read as a PNG whatever it holds, so that a damaged entry is turned away
+    // by the decoder rather than taken for some other kind of picture.
+    SDL_Surface* read = IMG_LoadPNG_RW(memory);
+    SDL_RWclose(memory);
+    if (read == nullptr) {
+        return nullptr;
+    }
+    if (!fits_the_size_asked(read->w, read->h, width, height)) {
+        SDL_FreeSurface(read);
+        return nullptr;
+    }
+    // The pixels as SDL_image rasterises them, byte for byte.
+    if (read->format->format == SDL_PIXELFORMAT_RGBA32) {
+        return read;
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(read);
+    return converted;
+}
+
 bool fits_the_size_asked(std::int64_t picture_width, std::int64_t picture_height, int width, int height) {
     // A side may come out a pixel larger where SDL_image rounds up.
     constexpr int rounding = 1;
@@ -101,34 +132,7 @@ SDL_Surface* PictureDiskCache::find(const std::filesystem::path& svg, int width,
     if (!file.is_read()) {
         return nullptr;
     }
-    // An entry of another size is not what was kept here (and one of
-    // thousands of pixels a side is not decoded at all).
-    const auto size = png_size(file.text);
-    if (!size || !fits_the_size_asked(size->first, size->second, width, height)) {
-        return nullptr;
-    }
-    SDL_RWops* memory = SDL_RWFromConstMem(file.text.data(), static_cast<int>(file.text.size()));
-    if (memory == nullptr) {
-        return nullptr;
-    }
-    // Read as a PNG whatever it holds, so that a damaged entry is turned away
-    // by the decoder rather than taken for some other kind of picture.
-    SDL_Surface* read = IMG_LoadPNG_RW(memory);
-    SDL_RWclose(memory);
-    if (read == nullptr) {
-        return nullptr;
-    }
-    if (!fits_the_size_asked(read->w, read->h, width, height)) {
-        SDL_FreeSurface(read);
-        return nullptr;
-    }
-    // The pixels as SDL_image rasterises them, byte for byte.
-    if (read->format->format == SDL_PIXELFORMAT_RGBA32) {
-        return read;
-    }
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(read);
-    return converted;
+    return kept_picture(file.text, width, height);
 }
 
 void PictureDiskCache::keep(const std::filesystem::path& svg, int width, int height,

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 namespace velune {
 
@@ -26,6 +27,10 @@ std::optional<std::filesystem::path> picture_disk_cache_folder(const char* xdg_c
 // width x height: SDL_image keeps a picture's shape, so it fills the size
 // along one side and fits within it along the other.
 bool fits_the_size_asked(std::int64_t picture_width, std::int64_t picture_height, int width, int height);
+
+// The picture an entry's bytes hold, if they read whole as a PNG of the size
+// asked for; nullptr otherwise.
+SDL_Surface* kept_picture(std::string_view bytes, int width, int height);
 
 class PictureDiskCache {
   public:

@@ -19,6 +19,7 @@
 #include "platform/sdl/sdl_asset_verifier.h"
 #include "platform/sdl/sdl_libraries.h"
 #include "platform/sdl/sdl_picture_cache.h"
+#include "platform/sdl/svg_work.h"
 
 namespace velune {
 
@@ -42,6 +43,14 @@ void verify_picture(const std::string& asset, const std::filesystem::path& file,
     }
     try {
         SDL_FreeSurface(rasterise_svg(asset, file, size.width, size.height));
+        // The window may draw it far larger: the rasteriser must be able to
+        // finish it there too.
+        const PictureSize largest =
+            raster_size(size.width * largest_room_scale, size.height * largest_room_scale);
+        if (const auto fault = svg_work_fault(read_asset_file(asset, file, largest_picture_file),
+                                              largest.width, largest.height)) {
+            throw AssetFailure(asset, file.string(), "the picture cannot be rasterised: " + *fault);
+        }
     } catch (const AssetFailure& failure) {
         faults.push_back(ScriptFault{file.string(), 0, asset + ": " + failure.reason()});
     }

@@ -7,6 +7,7 @@
 
 #include "platform/sdl/asset_failure.h"
 #include "platform/sdl/asset_file.h"
+#include "platform/sdl/svg_work.h"
 
 namespace velune {
 
@@ -25,6 +26,11 @@ SDL_Surface* rasterise_svg(const std::string& asset, const std::filesystem::path
     if (last == std::string::npos || !std::string_view(source).substr(0, last + 1).ends_with("</svg>")) {
         throw AssetFailure(asset, file.string(),
                            "the picture is cut short: the file does not end with </svg>");
+    }
+    // The rasteriser's work has no bound of its own: a picture it could not
+    // finish is turned away before it starts.
+    if (const auto fault = svg_work_fault(source, width, height)) {
+        throw AssetFailure(asset, file.string(), "the picture cannot be rasterised: " + *fault);
     }
     SDL_RWops* memory = SDL_RWFromConstMem(source.data(), static_cast<int>(source.size()));
     SDL_Surface* surface = memory != nullptr ? IMG_LoadSizedSVG_RW(memory, width, height) : nullptr;

@@ -34,6 +34,7 @@ add_library(velune_sdl STATIC
   src/platform/sdl/sdl_text_metrics.cpp
   src/platform/sdl/sdl_wrapped_text_cache.cpp
   src/platform/sdl/shape_geometry.cpp
+  src/platform/sdl/svg_work.cpp
   src/platform/sdl/track_decoder.cpp)
 target_link_libraries(velune_sdl PUBLIC velune_engine velune_posix
   SDL2::SDL2-static SDL2_image::SDL2_image-static SDL2_ttf::SDL2_ttf-static SDL2_mixer::SDL2_mixer-static
