@@ -1,35 +1,45 @@
 #include "comforts/reading_comforts.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "comforts/spoken_text.h"
 #include "core/sound_switch.h"
 #include "core/store.h"
-#include "engine/headless/recording_speech.h"
 #include "engine/input_event.h"
 #include "engine/text_layout.h"
 #include "story/story_phase.h"
 
 namespace velune {
 
+namespace {
+
+TextMetrics& metrics_of(const ComfortServices& services, std::unique_ptr<TextMetrics>& own) {
+    if (services.text_metrics != nullptr) {
+        return *services.text_metrics;
+    }
+    if (own == nullptr) {
+        own = std::make_unique<EstimatedTextMetrics>();
+    }
+    return *own;
+}
+
+}  // namespace
+
 ReadingComforts::ReadingComforts(Runtime& runtime, ComfortServices services)
     : runtime_(runtime),
-      own_speech_(services.speech == nullptr ? std::make_unique<RecordingSpeech>() : nullptr),
-      own_metrics_(services.text_metrics == nullptr ? std::make_unique<EstimatedTextMetrics>() : nullptr),
-      speech_(services.speech != nullptr ? *services.speech : *own_speech_),
       cast_(services.cast),
       kept_(runtime, services.preferences, std::move(services.preferences_file), services.screen),
       read_lines_(runtime, services.read_lines, std::move(services.read_lines_file)),
-      history_panel_(history_, services.text_metrics != nullptr ? *services.text_metrics : *own_metrics_,
-                     services.cast),
-      help_panel_(services.text_metrics != nullptr ? *services.text_metrics : *own_metrics_),
-      settings_panel_(services.text_metrics != nullptr ? *services.text_metrics : *own_metrics_),
+      voice_(runtime, services.speech, kept_),
+      pacing_(runtime, voice_, kept_),
+      history_panel_(history_, metrics_of(services, own_metrics_), services.cast),
+      help_panel_(metrics_of(services, own_metrics_)),
+      settings_panel_(metrics_of(services, own_metrics_)),
       stack_(runtime, {&keys_, &bar_}) {}
 
 std::vector<ScriptFault> ReadingComforts::load_preferences() {
     std::vector<ScriptFault> faults = kept_.load();
-    auto_.set_pause_factor(kept_.values().value(Setting::auto_pause));
+    pacing_.take_kept_pause();
     return faults;
 }
 
@@ -50,9 +60,7 @@ std::vector<InputEvent> ReadingComforts::admit(const std::vector<InputEvent>& in
         const PlayerInput player = player_input(event);
         // A skip key let go ends a held skip, whatever stands open.
         if (event.kind == InputEvent::Kind::key_up && action_for_key(event.key) == PlayerAction::skip) {
-            if (skip_.key_up(event.key)) {
-                trace_skip(false);
-            }
+            pacing_.release_skip_key(event.key);
             continue;
         }
         const bool hidden = box_hidden();
@@ -66,34 +74,12 @@ std::vector<InputEvent> ReadingComforts::admit(const std::vector<InputEvent>& in
     }
     // A tick in which the player has pressed is the player's own: auto-forward
     // and skip wait for the next, and for the box to be back.
-    if (!player_moved_story && moves_on_by_itself()) {
-        auto_.moved_on();
+    if (!player_moved_story && store_ != nullptr && !stack_.any_open() &&
+        pacing_.moves_on(story_phase(runtime_, *store_))) {
         admitted.push_back(InputEvent::press(nowhere, nowhere));
         admitted.push_back(InputEvent::release(nowhere, nowhere));
     }
     return admitted;
-}
-
-bool ReadingComforts::moves_on_by_itself() {
-    if (store_ == nullptr || stack_.any_open()) {
-        return false;
-    }
-    const StoryPhase phase = story_phase(runtime_, *store_);
-    if (skip_.on()) {
-        if (phase == StoryPhase::awaiting_answer || phase == StoryPhase::closed) {
-            if (skip_.stopped()) {
-                trace_skip(false);
-            }
-            return false;
-        }
-        if (phase != StoryPhase::no_chapter && skip_.due(now())) {
-            skip_.moved_on(now());
-            return true;
-        }
-        return false;
-    }
-    return phase != StoryPhase::no_chapter && phase != StoryPhase::awaiting_answer && auto_.due(now()) &&
-           !speech_.speaking();
 }
 
 std::int64_t ReadingComforts::quiet_ticks_ahead() const {
@@ -102,15 +88,7 @@ std::int64_t ReadingComforts::quiet_ticks_ahead() const {
     if (store_ == nullptr || stack_.any_open()) {
         return quiet_for_ever;
     }
-    if (skip_.on()) {
-        return 0;
-    }
-    const std::optional<std::int64_t> due = auto_.due_tick();
-    if (!due) {
-        return quiet_for_ever;
-    }
-    // Once the pause is over, each tick looks whether the voice has finished.
-    return std::max<std::int64_t>(*due - (now() + 1), 0);
+    return pacing_.quiet_ticks_ahead();
 }
 
 void ReadingComforts::tick_done() {
@@ -149,19 +127,19 @@ void ReadingComforts::take(PlayerAction action, std::optional<Area> pressed) {
             toggle_history();
             break;
         case PlayerAction::auto_forward:
-            toggle_auto();
+            pacing_.toggle_auto();
             break;
         case PlayerAction::shorter_auto_pause:
-            step_auto_pause(-1);
+            pacing_.step_pause(-1);
             break;
         case PlayerAction::longer_auto_pause:
-            step_auto_pause(1);
+            pacing_.step_pause(1);
             break;
         case PlayerAction::skip:
-            toggle_skip_latch();
+            pacing_.toggle_skip();
             break;
         case PlayerAction::self_voicing:
-            toggle_self_voicing();
+            voice_.toggle();
             break;
         case PlayerAction::sound:
             if (store_ != nullptr) {
@@ -193,7 +171,7 @@ void ReadingComforts::close(Panel& panel) {
     stack_.close(panel);
     if (&panel == &hidden_box_) {
         runtime_.set_hidden_layers({});
-        auto_.restart_pause(now());  // the player was looking, not reading
+        pacing_.read_afresh();  // the player was looking, not reading
         speak(spoken_box_shown);
     }
 }
@@ -238,67 +216,19 @@ void ReadingComforts::hide_box(std::optional<Area> pressed) {
     speak(spoken_box_hidden);
 }
 
-void ReadingComforts::trace_auto() {
-    runtime_.trace().event("auto").with("on", auto_.on()).with("speed", auto_.pause_factor());
-}
-
-void ReadingComforts::trace_skip(bool on) {
-    runtime_.trace().event("skip").with("on", on);
-}
-
-void ReadingComforts::toggle_auto() {
-    auto_.set_on(!auto_.on(), now());
-    trace_auto();
-}
-
-void ReadingComforts::step_auto_pause(int steps) {
-    set_auto_pause(row_of(Setting::auto_pause).stepped(auto_.pause_factor(), steps));
-}
-
-void ReadingComforts::set_auto_pause(double factor) {
-    if (factor != auto_.pause_factor()) {
-        auto_.set_pause_factor(factor);
-        trace_auto();
-        kept_.set(Setting::auto_pause, auto_.pause_factor());
-    }
-}
-
-void ReadingComforts::toggle_skip_latch() {
-    if (skip_.toggle_latch(now())) {
-        trace_skip(skip_.on());
-    }
-}
-
 void ReadingComforts::hold_skip_key(int key) {
-    if (skip_.key_down(key, now())) {
-        trace_skip(true);
-    }
-}
-
-void ReadingComforts::toggle_self_voicing() {
-    const bool on = !voice_on();
-    runtime_.trace().event("voice").with("on", on);
-    kept_.set(Setting::self_voicing, on ? 1 : 0);
-    if (on) {
-        speak("Self-voicing on.");
-    } else {
-        speech_.stop();
-    }
+    pacing_.hold_skip_key(key);
 }
 
 void ReadingComforts::speak(std::string_view text) {
-    if (!voice_on() || text.empty()) {
-        return;
-    }
-    runtime_.trace().event("speak").with("text", std::string(text));
-    speech_.say(text);
+    voice_.say(text);
 }
 
 // ---- settings -------------------------------------------------------------------
 
 SettingValues ReadingComforts::setting_values() const {
     SettingValues shown{kept_.values(), kept_.full_screen().has_value()};
-    shown.preferences.set(Setting::auto_pause, auto_.pause_factor());
+    shown.preferences.set(Setting::auto_pause, pacing_.auto_forward().pause_factor());
     if (const std::optional<bool> full = kept_.full_screen()) {
         shown.preferences.set(Setting::full_screen, *full ? 1 : 0);
     }
@@ -308,10 +238,10 @@ SettingValues ReadingComforts::setting_values() const {
 void ReadingComforts::change_setting(Setting setting, double value) {
     switch (setting) {
         case Setting::auto_pause:
-            set_auto_pause(value);
+            pacing_.set_pause(value);
             break;
         case Setting::self_voicing:
-            toggle_self_voicing();
+            voice_.toggle();
             break;
         case Setting::full_screen:
             kept_.toggle_full_screen();
@@ -325,9 +255,8 @@ void ReadingComforts::change_setting(Setting setting, double value) {
 // ---- the story ------------------------------------------------------------------
 
 void ReadingComforts::shown(ShownKind kind, std::string_view speaker, std::string_view text) {
-    if (read_lines_.read(read_key(chapter_, kind, speaker, text)) && skip_.on() &&
-        !kept_.values().on(Setting::skip_unread) && skip_.stopped_at_unread()) {
-        trace_skip(false);
+    if (read_lines_.read(read_key(chapter_, kind, speaker, text))) {
+        pacing_.unread_shown();
     }
 }
 
@@ -335,19 +264,19 @@ void ReadingComforts::card_shown(int chapter, std::string_view number_label, std
     chapter_ = chapter;
     shown(ShownKind::card, number_label, title);
     history_.add_chapter(number_label, title);
-    auto_.shown(now(), character_count(number_label) + character_count(plain_text(title)));
+    pacing_.shown(character_count(number_label) + character_count(plain_text(title)));
     speak(spoken_card(number_label, title));
 }
 
 void ReadingComforts::line_shown(std::string_view speaker, std::string_view line) {
     history_.add_line(speaker, line);
     shown(ShownKind::line, speaker, line);
-    auto_.shown(now(), character_count(line));
+    pacing_.shown(character_count(line));
     speak(spoken_line(cast_, speaker, line));
 }
 
 void ReadingComforts::question_shown(std::string_view question, const std::vector<std::string>& answers) {
-    auto_.wait_for_answer();
+    pacing_.question_shown();
     shown(ShownKind::question, {}, question);
     // A press beside the buttons asks the same question again: said once.
     if (history_.add_question(question)) {
@@ -360,7 +289,7 @@ void ReadingComforts::answer_chosen(int, std::string_view text) {
 }
 
 void ReadingComforts::end_shown() {
-    auto_.shown(now(), 0);
+    pacing_.shown(0);
     speak(spoken_end());
     read_lines_.keep();
 }
@@ -370,9 +299,9 @@ void ReadingComforts::end_shown() {
 BarState ReadingComforts::bar_state() const {
     BarState state;
     state.history = history_open();
-    state.auto_forward = auto_.on();
-    state.skip = skip_.on();
-    state.voice = voice_on();
+    state.auto_forward = pacing_.auto_forward().on();
+    state.skip = pacing_.skip().on();
+    state.voice = voice_.on();
     state.sound = store_ == nullptr || store_->sound_on;
     state.help = help_open();
     return state;

@@ -11,7 +11,8 @@
 //
 // What the comforts keep between runs lies with two objects of their own:
 // the preferences (comforts/kept_preferences.h) and what was read
-// (comforts/kept_read_lines.h).
+// (comforts/kept_read_lines.h); self-voicing and the pace of auto-forward
+// and skip with two more (comforts/self_voicing.h, comforts/story_pacing.h).
 #pragma once
 
 #include <cstdint>
@@ -21,7 +22,6 @@
 #include <string_view>
 #include <vector>
 
-#include "comforts/auto_forward.h"
 #include "comforts/comfort_keys.h"
 #include "comforts/control_bar.h"
 #include "comforts/help_panel.h"
@@ -31,8 +31,9 @@
 #include "comforts/kept_read_lines.h"
 #include "comforts/panel_stack.h"
 #include "comforts/reading_history.h"
+#include "comforts/self_voicing.h"
 #include "comforts/settings_panel.h"
-#include "comforts/skip_mode.h"
+#include "comforts/story_pacing.h"
 #include "core/player_actions.h"
 #include "engine/letterbox.h"
 #include "engine/runtime.h"
@@ -115,9 +116,9 @@ class ReadingComforts final : public Overlay, public StoryListener, private Pane
     // once it is back.
     bool box_hidden() const { return stack_.is_open(hidden_box_); }
     const SettingsPanel& settings_panel() const { return settings_panel_; }
-    bool voice_on() const { return kept_.values().on(Setting::self_voicing); }
-    const AutoForward& auto_forward() const { return auto_; }
-    const SkipMode& skip() const { return skip_; }
+    bool voice_on() const { return voice_.on(); }
+    const AutoForward& auto_forward() const { return pacing_.auto_forward(); }
+    const SkipMode& skip() const { return pacing_.skip(); }
     const ReadingHistory& history() const { return history_; }
     BarState bar_state() const override;
 
@@ -137,33 +138,21 @@ class ReadingComforts final : public Overlay, public StoryListener, private Pane
     void toggle_help();
     void open_settings(std::optional<Area> pressed);
     void hide_box(std::optional<Area> pressed);
-    void toggle_auto();
-    void step_auto_pause(int steps);
-    void set_auto_pause(double factor);
-    void toggle_skip_latch();
-    void toggle_self_voicing();
     // Where the chapter shows its box, whatever stands over it.
     bool box_on_show() const;
-    // Whether this tick is the story's to move on by itself.
-    bool moves_on_by_itself();
-    void trace_auto();
-    void trace_skip(bool on);
     // Remembers what is on show; at a line not read before, skip stops.
     void shown(ShownKind kind, std::string_view speaker, std::string_view text);
 
     Runtime& runtime_;
     Store* store_ = nullptr;
-    std::unique_ptr<Speech> own_speech_;
     std::unique_ptr<TextMetrics> own_metrics_;
-    Speech& speech_;
     const CastTable* cast_;
     KeptPreferences kept_;
     KeptReadLines read_lines_;
-    int chapter_ = 0;  // the chapter whose card was shown last
-
+    SelfVoicing voice_;
+    StoryPacing pacing_;
     ReadingHistory history_;
-    AutoForward auto_;
-    SkipMode skip_;
+    int chapter_ = 0;  // the chapter whose card was shown last
 
     ComfortKeys keys_;
     ControlBar bar_;
