@@ -46,76 +46,62 @@ IniDocument IniDocument::parse(std::string_view text, std::vector<DroppedLine>* 
         text.remove_prefix(3);
     }
     Section* current = &document.sections_.front();
-    const auto drop = [dropped](int number, std::string why) {
-        if (dropped != nullptr) {
-            dropped->push_back(DroppedLine{number, std::move(why)});
+    for_each_line(text, [&](int number, std::string_view raw) {
+        std::optional<std::string> why = document.take_line(without_carriage_return(raw), number, current);
+        if (why && dropped != nullptr) {
+            dropped->push_back(DroppedLine{number, std::move(*why)});
         }
-    };
-    std::size_t start = 0;
-    int number = 0;
-    while (start < text.size()) {
-        ++number;
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        const std::string_view raw = without_carriage_return(text.substr(start, end - start));
-        start = end + 1;
-        const std::string_view line = trim_blanks(raw);
-        const bool header = !line.empty() && line.front() == '[';
-        const bool comment = !line.empty() && (line.front() == ';' || line.front() == '#');
-        const std::size_t equals = line.find('=');
-        if (raw.size() > longest_line) {
-            drop(number, "is longer than " + std::to_string(longest_line) + " bytes");
-            continue;
-        }
-        if (!is_clean_text(raw)) {
-            drop(number, header || comment || equals != std::string_view::npos
-                             ? "holds bytes that are not text (UTF-8 without control characters)"
-                             : "expected 'key=value'");
-            continue;
-        }
-        if (line.empty()) {
-            continue;
-        }
-        if (comment) {
-            current->lines.push_back(Line{"", std::string(line), number});
-            continue;
-        }
-        if (header) {
-            const std::string_view name = line.substr(1, line.size() - 1);
-            if (line.back() != ']') {
-                drop(number, "a section header ends with ']'");
-            } else if (line.size() > 2 &&
-                       name.substr(0, name.size() - 1).find(']') == std::string_view::npos) {
-                current = &document.section_named(trim_blanks(name.substr(0, name.size() - 1)));
-            } else {
-                drop(number, "a section header is a name between '[' and ']'");
-            }
-            continue;
-        }
-        if (equals == std::string_view::npos) {
-            drop(number, "expected 'key=value'");
-            continue;
-        }
-        if (current->name.empty()) {
-            drop(number, "stands before the first section header");
-            continue;
-        }
-        const std::string_view key = trim_blanks(line.substr(0, equals));
-        // Keys that other readers would take apart differently are dropped.
-        if (!is_plain_key(key)) {
-            drop(number, "a key is printable ASCII without ':', '[' or ']'");
-            continue;
-        }
-        if (const Line* first = current->line_of(key)) {
-            drop(number,
-                 "sets '" + std::string(key) + "' again; line " + std::to_string(first->number) + " stands");
-            continue;
-        }
-        current->add_entry(key, trim_blanks(line.substr(equals + 1)), number);
-    }
+    });
     return document;
+}
+
+std::optional<std::string> IniDocument::take_line(std::string_view raw, int number, Section*& current) {
+    const std::string_view line = trim_blanks(raw);
+    const bool header = line.starts_with('[');
+    const bool comment = line.starts_with(';') || line.starts_with('#');
+    const std::size_t equals = line.find('=');
+    if (raw.size() > longest_line) {
+        return "is longer than " + std::to_string(longest_line) + " bytes";
+    }
+    if (!is_clean_text(raw)) {
+        return header || comment || equals != std::string_view::npos
+                   ? "holds bytes that are not text (UTF-8 without control characters)"
+                   : "expected 'key=value'";
+    }
+    if (line.empty()) {
+        return std::nullopt;
+    }
+    if (comment) {
+        current->lines.push_back(Line{"", std::string(line), number});
+        return std::nullopt;
+    }
+    if (header) {
+        const std::string_view inside = line.substr(1, line.size() - 2);
+        if (!line.ends_with(']')) {
+            return "a section header ends with ']'";
+        }
+        if (inside.empty() || inside.find(']') != std::string_view::npos) {
+            return "a section header is a name between '[' and ']'";
+        }
+        current = &section_named(trim_blanks(inside));
+        return std::nullopt;
+    }
+    if (equals == std::string_view::npos) {
+        return "expected 'key=value'";
+    }
+    if (current->name.empty()) {
+        return "stands before the first section header";
+    }
+    const std::string_view key = trim_blanks(line.substr(0, equals));
+    // Keys that other readers would take apart differently are dropped.
+    if (!is_plain_key(key)) {
+        return "a key is printable ASCII without ':', '[' or ']'";
+    }
+    if (const Line* first = current->line_of(key)) {
+        return "sets '" + std::string(key) + "' again; line " + std::to_string(first->number) + " stands";
+    }
+    current->add_entry(key, trim_blanks(line.substr(equals + 1)), number);
+    return std::nullopt;
 }
 
 IniDocument::Line* IniDocument::Section::line_of(std::string_view key) {

@@ -16,6 +16,7 @@
 // small, has no dependency, and so keeps the game's core free of one.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -74,6 +75,9 @@ class IniDocument {
     };
 
     Section& section_named(std::string_view name);
+    // Takes one line (without its line end) into the current section, or a
+    // header's; why it was dropped, if it was.
+    std::optional<std::string> take_line(std::string_view raw, int number, Section*& current);
 
     std::vector<Section> sections_;
     std::unordered_map<std::string, std::size_t> section_of_name_;
