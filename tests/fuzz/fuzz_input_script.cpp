@@ -5,30 +5,19 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
 #include "app/input_script.h"
+#include "fuzz_checks.h"
 
-namespace {
-
-void require(bool holds) {
-    if (!holds) {
-        std::abort();
-    }
-}
-
-}  // namespace
+using velune::fuzz::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const velune::InputScriptResult result = velune::read_input_script(text, "fuzz.input");
-    std::size_t lines = 0;
-    for (char c : text) {
-        lines += c == '\n' ? 1 : 0;
-    }
+    const std::size_t lines = velune::fuzz::lines_of(text);
     for (const velune::ScriptFault& fault : result.faults) {
-        require(fault.line >= 1 && static_cast<std::size_t>(fault.line) <= lines + 1);
+        require(fault.line >= 1 && static_cast<std::size_t>(fault.line) <= lines);
         require(fault.file == "fuzz.input");
     }
     for (const auto& [tick, events] : result.schedule) {

@@ -5,32 +5,21 @@
 // again must leave it as it is.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "comforts/preferences.h"
+#include "fuzz_checks.h"
 
-namespace {
-
-void require(bool holds) {
-    if (!holds) {
-        std::abort();
-    }
-}
-
-}  // namespace
+using velune::fuzz::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    std::size_t lines = 0;
-    for (const char c : text) {
-        lines += c == '\n' ? 1 : 0;
-    }
+    const std::size_t lines = velune::fuzz::lines_of(text);
     const velune::PreferencesRead read = velune::read_preferences(text, "fuzz.ini");
     for (const velune::ScriptFault& fault : read.faults) {
         require(fault.file == "fuzz.ini");
-        require(fault.line >= 1 && static_cast<std::size_t>(fault.line) <= lines + 1);
+        require(fault.line >= 1 && static_cast<std::size_t>(fault.line) <= lines);
     }
     for (const velune::SettingRow& row : velune::setting_rows) {
         const double value = read.preferences.value(row.setting);

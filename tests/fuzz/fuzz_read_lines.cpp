@@ -4,32 +4,21 @@
 // without a fault, and is written again the same.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "comforts/read_lines.h"
+#include "fuzz_checks.h"
 
-namespace {
-
-void require(bool holds) {
-    if (!holds) {
-        std::abort();
-    }
-}
-
-}  // namespace
+using velune::fuzz::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    std::size_t lines = 0;
-    for (const char c : text) {
-        lines += c == '\n' ? 1 : 0;
-    }
+    const std::size_t lines = velune::fuzz::lines_of(text);
     velune::ReadLines read;
     for (const velune::ScriptFault& fault : read.take(text, "fuzz.txt")) {
         require(fault.file == "fuzz.txt");
-        require(fault.line >= 1 && static_cast<std::size_t>(fault.line) <= lines + 1);
+        require(fault.line >= 1 && static_cast<std::size_t>(fault.line) <= lines);
     }
     require(read.size() <= velune::ReadLines::most_kept);
 
