@@ -93,8 +93,10 @@ TEST(Credits, TheShippedFileFillsThePanelWithoutAFault) {
     EXPECT_EQ(faults_of(faults), "");
     EXPECT_TRUE(
         credits.starts_with("Velune, Part One: a thriller with a romance, for adults\n"
-                            "Story, art and music by the Velune team\nFonts:"))
+                            "Written, drawn and scored by the Velune team at Tolvary\n"))
         << credits;
+    // The names of the people whose work the game stands on come through whole.
+    EXPECT_NE(credits.find("Lato by \u0141ukasz Dziedzic"), std::string::npos) << credits;
     EXPECT_TRUE(credits.ends_with("\n\nTo be continued. Thank you for playing!")) << credits;
 }
 

@@ -59,8 +59,8 @@ class ControlBar final : public Panel {
     static PlayerAction action_of(BarControl control);
     static constexpr std::string_view badge_sprite = "spr_bar_badge";
     static constexpr double icon_art_size = 28;  // the icons' sprites, in room pixels
-    static constexpr double badge_art_width = 56;
-    static constexpr double badge_art_height = 24;
+    static constexpr double badge_art_width = 60;
+    static constexpr double badge_art_height = 30;
     static constexpr std::array<BarControl, 6> order = {BarControl::history, BarControl::auto_forward,
                                                         BarControl::skip,    BarControl::voice,
                                                         BarControl::sound,   BarControl::help};

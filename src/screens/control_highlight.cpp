@@ -38,8 +38,8 @@ void draw_outline_highlight(Canvas& canvas, const ControlOutline& outline, Contr
     glow.paint = ShapeDraw::Paint::glow;
     if (light == ControlLight::hover) {
         glow.colour = hover_glow;
-        glow.opacity = 0.8;
-        glow.width = 8;
+        glow.opacity = 0.95;
+        glow.width = 10;
         canvas.shape(glow);
         return;
     }

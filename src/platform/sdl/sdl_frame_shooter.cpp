@@ -87,7 +87,9 @@ std::unique_ptr<FrameShooter> make_screen_shooter(const AssetBook& catalogue, st
     if (!libraries) {
         return nullptr;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // An opaque picture: with no alpha channel of its own, blending over it
+    // cannot leave its pixels a little transparent.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
     if (surface == nullptr) {
         error = std::string("no surface for the picture: ") + SDL_GetError();
         return nullptr;

@@ -147,7 +147,7 @@ CAST = [
         description="Beth Sorensen, 45, office manager: neat grey bob, reading glasses on a chain",
         skin="fair",
         head=HeadShape(width=47, chin=60, jaw=0.3, cheek=0.6),
-        face=FaceLook(iris=IRIS["blue"], eye_size=0.96, brow_colour=mix(HAIR["grey"][1], HAIR["dark_brown"][0], 0.4), lipstick=mix(LIPS[1], "#C9626E", 0.5), age=0.3, eyes="downturned", brows="thin", nose="button", mouth="small"),
+        face=FaceLook(iris=IRIS["blue"], eye_size=0.96, brow_colour=mix(HAIR["grey"][1], HAIR["dark_brown"][0], 0.4), lipstick=mix(LIPS[1], "#C9626E", 0.5), age=0.15, eyes="almond", brows="thin", nose="button", mouth="small"),
         hair_style="bob",
         hair_colour="ash_grey",
         hair_options={"length": 44},

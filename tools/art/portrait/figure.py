@@ -121,7 +121,13 @@ def paint_head(canvas, frame, head, head_area, skin, skin_line):
         [(0, skin[2], 0.35), (0.45, skin[0], 0.0), (0.8, skin[1], 0.25), (1, skin[1], 0.6)], squash=1.15,
     )
     canvas.fill(head_area, form)
-    canvas.fill(geometry.shaded_side(frame, head_area, 7, 2), skin[1], opacity=0.9)
+    # The side of the head turned from the light, in one soft step and one
+    # hard one: from the temple down behind the cheekbone to the jaw.
+    size = head.size
+    for grow, opacity in ((1.08, 0.35), (1.0, 0.85)):
+        lit_x, lit_y = head.at(-15, -6)
+        lit = geometry.ellipse(frame, lit_x, lit_y, 52 * head.scale * size * grow, 70 * size * grow, angle=-8)
+        canvas.fill(head_area.difference(lit), skin[1], opacity=opacity)
     # Under the chin the jaw turns away.
     canvas.fill(head_area.difference(geometry.shift(head_area, 0, -4)), skin[1], opacity=0.6)
 

@@ -405,6 +405,8 @@ def _paint_shine(canvas, builder, design, front, t):
 
 
 def _paint_grey(canvas, builder, design, front, amount, grey_at):
+    """Grey as single hairs through the hair's own colour: many fine strands
+    of different lengths, thickest where the grey has got furthest."""
     grey = HAIR["grey"]
     region = front
     if grey_at:
@@ -412,16 +414,23 @@ def _paint_grey(canvas, builder, design, front, amount, grey_at):
     region = region.buffer(-0.8)
     if region.is_empty:
         return
-    curves = [lock for lock in design.locks if not lock.back]
-    for lock in curves:
-        for k in range(4):
-            offset = -0.4 + 0.8 * (k + 0.5) / 4
-            strand = strand_points(builder, lock, offset, 0.05 + 0.04 * k, 0.9)
-            if len(strand) > 1:
-                _draw_lines(canvas, LineString(strand).intersection(region), grey[2], 0.8, 0.55 * amount + 0.2)
-    for points in design.flow:
-        placed = [builder.frame.point(*p[:2]) for p in builder.p(points)]
-        line = geometry.sample_curve(placed, closed=False, steps=8)
-        for spread in (-4, -1.5, 1.2, 3.8):
-            shifted = [(x, y + spread) for x, y in line]
-            _draw_lines(canvas, LineString(shifted).intersection(region), grey[2 if spread < 0 else 0], 0.8, 0.5 * amount + 0.2)
+    strands = {grey[2]: [], grey[0]: []}
+    k = 0
+    for lock in design.locks:
+        if lock.back:
+            continue
+        for _ in range(int(6 + 10 * amount)):
+            offset = geometry.scatter(k) - 0.5
+            start = 0.05 + 0.5 * geometry.scatter(k + 101)
+            end = min(1.0, start + 0.25 + 0.5 * geometry.scatter(k + 202))
+            points = strand_points(builder, lock, offset * 0.9, start, end)
+            k += 1
+            if len(points) < 2:
+                continue
+            piece = LineString(points).intersection(region)
+            for line in getattr(piece, "geoms", [piece]):
+                if isinstance(line, LineString) and line.length > 2:
+                    strands[grey[2] if k % 3 else grey[0]].append(list(line.coords))
+    for colour, lines in strands.items():
+        for line in lines:
+            canvas.polyline(line, colour, 0.6, 0.3 + 0.35 * amount)

@@ -13,8 +13,8 @@ from ..svg import Drawing, element
 
 SIZE = 56
 CENTRE = SIZE / 2
-BADGE_WIDTH = 56
-BADGE_HEIGHT = 24
+BADGE_WIDTH = 60
+BADGE_HEIGHT = 30
 
 
 def _stroke(colour, width=3.0):
@@ -111,7 +111,7 @@ def icon(glyph, on):
 def badge(word):
     drawing = Drawing(BADGE_WIDTH, BADGE_HEIGHT)
     draw_plate(drawing, 0, 0, BADGE_WIDTH, BADGE_HEIGHT, accent=palette.TEAL, radius=BADGE_HEIGHT / 2)
-    lettering = set_text_centred(word, "rounded", 12.5, BADGE_WIDTH / 2, BADGE_HEIGHT / 2, by_capitals=True)
+    lettering = set_text_centred(word, "rounded", 18, BADGE_WIDTH / 2, BADGE_HEIGHT / 2, by_capitals=True)
     draw_label(drawing, lettering, fill=palette.TEAL_NEON)
     return drawing
 

@@ -42,15 +42,18 @@ def _words(canvas):
     for x in (heading.left - 26, heading.right + 26):
         canvas.path(sparkle_path(x, 142, 9), palette.LAMP_CORE, 0.9)
     saved = set_text_centred("Your progress is saved  \u00b7  tap to go on", "rounded", 17, 400, 208, tracking=0.6, by_capitals=True)
+    # Its own soft dark band, so the small words read at better than 4.5 to 1.
+    lighting.glow(canvas, 400, 208, (saved.right - saved.left) * 0.75, palette.DUSK_SKY[0], 0.6, 0.16)
     with canvas.group("translate(1 1)"):
-        canvas.path(saved.path, palette.INK, 0.6)
+        canvas.path(saved.path, palette.INK, 0.8)
     canvas.path(saved.path, palette.TRIM)
 
 
 def _evening_clouds(canvas):
     for x, y, width, height, colour, opacity in [
         (90, 170, 210, 7, "#F59A7E", 0.55), (520, 150, 240, 8, "#F59A7E", 0.5),
-        (250, 205, 150, 5, "#FFC08A", 0.6), (470, 222, 180, 5, "#FFC08A", 0.55),
+        # the low streaks keep clear of the line of small words at y 200 to 216
+        (90, 236, 150, 5, "#FFC08A", 0.6), (560, 244, 180, 5, "#FFC08A", 0.55),
         (-30, 120, 190, 6, "#B0456E", 0.5), (640, 95, 200, 6, "#8A3A72", 0.5),
     ]:
         sky.streak_cloud(canvas, x, y, width, height, colour, opacity)
