@@ -88,6 +88,19 @@ def paint_on_clothes(canvas, body, extras):
             [h.at(36, 4), h.at(40, 40), (body.neck_right + 2, y + 4), (body.front(y + 40), y + 40)],
         ):
             canvas.line(points, colour=GOLD[1], width=1.1, opacity=1.0)
+    if "hanging_glasses" in extras:
+        # Reading glasses off duty: folded, hanging on their chain at the chest.
+        low = y + 52
+        x = body.front(low)
+        for points in ([(body.neck_left + 2, y - 6), (body.neck_left - 2, y + 24), (x - 10, low - 4)],
+                       [(body.neck_right - 2, y - 8), (body.neck_right + 2, y + 22), (x + 12, low - 5)]):
+            canvas.line(points, colour=GOLD[1], width=1.1, opacity=1.0)
+        for dx, tilt in ((-8, 12), (9, -8)):
+            lens = geometry.ellipse(frame, x + dx, low + 2, 8.5, 6, tilt)
+            canvas.fill(lens, GLASS, opacity=0.3)
+            canvas.fill(lens.difference(lens.buffer(-1.6)), "#5C3926")
+            canvas.fill(geometry.lit_side(lens, 2, 2).intersection(lens.buffer(-1.6)), "#FFFFFF", opacity=0.4)
+        canvas.line([(x - 1, low - 1), (x + 1, low - 2)], colour="#5C3926", width=1.6, opacity=1.0)
 
 
 # On the head --------------------------------------------------------------

@@ -10,6 +10,11 @@ from . import geometry
 from ..palette import HAIR, INK, LIPS, mix
 
 
+def _dark(colour):
+    r, g, b = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
+    return 0.3 * r + 0.59 * g + 0.11 * b < 70
+
+
 def _zone(head, kind):
     """Where a beard grows: from the sideburns down the jaw to the chin, and
     over the upper lip. A full beard climbs higher on the cheeks."""
@@ -100,7 +105,9 @@ def paint(canvas, head, face, kind, colour, skin, grey=0.0):
     cx, cy = frame.point(*mid)
     bx0, by0, bx1, by1 = shape.bounds
     inside = shape.buffer(-0.6)
-    tones = [(mix(shadow, INK, 0.3), 0.5), (mix(base, highlight, 0.7), 0.45)]
+    # On a dark beard the light hairs are what shows its texture.
+    light = mix(highlight, HAIR["grey"][0], 0.35) if _dark(base) else mix(base, highlight, 0.7)
+    tones = [(mix(shadow, INK, 0.3), 0.5), (light, 0.6 if _dark(base) else 0.45)]
     if grey > 0:
         tones += [(HAIR["grey"][2], 0.5 + 0.4 * grey), (mix(HAIR["grey"][0], HAIR["grey"][2], 0.5), 0.45 + 0.4 * grey)] * 2
     area = (bx1 - bx0) * (by1 - by0)

@@ -21,6 +21,16 @@ GREY_AREAS = {
 BEHIND_EAR = [(31, -14), (38, -12), (50, -10), (56, 2), (53, 20), (48, 140, 1)]
 # Short hair over the ear with a sideburn in front of it.
 SIDEBURN = [(31, -22), (33, -8), (34, 6), (38, 7), (40, -6), (50, -8), (55, 2), (50, 140, 1)]
+# Short hair is not a smooth cap: a few short tufts break its outline round
+# the crown and the back of the head, and over the ear.
+TUFTS_ROUND_THE_BACK = [
+    Lock([(20, -70), (30, -76), (38, -78)], [7, 5, 0.4], strands=0),
+    Lock([(36, -62), (48, -64), (56, -60)], [7, 5, 0.4], strands=0),
+    Lock([(46, -44), (58, -42), (64, -34)], [7, 5, 0.4], strands=0),
+    Lock([(50, -24), (60, -18), (63, -8)], [6, 4, 0.4], strands=0),
+    Lock([(46, -6), (52, 2), (54, 8)], [5, 3, 0.3], strands=0),
+]
+
 # Hair that hangs beside the far cheek, down to the jaw.
 ALONG_FAR_CHEEK = [(-100, 140, 1), (-100, 56, 1), (-36, 54), (-42, 34), (-45, 12), (-47, -8)]
 
@@ -116,7 +126,7 @@ def swept_back(b):
             Lock([(-30, -54), (-10, -72), (18, -78), (40, -72)], [12, 15, 14, 5], strands=2),
             Lock([(-44, -44), (-32, -68), (-6, -82), (24, -82)], [12, 16, 15, 5], strands=2),
             Lock([(-22, -58), (-36, -54), (-45, -44)], [6, 6, 0.4], strands=0, parted=False),
-        ],
+        ] + TUFTS_ROUND_THE_BACK,
         shine=[(-46, -56), (-28, -72), (-4, -80), (18, -80), (36, -74)],
         shine_width=8,
     )
@@ -135,7 +145,7 @@ def short_side(b):
             Lock([(14, -54), (-8, -54), (-30, -46)], [8, 9, 3], strands=1),
             Lock([(14, -60), (-6, -62), (-28, -52), (-44, -36)], [10, 12, 10, 3], strands=1),
             Lock([(16, -68), (-8, -74), (-34, -62), (-50, -40)], [12, 16, 14, 4], strands=2),
-        ],
+        ] + TUFTS_ROUND_THE_BACK,
         parting=[(14, -50), (16, -60), (17, -70)],
         shine=[(-46, -50), (-28, -64), (-4, -72), (16, -72)],
         shine_width=8,
