@@ -52,6 +52,26 @@ TEST(InputScript, ABadLineNamesItsFileAndLine) {
     }
 }
 
+TEST(InputScript, AFileOfMillionsOfBadLinesGivesAHundredFaultsAndCountsTheRest) {
+    std::string text;
+    for (int line = 0; line < 1'000'000; ++line) {
+        text += "x\n";
+    }
+    const InputScriptResult read = read_input_script(text, "input.txt");
+    ASSERT_EQ(read.faults.size(), most_input_faults + 1);
+    EXPECT_EQ(read.faults[most_input_faults - 1].line, static_cast<int>(most_input_faults));
+    EXPECT_EQ(read.faults.back().to_string(), "input.txt: and 999900 more lines at fault");
+}
+
+TEST(InputScript, ALineLongerThanAnyEventIsAFaultUnread) {
+    const std::string line = "4 key " + std::string(10'000'000, 'A');
+    const InputScriptResult read = read_input_script("1 key X\n" + line + "\n2 key Z\n", "input.txt");
+    ASSERT_EQ(read.faults.size(), 1u);
+    EXPECT_EQ(read.faults[0].to_string(),
+              "input.txt:2: the line is longer than 4096 characters; no event takes so many");
+    EXPECT_EQ(read.schedule.size(), 2u) << "the lines around it still count";
+}
+
 TEST(KeyNames, TodaysNamesAndSdlsNamesReadTheSameCodes) {
     struct Named {
         const char* name;

@@ -63,10 +63,20 @@ std::optional<int> pad_button_named(std::string_view name) {
 
 InputScriptResult read_input_script(std::string_view text, std::string_view file_name) {
     InputScriptResult result;
+    std::size_t faults_beyond = 0;
     const auto fault = [&](int line, std::string message) {
-        result.faults.push_back(ScriptFault{std::string(file_name), line, std::move(message)});
+        if (result.faults.size() < most_input_faults) {
+            result.faults.push_back(ScriptFault{std::string(file_name), line, std::move(message)});
+        } else {
+            ++faults_beyond;
+        }
     };
     for_each_line(text, [&](int line_number, std::string_view line) {
+        if (line.size() > longest_input_line) {
+            fault(line_number, "the line is longer than " + std::to_string(longest_input_line) +
+                                   " characters; no event takes so many");
+            return;
+        }
         const std::vector<std::string_view> words = split_words(line);
         const std::vector<std::string> parts(words.begin(), words.end());
         if (parts.empty() || parts[0].front() == '#') {
@@ -135,6 +145,10 @@ InputScriptResult read_input_script(std::string_view text, std::string_view file
                   "after the tick");
         }
     });
+    if (faults_beyond > 0) {
+        result.faults.push_back(ScriptFault{std::string(file_name), 0,
+                                            "and " + std::to_string(faults_beyond) + " more lines at fault"});
+    }
     return result;
 }
 

@@ -8,7 +8,10 @@
 // (engine/key_names.h), Shift+Tab and the middle mouse button ("Middle
 // Button") by those names.
 // Blank lines and lines starting with '#' are skipped. A bad line is a fault
-// naming the file and line.
+// naming the file and line; a line longer than any event is one without
+// being read further, and past the hundredth fault the rest are only
+// counted, in one last fault ("and N more"), so that a file of millions of
+// bad lines neither fills the memory nor the terminal.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +29,10 @@ namespace velune {
 
 // Far more than a day of play holds; a larger file is not an input file.
 inline constexpr std::size_t largest_input_file = 64 << 20;
+// Far longer than any event's line.
+inline constexpr std::size_t longest_input_line = 4096;
+// The faults an input file reports one by one.
+inline constexpr std::size_t most_input_faults = 100;
 
 using InputSchedule = std::map<std::int64_t, std::vector<InputEvent>>;
 
