@@ -361,5 +361,25 @@ TEST(ChapterMachine, AnEmptyChapterRoomSaysWhichChapterIsSavedAndHowToMoveIt) {
     EXPECT_EQ(chapter_of(game), nullptr);
 }
 
+// From a fraction, or a number so far below that adding one leaves it as it
+// is, X never reaches a chapter: the note says what does.
+TEST(ChapterMachine, AnEmptyChapterRoomOffersXOnlyWhereXReachesAChapter) {
+    const struct {
+        double saved;
+        bool x_helps;
+    } savings[] = {{0, true},     {-1, true},      {-15, true},   {2.5, false},
+                   {-0.5, false}, {-1e308, false}, {-1000, false}};
+    for (const auto& saving : savings) {
+        SCOPED_TRACE(saving.saved);
+        HeadlessGame game({script_from_file("tests/data/scripts/unbranched.txt")});
+        game.start("rm_chapter", saving.saved);
+        const auto hints = game.runtime().all<EmptyChapterHint>();
+        ASSERT_EQ(hints.size(), 1u);
+        const std::string text = hints.front()->text();
+        EXPECT_EQ(text.find("Press X") != std::string::npos, saving.x_helps) << text;
+        EXPECT_EQ(text.find("New game") != std::string::npos, !saving.x_helps) << text;
+    }
+}
+
 }  // namespace
 }  // namespace velune::testing

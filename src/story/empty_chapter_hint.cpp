@@ -1,5 +1,8 @@
 #include "story/empty_chapter_hint.h"
 
+#include <cmath>
+
+#include "content/script_library.h"
 #include "core/store.h"
 #include "engine/canvas.h"
 #include "engine/format_number.h"
@@ -9,16 +12,28 @@ namespace velune {
 
 namespace {
 
-constexpr int card_background = 52;
-constexpr double panel_left = 150, panel_top = 180, panel_right = 650, panel_bottom = 276;
+// Room for four rows of the dialogue font.
+constexpr double panel_left = 150, panel_top = 168, panel_right = 650, panel_bottom = 312;
+
+// Whether pressing X, which adds one, reaches chapter 1 in a few presses: not
+// from a fraction, nor from a number so far below that adding one leaves it
+// as it is.
+bool x_reaches_a_chapter(double chapter) {
+    return chapter == std::floor(chapter) && chapter >= 1 - ScriptLibrary::chapter_count && chapter < 1;
+}
 
 }  // namespace
 
 EmptyChapterHint::EmptyChapterHint(const Store& store) : Object("empty_chapter_hint"), store_(store) {}
 
 std::string EmptyChapterHint::text() const {
-    return "The saved chapter is " + format_number(store_.current_chapter) +
-           ", and there is no such chapter.\nPress X to move it up, then Backspace and Continue.";
+    const std::string saved = "The saved chapter is " + format_number(store_.current_chapter);
+    if (x_reaches_a_chapter(store_.current_chapter)) {
+        return saved + ", and there is no such chapter.\nPress X to move it up, then Backspace and Continue.";
+    }
+    return saved +
+           ", and there is no such chapter; X cannot bring it to one.\nPress Backspace, then New game to "
+           "start from chapter 1.";
 }
 
 void EmptyChapterHint::on_draw(Canvas& canvas) {

@@ -1,7 +1,8 @@
 // What the chapter room shows when the saved chapter number names no chapter
 // (0, a negative or a fraction, which only the Z key or an edited save file
 // can bring about): a short note on the card background saying which number
-// is saved and how to move it, instead of a black screen. It takes no
+// is saved and what will help (X, where it reaches a chapter in a few
+// presses; else New game), instead of a black screen. It takes no
 // presses: in that room only the keys that act everywhere do anything.
 #pragma once
 
