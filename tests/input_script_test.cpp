@@ -21,7 +21,9 @@ TEST(InputScript, ReadsEveryKindOfLine) {
         "20 keyup Left Ctrl\n"
         "21 wheel 2\n"
         "22 wheel -1.5\n"
-        "23 key 90\n",
+        "23 key 90\n"
+        "24 tap 400 460 double\n"
+        "25 press 10 20 double\n",
         "input.txt");
     ASSERT_TRUE(read.faults.empty()) << read.faults.front().to_string();
     const InputSchedule& schedule = read.schedule;
@@ -40,11 +42,20 @@ TEST(InputScript, ReadsEveryKindOfLine) {
     EXPECT_EQ(schedule.at(21)[0].wheel_y, 2);
     EXPECT_EQ(schedule.at(22)[0].wheel_y, -1.5);
     EXPECT_EQ(schedule.at(23)[0].key, keys::z);
+    // Only the presses marked so are a double's second.
+    EXPECT_FALSE(schedule.at(3)[0].second_of_double);
+    ASSERT_EQ(schedule.at(24).size(), 2u);
+    EXPECT_TRUE(schedule.at(24)[0].second_of_double);
+    EXPECT_EQ(schedule.at(24)[1].kind, InputEvent::Kind::release);
+    ASSERT_EQ(schedule.at(25).size(), 1u);
+    EXPECT_TRUE(schedule.at(25)[0].second_of_double);
+    EXPECT_EQ(schedule.at(25)[0].x, 10);
 }
 
 TEST(InputScript, ABadLineNamesItsFileAndLine) {
-    for (const char* bad : {"4 wheel", "4 wheel 0", "4 wheel up", "4 keydown", "4 keyup Hyper Key",
-                            "4 key 300", "4 jump 1 2", "0 tap 1 2", "4 tap 1"}) {
+    for (const char* bad :
+         {"4 wheel", "4 wheel 0", "4 wheel up", "4 keydown", "4 keyup Hyper Key", "4 key 300", "4 jump 1 2",
+          "0 tap 1 2", "4 tap 1", "4 tap 1 2 triple", "4 release 1 2 double", "4 tap 1 double"}) {
         const InputScriptResult read = read_input_script(std::string("\n") + bad + "\n", "input.txt");
         ASSERT_EQ(read.faults.size(), 1u) << bad;
         EXPECT_EQ(read.faults[0].line, 2) << bad;

@@ -180,6 +180,36 @@ TEST(TranslateEvent, MouseEventsMadeUpFromATouchAreDropped) {
                                  plain_window));
 }
 
+// SDL counts a button's clicks; a finger's taps are counted by the same
+// rule: within half a second and 32 points of the tap before.
+TEST(TranslateEvent, TheSecondClickOrTapOfADoubleIsMarked) {
+    SDL_Event click = mouse_button(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_LEFT, 0);
+    click.button.clicks = 1;
+    EXPECT_FALSE(translate_event(click, plain_window)->second_of_double);
+    click.button.clicks = 2;
+    EXPECT_TRUE(translate_event(click, plain_window)->second_of_double);
+    click.button.clicks = 3;
+    EXPECT_TRUE(translate_event(click, plain_window)->second_of_double);
+
+    FingerTaps taps;
+    const auto tap = [&](Uint32 time, float x, float y) {
+        SDL_Event down = finger(SDL_FINGERDOWN, x, y);
+        down.tfinger.timestamp = time;
+        return translate_event(down, plain_window, &taps)->second_of_double;
+    };
+    EXPECT_FALSE(tap(1000, 0.5f, 0.5f));
+    EXPECT_TRUE(tap(1300, 0.52f, 0.5f)) << "soon and near";
+    EXPECT_TRUE(tap(1700, 0.52f, 0.5f)) << "a third, as soon after the second";
+    EXPECT_FALSE(tap(2300, 0.52f, 0.5f)) << "too late";
+    EXPECT_FALSE(tap(2400, 0.6f, 0.5f)) << "too far: 64 points";
+    SDL_Event up = finger(SDL_FINGERUP, 0.6f, 0.5f);
+    up.tfinger.timestamp = 2450;
+    EXPECT_FALSE(translate_event(up, plain_window, &taps)->second_of_double);
+    EXPECT_TRUE(tap(2500, 0.6f, 0.5f)) << "a lift between the taps counts for nothing";
+    EXPECT_FALSE(translate_event(finger(SDL_FINGERDOWN, 0.6f, 0.5f), plain_window)->second_of_double)
+        << "no taps counted";
+}
+
 TEST(TranslateEvent, TheMouseMovingMovesThePointerAndATouchMovesNone) {
     SDL_Event moved{};
     moved.type = SDL_MOUSEMOTION;

@@ -31,7 +31,7 @@ std::optional<FrameRequest> parse_frame_request(const std::string& text) {
 std::string usage_text() {
     return "usage: velune [--data DIR] [--save-dir DIR] [--fullscreen] [--start ROOM] [--chapter K [--frame "
            "F]]\n"
-           "              [--watch]\n"
+           "              [--watch] [--trace FILE|-]\n"
            "       velune check [--data DIR]\n"
            "       velune inspect chapter N [--json] [--data DIR]\n"
            "       velune --headless --ticks N [--input FILE] [--trace FILE|-] [--save-dir DIR]\n"
@@ -281,10 +281,10 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& arguments) 
             }
         }
     }
-    const bool headless_only = line.input_file || line.trace_file || given.ticks || !line.shots.empty() ||
+    const bool headless_only = line.input_file || given.ticks || !line.shots.empty() ||
                                !line.draw_traces.empty() || given.shot_scale || line.screen_width;
     if (parsed.ok() && headless_only && line.command != CommandLine::Command::headless) {
-        parsed.error = "--ticks, --input, --trace, --shot, --shot-scale and --draw-trace go with --headless";
+        parsed.error = "--ticks, --input, --shot, --shot-scale and --draw-trace go with --headless";
     }
     return parsed;
 }

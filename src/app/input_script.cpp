@@ -104,15 +104,22 @@ InputScriptResult read_input_script(std::string_view text, std::string_view file
             }
             result.schedule[*tick].push_back(InputEvent::pad_button(*button));
         } else if (kind == "press" || kind == "release" || kind == "tap") {
-            const auto x = parts.size() == 4 ? parse_number<double>(parts[2]) : std::nullopt;
-            const auto y = parts.size() == 4 ? parse_number<double>(parts[3]) : std::nullopt;
+            // A press may be marked as the second of a double click or tap.
+            const bool second = kind != "release" && parts.size() == 5 && parts[4] == "double";
+            const bool sized = parts.size() == 4 || second;
+            const auto x = sized ? parse_number<double>(parts[2]) : std::nullopt;
+            const auto y = sized ? parse_number<double>(parts[3]) : std::nullopt;
             if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y)) {
-                fault(line_number, "'" + kind + "' takes the point X Y in room pixels");
+                fault(line_number,
+                      "'" + kind + "' takes the point X Y in room pixels" +
+                          (kind == "release"
+                               ? ""
+                               : ", and 'double' after it for the second press of a double click or tap"));
                 return;
             }
             std::vector<InputEvent>& events = result.schedule[*tick];
             if (kind != "release") {
-                events.push_back(InputEvent::press(*x, *y));
+                events.push_back(second ? InputEvent::second_press(*x, *y) : InputEvent::press(*x, *y));
             }
             if (kind != "press") {
                 events.push_back(InputEvent::release(*x, *y));

@@ -1,5 +1,6 @@
 #include "app/window_session.h"
 
+#include <fstream>
 #include <future>
 #include <iostream>
 #include <random>
@@ -50,6 +51,22 @@ class WindowScreenMode final : public ScreenMode {
 };
 
 int play(const CommandLine& command_line, GameData& data) {
+    // A tester's trace of the play, each event written out as it happens.
+    std::ofstream trace_file;
+    std::ostream* trace_out = nullptr;
+    if (command_line.trace_file) {
+        if (*command_line.trace_file == "-") {
+            trace_out = &std::cout;
+        } else {
+            trace_file.open(*command_line.trace_file);
+            if (!trace_file) {
+                std::cerr << "velune: cannot write the trace " << *command_line.trace_file << '\n';
+                return 1;
+            }
+            trace_out = &trace_file;
+        }
+        *trace_out << std::unitbuf;
+    }
     SessionFiles files(save_location(command_line.save_folder, save_file_name));
     const Preferences kept = kept_preferences(files.preferences());
     const auto size = kept.window_size();
@@ -78,7 +95,7 @@ int play(const CommandLine& command_line, GameData& data) {
                            .speech = &speech,
                            .text_metrics = &text_metrics,
                            .screen = &screen},
-                          seed);
+                          seed, trace_out);
     if (!session.start()) {
         return 2;
     }

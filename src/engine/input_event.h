@@ -85,8 +85,17 @@ struct InputEvent {
     bool repeat = false;    // a key-down produced by holding the key
     double wheel_y = 0;     // notches of the wheel; positive is up, away from the player
     bool by_touch = false;  // a motion of a finger, which leaves no pointer behind
+    // A press that the window system counts as the second (or a later) one of
+    // a double click or a double tap: on a control the press before it
+    // brought up, it is taken as a press beside that control.
+    bool second_of_double = false;
 
     static InputEvent press(double x, double y) { return {Kind::press, x, y, 0, false, 0}; }
+    static InputEvent second_press(double x, double y) {
+        InputEvent press = InputEvent::press(x, y);
+        press.second_of_double = true;
+        return press;
+    }
     static InputEvent release(double x, double y) { return {Kind::release, x, y, 0, false, 0}; }
     static InputEvent key_down(int key, bool repeat = false) {
         return {Kind::key_down, 0, 0, key, repeat, 0};

@@ -134,7 +134,8 @@ class Object {
 
     std::string name_;
     Runtime* runtime_ = nullptr;
-    bool updates_itself_ = true;  // set by the runtime from the object's class
+    std::uint64_t placed_as_ = 0;  // how many objects the runtime had placed before this one
+    bool updates_itself_ = true;   // set by the runtime from the object's class
     bool destroyed_ = false;
     bool persistent_ = false;
     std::array<int, timer_count> timers_{};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <stdexcept>
+#include <utility>
 
 namespace velune {
 
@@ -49,6 +50,7 @@ void Runtime::start(std::string_view first_room) {
 
 void Runtime::place(std::unique_ptr<Object> object, double x, double y, int depth) {
     object->runtime_ = this;
+    object->placed_as_ = objects_placed_++;
     object->x = x;
     object->y = y;
     object->depth = depth;
@@ -85,6 +87,16 @@ void Runtime::tick(const std::vector<InputEvent>& input) {
     std::vector<InputEvent> admitted;
     if (overlay_ != nullptr) {
         admitted = overlay_->admit(input);
+        const auto presses = [](const std::vector<InputEvent>& events) {
+            return std::count_if(events.begin(), events.end(), [](const InputEvent& event) {
+                return event.kind == InputEvent::Kind::press;
+            });
+        };
+        if (presses(admitted) < presses(input)) {
+            // A press on the overlay may have uncovered any control of the
+            // room: none of them was in sight when it came.
+            placed_before_last_press_ = 0;
+        }
     }
     for (const InputEvent& event : overlay_ != nullptr ? admitted : input) {
         deliver(event);
@@ -145,10 +157,22 @@ void Runtime::deliver(const InputEvent& event) {
     const std::vector<Object*> objects = snapshot();
     switch (event.kind) {
         case InputEvent::Kind::press: {
+            // What stood before the press before this one was in sight when
+            // a double click or tap began; a control placed since (by that
+            // press, or after it) is one the player never saw at the start.
+            const std::uint64_t in_sight = std::exchange(placed_before_last_press_, objects_placed_);
             for (Object* object : front_to_back()) {
-                if (!object->destroyed() && object->contains_point(event.x, event.y)) {
-                    object->on_press(event.x, event.y);
+                if (object->destroyed() || !object->contains_point(event.x, event.y)) {
+                    continue;
                 }
+                if (event.second_of_double && object->is_control() && object->placed_as_ >= in_sight) {
+                    services_.trace.event("press_dropped")
+                        .with("object", object->name())
+                        .with("x", event.x)
+                        .with("y", event.y);
+                    continue;
+                }
+                object->on_press(event.x, event.y);
             }
             for (Object* object : objects) {
                 if (!object->destroyed()) {

@@ -199,6 +199,9 @@ class Runtime {
     std::function<void(Canvas&, const Object&, ControlLight)> control_highlight_;
     HiddenLayers hidden_layers_;
     std::int64_t tick_ = 0;
+    // Objects placed so far, and how many there were when the last press came.
+    std::uint64_t objects_placed_ = 0;
+    std::uint64_t placed_before_last_press_ = 0;
     RoomChange room_change_ = RoomChange::none;
     std::string next_room_;
     bool ended_ = false;

@@ -4,8 +4,9 @@
 // and a choice is answered, each frame compared with the desktop's --shot of
 // the same input; the save survives a reload; a link opens a new tab; Escape
 // leads to the closing page and "Play again" starts afresh; on phones and
-// tablets, upright and sideways, a tap at the edge of a button presses it. A
-// music track is fetched when first wanted and starts when it arrives, and
+// tablets, upright and sideways, a tap at the edge of a button presses it;
+// the second press of a double tap or click presses no button it brought up.
+// A music track is fetched when first wanted and starts when it arrives, and
 // once visited the game plays a chapter with the network cut. Self-voicing
 // speaks through a stand-in for the browser's speech synthesis, and without
 // one the game says so once and plays on in silence.
@@ -512,6 +513,35 @@ test('once visited, the game plays a chapter and keeps its save with the network
     assert.match(kept, /current_chapter\s*=\s*"?2/);
     await page.close();
   }));
+
+// A double tap, or a double click, on the title: the first shows the menu,
+// the second lands on New game and starts nothing, and the trace names the
+// button it missed; a tap of its own then starts the game.
+test('the second of a double tap or click on the title presses no button of the menu', async () => {
+  for (const [how, press] of [
+    ['tap', (page, point) => page.touchscreen.tap(point.x, point.y)],
+    ['click', (page, point) => page.mouse.click(point.x, point.y)],
+  ]) {
+    const {page, trace, errors} = await openGame('autostart=1&start=myroom_title&seed=1&trace=1');
+    await untilTick(page, 30);
+    const newGame = {x: 400, y: 212};
+    // A tenth of a second apart: the second comes after the menu.
+    await press(page, newGame);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    await press(page, newGame);
+    await settle(page, 30);
+    const rooms = trace.filter((event) => event.event === 'room').map((event) => event.room);
+    assert.deepEqual(rooms, ['myroom_title', 'myroom_mainmenu'], how);
+    assert.deepEqual(trace.filter((event) => event.event === 'press_dropped').map((event) => event.object),
+                     ['button_newgame'], how);
+    await new Promise((resolve) => setTimeout(resolve, 600));
+    await page.touchscreen.tap(newGame.x, newGame.y);
+    await settle(page);
+    assert.ok(trace.some((event) => event.event === 'ad_remove_banner'), `${how}: a tap of its own`);
+    assert.deepEqual(errors, []);
+    await page.close();
+  }
+});
 
 // ---- Self-voicing ------------------------------------------------------------
 

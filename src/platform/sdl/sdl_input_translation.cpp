@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_input_translation.h"
 
+#include <cmath>
+
 #include "engine/key_names.h"
 #include "platform/sdl/room_placement.h"
 
@@ -26,13 +28,31 @@ RoomPoint room_point(double window_x, double window_y, const WindowMetrics& metr
 }
 
 std::optional<InputEvent> pointer_event(InputEvent::Kind kind, double window_x, double window_y,
-                                        const WindowMetrics& metrics) {
+                                        const WindowMetrics& metrics, bool second_of_double = false) {
     const RoomPoint point = room_point(window_x, window_y, metrics);
-    return kind == InputEvent::Kind::press ? InputEvent::press(point.x, point.y)
-                                           : InputEvent::release(point.x, point.y);
+    if (kind != InputEvent::Kind::press) {
+        return InputEvent::release(point.x, point.y);
+    }
+    return second_of_double ? InputEvent::second_press(point.x, point.y)
+                            : InputEvent::press(point.x, point.y);
+}
+
+int hinted_or(const char* hint, int fallback) {
+    const char* value = SDL_GetHint(hint);
+    return value != nullptr && *value != '\0' ? SDL_atoi(value) : fallback;
 }
 
 }  // namespace
+
+bool FingerTaps::second_of_double(const SDL_TouchFingerEvent& finger, const WindowMetrics& metrics) {
+    const Tap tap{finger.timestamp, finger.x * metrics.window_width, finger.y * metrics.window_height};
+    const int time = hinted_or(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME, 500);
+    const int radius = hinted_or(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, 32);
+    const bool second = last_ && !SDL_TICKS_PASSED(tap.time, last_->time + static_cast<Uint32>(time)) &&
+                        std::abs(tap.x - last_->x) <= radius && std::abs(tap.y - last_->y) <= radius;
+    last_ = tap;
+    return second;
+}
 
 std::optional<int> virtual_key_code(SDL_Keycode key) {
     // SDL's own name of the key, looked up in the game's one table of names.
@@ -47,7 +67,8 @@ bool is_full_screen_toggle(const SDL_KeyboardEvent& key) {
            (key.keysym.mod & KMOD_ALT) != 0;
 }
 
-std::optional<InputEvent> translate_event(const SDL_Event& event, const WindowMetrics& metrics) {
+std::optional<InputEvent> translate_event(const SDL_Event& event, const WindowMetrics& metrics,
+                                          FingerTaps* taps) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -63,7 +84,7 @@ std::optional<InputEvent> translate_event(const SDL_Event& event, const WindowMe
             }
             return pointer_event(
                 event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::press : InputEvent::Kind::release,
-                event.button.x, event.button.y, metrics);
+                event.button.x, event.button.y, metrics, event.button.clicks >= 2);
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
             if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) {
@@ -72,7 +93,9 @@ std::optional<InputEvent> translate_event(const SDL_Event& event, const WindowMe
             // Finger positions run from 0 to 1 across the window.
             return pointer_event(
                 event.type == SDL_FINGERDOWN ? InputEvent::Kind::press : InputEvent::Kind::release,
-                event.tfinger.x * metrics.window_width, event.tfinger.y * metrics.window_height, metrics);
+                event.tfinger.x * metrics.window_width, event.tfinger.y * metrics.window_height, metrics,
+                event.type == SDL_FINGERDOWN && taps != nullptr &&
+                    taps->second_of_double(event.tfinger, metrics));
         case SDL_WINDOWEVENT:
             if (event.window.event != SDL_WINDOWEVENT_LEAVE) {
                 return std::nullopt;

@@ -4,7 +4,10 @@
 // (keys::middle_button); the other buttons are dropped. A touch arrives once, as a finger: the mouse
 // events SDL makes up from touches are dropped, and so are the fingers it
 // makes up from the mouse. The mouse moving is a motion, which lights the
-// control under it; touch makes none.
+// control under it; touch makes none. A press that SDL counts as the second
+// (or a later) click of a double click, and a finger's tap that comes as a
+// double click's would (within SDL's double-click time and radius), is marked
+// as the second of a double.
 #pragma once
 
 #include <SDL.h>
@@ -36,7 +39,27 @@ std::optional<int> virtual_key_code(SDL_Keycode key);
 // F11, or Alt with Return: the window's own keys, never passed to the game.
 bool is_full_screen_toggle(const SDL_KeyboardEvent& key);
 
-// The game's event for an SDL event, or nothing for events the game does not see.
-std::optional<InputEvent> translate_event(const SDL_Event& event, const WindowMetrics& metrics);
+// SDL counts the clicks of a mouse button but not the taps of a finger: this
+// counts them by the same rule, the time (SDL_HINT_MOUSE_DOUBLE_CLICK_TIME,
+// 500 ms unless set) and the distance (SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS,
+// 32 window points unless set) from the tap before.
+class FingerTaps {
+  public:
+    // Whether this finger going down is the second (or a later) tap of a double tap.
+    bool second_of_double(const SDL_TouchFingerEvent& finger, const WindowMetrics& metrics);
+
+  private:
+    struct Tap {
+        Uint32 time;
+        double x;
+        double y;
+    };
+    std::optional<Tap> last_;
+};
+
+// The game's event for an SDL event, or nothing for events the game does not
+// see. `taps` counts the fingers' taps; without it no tap is a double's second.
+std::optional<InputEvent> translate_event(const SDL_Event& event, const WindowMetrics& metrics,
+                                          FingerTaps* taps = nullptr);
 
 }  // namespace velune

@@ -102,6 +102,7 @@ void play_in_window(GameWindow& window, const AssetBook& catalogue, GameSession&
     InputWakingClock clock;
     FixedStepLoop loop(clock);
     SdlGamepads gamepads;
+    FingerTaps finger_taps;
     static const std::vector<InputEvent> no_input;
     std::vector<InputEvent> input;
     bool first_frame_shown = false;
@@ -131,7 +132,7 @@ void play_in_window(GameWindow& window, const AssetBook& catalogue, GameSession&
             !window.full_screen()) {
             window.size(window_width, window_height);
         }
-        if (const auto translated = translate_event(event, window.metrics())) {
+        if (const auto translated = translate_event(event, window.metrics(), &finger_taps)) {
             input.push_back(*translated);
         }
         for (const InputEvent& pressed : gamepads.translate(event)) {

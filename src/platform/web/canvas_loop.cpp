@@ -78,7 +78,7 @@ void CanvasLoop::handle(const SDL_Event& event) {
         default:
             break;
     }
-    if (const auto translated = translate_event(event, window_.metrics())) {
+    if (const auto translated = translate_event(event, window_.metrics(), &finger_taps_)) {
         input_.push_back(*translated);
     }
 }

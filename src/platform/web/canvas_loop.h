@@ -23,6 +23,7 @@
 #include "platform/sdl/sdl_font_book.h"
 #include "platform/sdl/sdl_frame_renderer.h"
 #include "platform/sdl/sdl_game_window.h"
+#include "platform/sdl/sdl_input_translation.h"
 #include "platform/web/browser_clock.h"
 
 namespace velune {
@@ -58,6 +59,7 @@ class CanvasLoop {
     GameSession* session_ = nullptr;
     std::function<void()> ended_;
     std::vector<InputEvent> input_;
+    FingerTaps finger_taps_;
     std::int64_t ticks_played_ = 0;
     bool faces_found_ = false;
     bool running_ = false;

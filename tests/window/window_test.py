@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+"""The game in a real window, played with xdotool on an X server of its own.
+
+    xvfb-run -a -s "-screen 0 1920x1080x24" tests/window/window_test.py VELUNE TEST
+
+VELUNE is the game's program and TEST the name of one test below. The game
+writes its trace to a file as it plays (--trace), and each test waits there
+for what the player's mouse should have done; it fails on a wait that runs
+out or on an event that should not have come.
+"""
+import json
+import math
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOM_WIDTH = 800
+ROOM_HEIGHT = 480
+
+
+def xdotool(*arguments):
+    return subprocess.run(["xdotool", *map(str, arguments)], check=True, capture_output=True,
+                          text=True).stdout.strip()
+
+
+def placement(width, height, dots_per_inch=96):
+    """Where the window shows the room: as large as fits, centred, shrunk
+    where one bar beside it would be thinner than a finger-sized control bar
+    (9 mm and 48 pixels, with a margin of a quarter), until each bar holds
+    one. Returns (scale, left, top)."""
+    finger = max(48, 9 / 25.4 * dots_per_inch)
+    bar = math.ceil(finger * 1.25)
+    across = width / ROOM_WIDTH
+    down = height / ROOM_HEIGHT
+    scale = min(across, down)
+    wide = across > down
+    spare = width - ROOM_WIDTH * scale if wide else height - ROOM_HEIGHT * scale
+    if bar <= spare < 2 * bar:
+        scale = ((width if wide else height) - 2 * bar) / (ROOM_WIDTH if wide else ROOM_HEIGHT)
+    room_width = min(width, round(ROOM_WIDTH * scale))
+    room_height = min(height, round(ROOM_HEIGHT * scale))
+    return scale, (width - room_width) // 2, (height - room_height) // 2
+
+
+class Game:
+    """The game in its window, with its trace."""
+
+    def __init__(self, velune, *options):
+        self.folder = tempfile.mkdtemp(prefix="velune-window-")
+        self.trace_file = os.path.join(self.folder, "trace.jsonl")
+        self.process = subprocess.Popen(
+            [velune, "--save-dir", os.path.join(self.folder, "save"), "--seed", "1", "--trace",
+             self.trace_file, *options],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Velune$").split()[0]
+        self.wait_for(lambda event: event.get("event") == "room", "the first room")
+        # The first frames draw the room's pictures; clicks wait for them.
+        time.sleep(1.5)
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait(10)
+
+    def trace(self):
+        try:
+            with open(self.trace_file, encoding="utf-8") as trace:
+                return [json.loads(line) for line in trace if line.endswith("\n")]
+        except FileNotFoundError:
+            return []
+
+    def wait_for(self, wanted, what, since=0, seconds=10):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            events = self.trace()[since:]
+            for event in events:
+                if wanted(event):
+                    return event
+            time.sleep(0.02)
+        raise AssertionError(f"no {what} in {json.dumps(self.trace()[since:])}")
+
+    def size(self):
+        geometry = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell",
+                                                            self.window).splitlines())
+        return int(geometry["WIDTH"]), int(geometry["HEIGHT"])
+
+    def point(self, room_x, room_y):
+        """The window's point that shows the room's point."""
+        width, height = self.size()
+        scale, left, top = placement(width, height)
+        return round(left + room_x * scale), round(top + room_y * scale)
+
+    def click(self, room_x, room_y, count=1, button=1):
+        x, y = self.point(room_x, room_y)
+        xdotool("mousemove", "--window", self.window, x, y)
+        xdotool("click", "--repeat", count, "--delay", 80, button)
+
+
+def double_click_on_the_title(velune):
+    """A double click on the title shows the menu, and its second click,
+    on New game, starts nothing: it is a click beside the button."""
+    game = Game(velune, "--start", "myroom_title")
+    try:
+        game.click(400, 212, count=2)
+        game.wait_for(lambda event: event.get("event") == "room" and event["room"] == "myroom_mainmenu",
+                      "menu")
+        dropped = game.wait_for(lambda event: event.get("event") == "press_dropped", "dropped press")
+        assert dropped["object"] == "button_newgame", dropped
+        time.sleep(0.5)
+        assert not any(event.get("event") == "ad_remove_banner" for event in game.trace()), game.trace()
+        # A click of its own starts the game.
+        since = len(game.trace())
+        time.sleep(0.6)
+        game.click(400, 212)
+        game.wait_for(lambda event: event.get("event") == "ad_remove_banner", "new game", since)
+    finally:
+        game.close()
+
+
+TESTS = {test.__name__: test for test in [double_click_on_the_title]}
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3 or sys.argv[2] not in TESTS:
+        sys.exit(f"usage: {sys.argv[0]} VELUNE {'|'.join(TESTS)}")
+    TESTS[sys.argv[2]](sys.argv[1])
