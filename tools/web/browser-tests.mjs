@@ -365,6 +365,10 @@ const creditsBack = {x: 104, y: 440, width: 160, height: 48};
 
 // Two room pixels in from an edge is a press on the button, two out is none.
 const inset = 2;
+// A little more than the time (in ms) and the distance (in CSS pixels)
+// within which a tap is the second of a double tap.
+const doubleTapTime = 550;
+const doubleTapRadius = 40;
 
 for (const screen of screens) {
   test(`on ${screen.name}, a tap just inside each edge of every button presses it, and just outside none`,
@@ -375,9 +379,16 @@ for (const screen of screens) {
       prepare: [() => { window.open = () => null; }],
     });
     const onPage = roomOnThePage(screen);
+    // A tap near the last waits a double tap's time, so that none is the
+    // second of a double on a button the last one brought up.
+    let lastTap = {time: 0, x: -1000, y: -1000};
     const tap = async (x, y) => {
       const point = onPage(x, y);
+      if (Math.abs(point.x - lastTap.x) <= doubleTapRadius && Math.abs(point.y - lastTap.y) <= doubleTapRadius) {
+        await new Promise((resolve) => setTimeout(resolve, Math.max(0, lastTap.time + doubleTapTime - Date.now())));
+      }
       await page.touchscreen.tap(point.x, point.y);
+      lastTap = {time: Date.now(), ...point};
     };
     // The trace's events from `from` on, once one of them is `wanted`.
     const until = async (from, wanted, what) => {
