@@ -33,6 +33,16 @@ TEST(ChapterReader, NumbersFramesFromTheirOrder) {
     EXPECT_EQ(script.entry_for(8, 0), nullptr);
 }
 
+TEST(ChapterReader, MarksALineTypedOnAPhoneAndNoOther) {
+    const ChapterScript script = script_from_text(
+        "chapter: 2\nlabel: Chapter 02\ntitle: \"   Fair Test\"\nmusic: bgm_possible\n\n"
+        "story bg=61: A line.\nChris typed music=bgm_calm: A message.\nChris: Said aloud.\nend\nrestart\n");
+    EXPECT_FALSE(script.entry_for(0, 0)->typed);
+    EXPECT_TRUE(script.entry_for(1, 0)->typed);
+    EXPECT_EQ(script.entry_for(1, 0)->music, "bgm_calm");
+    EXPECT_FALSE(script.entry_for(2, 0)->typed);
+}
+
 TEST(ChapterReader, ReportsEveryFaultWithFileAndLine) {
     const std::string file = "tests/data/scripts/faulty.txt";
     const ReadResult result =
@@ -94,6 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
     Scripts, StructureFaults,
     ::testing::Values(
         StructureCase{"no_end", "story bg=61: A line of text.\n", "must close with 'end' and 'restart'"},
+        StructureCase{"typed_narration", "story bg=61 typed: A line of text.\nend\nrestart\n",
+                      "inline.txt:5: only a speaker's line can be typed"},
+        StructureCase{"typed_twice", "story bg=61: A line.\nChris typed typed: A message.\nend\nrestart\n",
+                      "inline.txt:6: a frame is typed once"},
         StructureCase{"no_restart", "story bg=61: A line of text.\nend\n", "followed by 'restart'"},
         StructureCase{
             "uneven_branches",

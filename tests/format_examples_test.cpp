@@ -52,7 +52,8 @@ TEST(FormatGuide, ItsExamplesReadOneAfterAnotherAsAWholeChapter) {
         ADD_FAILURE() << fault.to_string();
     }
     EXPECT_EQ(result.script.title, "   Fair Test");
-    EXPECT_EQ(result.script.end_frame, 6);
+    EXPECT_EQ(result.script.end_frame, 7);
+    EXPECT_TRUE(result.script.entry_for(2, 0)->typed);
 }
 
 TEST(FormatGuide, AFaultInAnExampleIsReportedOnTheGuidesLine) {

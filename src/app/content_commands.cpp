@@ -114,6 +114,9 @@ void write_chapter_json(std::ostream& out, const ChapterScript& script) {
             out << ",\"speaker\":" << quote(entry.speaker) << ",\"line\":" << quote(entry.line)
                 << ",\"bg\":" << (entry.background ? std::to_string(*entry.background) : "null")
                 << ",\"music\":" << (entry.music ? quote(*entry.music) : "null");
+            if (entry.typed) {
+                out << ",\"typed\":true";
+            }
         }
         if (entry.kind == EntryKind::choice) {
             out << ",\"options\":[";
@@ -153,6 +156,9 @@ void write_chapter_listing(std::ostream& out, const ChapterScript& script) {
         }
         if (entry.music) {
             out << " music=" << printable(*entry.music);
+        }
+        if (entry.typed) {
+            out << " typed";
         }
         if (entry.kind == EntryKind::line) {
             out << "\t" << printable(entry.speaker) << ": " << printable(entry.line);

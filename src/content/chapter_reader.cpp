@@ -300,8 +300,17 @@ void Reader::read_line_frame(int line_number, std::string_view head, std::string
             } else {
                 entry.music = track;
             }
+        } else if (cue == "typed") {
+            if (entry.speaker == narration_speaker) {
+                fault(line_number, "only a speaker's line can be typed; narration is nobody's message");
+            } else if (entry.typed) {
+                fault(line_number, "a frame is typed once");
+            } else {
+                entry.typed = true;
+            }
         } else {
-            fault(line_number, "unknown cue '" + std::string(cue) + "'; cues are bg=ID and music=TRACK");
+            fault(line_number,
+                  "unknown cue '" + std::string(cue) + "'; cues are bg=ID, music=TRACK and typed");
         }
     }
     entry.line = text;

@@ -19,6 +19,7 @@ struct ScriptEntry {
     std::string line;     // the line on show; a choice's question
     std::optional<int> background;
     std::optional<std::string> music;
+    bool typed = false;                // a speaker's line that is a message typed on a phone
     std::vector<std::string> options;  // a choice's answer texts, in button order
     std::vector<int> option_lines;     // where the writer wrote each answer
     std::vector<int> answers;          // the answer values of this frame's branch, if in one

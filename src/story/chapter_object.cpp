@@ -8,6 +8,7 @@
 #include "story/answer_button.h"
 #include "story/cast_table.h"
 #include "story/chapter_room.h"
+#include "story/message_plate.h"
 #include "story/story_drawing.h"
 #include "story/story_listener.h"
 
@@ -104,6 +105,7 @@ void ChapterObject::run_line(const ScriptEntry& entry) {
         runtime().play_sound(*entry.music, true);
     }
     shown_line = entry.line;
+    shown_typed = entry.typed;
     store_.story_frame += 1;
     if (listener_ != nullptr) {
         listener_->line_shown(speaker_key, shown_line);
@@ -132,6 +134,7 @@ void ChapterObject::run_choice(const ScriptEntry& entry) {
         }
     }
     shown_line = entry.line;
+    shown_typed = false;
     if (listener_ != nullptr) {
         listener_->question_shown(shown_line, entry.options);
     }
@@ -141,6 +144,7 @@ void ChapterObject::run_end() {
     speaker_key = narration_speaker;
     set_picture(end_picture);
     shown_line.clear();
+    shown_typed = false;
     store_.story_frame += 1;
     end_chapter(store_);
     if (listener_ != nullptr) {
@@ -183,6 +187,9 @@ void ChapterObject::on_draw(Canvas& canvas) {
     } else if (store_.story_frame > 0) {
         draw_dialogue(canvas, *this);
         draw_character(canvas, *this);
+        if (shown_typed) {
+            draw_message_plate(canvas, *this);
+        }
     }
 }
 
@@ -218,6 +225,9 @@ void ChapterObject::add_upcoming_texts(UpcomingPictures& upcoming) const {
         texts.set_font(font_dialogue);
         if (const CastRow* speaker = entry.kind == EntryKind::line ? cast_.find(entry.speaker) : nullptr) {
             draw_name_label(texts, *speaker, box_look().outline_opacity());
+            if (entry.typed) {
+                draw_message_texts(texts, *speaker, entry.line);
+            }
         }
         if (entry.kind == EntryKind::choice) {
             upcoming.sprites.emplace_back(AnswerButton::sprite_name);

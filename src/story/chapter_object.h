@@ -49,9 +49,10 @@ class ChapterObject final : public Object, public ActionTaker {
     std::optional<int> background_picture() const;
 
     // The chapter object's own fields.
-    std::string speaker_key;  // `char`: the speaker key of the line on show
-    std::string shown_line;   // `dial`: the line on show; empty shows no dialogue box
-    int portrait_image = 0;   // `npc_state`: the sub-image of the speaker's portrait
+    std::string speaker_key;   // `char`: the speaker key of the line on show
+    std::string shown_line;    // `dial`: the line on show; empty shows no dialogue box
+    bool shown_typed = false;  // the line on show is a message typed on a phone
+    int portrait_image = 0;    // `npc_state`: the sub-image of the speaker's portrait
     std::string chapter_title;
     std::string chapter_number;
     // `lay_id`: the room layer "layer_background", whose background element shows the picture.
