@@ -17,10 +17,10 @@ using Kind = DrawCommand::Kind;
 
 // The frame that shows Chris's line, said aloud or typed.
 std::vector<DrawCommand> frame_of_chris(bool typed) {
-    HeadlessGame game({script_from_text(std::string("chapter: 2\nlabel: Chapter 02\ntitle: \"   Fair Test\"\n"
-                                                    "music: bgm_possible\n\nstory bg=61: A line.\nChris") +
-                                        (typed ? " typed" : "") +
-                                        ": Out of the lawyers at last. Walking to the park now.\nend\nrestart\n")});
+    HeadlessGame game({script_from_text(
+        std::string("chapter: 2\nlabel: Chapter 02\ntitle: \"   Fair Test\"\n"
+                    "music: bgm_possible\n\nstory bg=61: A line.\nChris") +
+        (typed ? " typed" : "") + ": Out of the lawyers at last. Walking to the park now.\nend\nrestart\n")});
     game.start("rm_chapter", 2);
     game.tap();
     game.tap();
@@ -34,8 +34,9 @@ TEST(MessagePlate, StandsInTheSpeakersPlaceAfterTheDrawingOfALineSaidAloud) {
     // Everything a line said aloud draws comes first, unchanged: the box,
     // Chris's portrait (sub-image 0, at its point) and his label.
     EXPECT_TRUE(std::equal(aloud.begin(), aloud.end(), typed.begin()));
-    const auto portrait = std::find_if(aloud.begin(), aloud.end(),
-                                       [](const DrawCommand& c) { return c.kind == Kind::sprite && c.name == "spr_npc_chris"; });
+    const auto portrait = std::find_if(aloud.begin(), aloud.end(), [](const DrawCommand& c) {
+        return c.kind == Kind::sprite && c.name == "spr_npc_chris";
+    });
     ASSERT_NE(portrait, aloud.end());
     EXPECT_EQ(portrait->sub_image, 0);
     // Then the room's picture over the portrait's place, and the phone.
@@ -47,10 +48,10 @@ TEST(MessagePlate, StandsInTheSpeakersPlaceAfterTheDrawingOfALineSaidAloud) {
     EXPECT_EQ(room.y1, 156);
     EXPECT_EQ(room.to_x, room.x1);
     EXPECT_EQ(room.to_y, room.y1);
-    const bool shows_words = std::any_of(typed.begin() + static_cast<std::ptrdiff_t>(aloud.size()), typed.end(),
-                                         [](const DrawCommand& c) {
-                                             return c.kind == Kind::text && c.text.starts_with("Out of the lawyers");
-                                         });
+    const bool shows_words = std::any_of(
+        typed.begin() + static_cast<std::ptrdiff_t>(aloud.size()), typed.end(), [](const DrawCommand& c) {
+            return c.kind == Kind::text && c.text.starts_with("Out of the lawyers");
+        });
     EXPECT_TRUE(shows_words);
 }
 
@@ -68,12 +69,13 @@ TEST_P(MessagePreview, KeepsWholeWordsUpToItsLength) {
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, MessagePreview,
-    ::testing::Values(PreviewCase{"short", "back monday", "back monday"},
-                      PreviewCase{"exactly_long_enough", "twenty characters!!!", "twenty characters!!!"},
-                      PreviewCase{"cut_at_a_word", "Out of the lawyers at last.", "Out of the lawyers\u2026"},
-                      PreviewCase{"punctuation_dropped", "Out of, the lawyers. At last", "Out of, the lawyers\u2026"},
-                      PreviewCase{"one_long_word", "Supercalifragilisticexpialidocious", "Supercalifragilistic\u2026"},
-                      PreviewCase{"characters_not_bytes", "Łódź café naïve déjà vu ok", "Łódź café naïve déjà\u2026"}),
+    ::testing::Values(
+        PreviewCase{"short", "back monday", "back monday"},
+        PreviewCase{"exactly_long_enough", "twenty characters!!!", "twenty characters!!!"},
+        PreviewCase{"cut_at_a_word", "Out of the lawyers at last.", "Out of the lawyers\u2026"},
+        PreviewCase{"punctuation_dropped", "Out of, the lawyers. At last", "Out of, the lawyers\u2026"},
+        PreviewCase{"one_long_word", "Supercalifragilisticexpialidocious", "Supercalifragilistic\u2026"},
+        PreviewCase{"characters_not_bytes", "Łódź café naïve déjà vu ok", "Łódź café naïve déjà\u2026"}),
     [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace

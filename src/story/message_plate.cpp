@@ -128,8 +128,10 @@ void draw_message_plate(Canvas& canvas, const ChapterObject& chapter) {
     shadow.opacity = 0.45;
     shadow.width = 12;
     canvas.shape(shadow);
-    canvas.shape(filled(box(phone_left, phone_top, phone_right, phone_bottom, phone_radius), body_top, body_bottom));
-    ShapeDraw edge = box(phone_left + 1.5, phone_top + 1.5, phone_right - 1.5, phone_bottom - 1.5, phone_radius - 1.5);
+    canvas.shape(
+        filled(box(phone_left, phone_top, phone_right, phone_bottom, phone_radius), body_top, body_bottom));
+    ShapeDraw edge =
+        box(phone_left + 1.5, phone_top + 1.5, phone_right - 1.5, phone_bottom - 1.5, phone_radius - 1.5);
     edge.paint = ShapeDraw::Paint::line;
     edge.colour = rim;
     edge.width = 2;
@@ -138,25 +140,29 @@ void draw_message_plate(Canvas& canvas, const ChapterObject& chapter) {
     const double screen_right = phone_right - screen_inset;
     const double screen_top_y = phone_top + screen_inset;
     const double screen_bottom_y = phone_bottom - screen_inset;
-    canvas.shape(filled(box(screen_left, screen_top_y, screen_right, screen_bottom_y, phone_radius - screen_inset),
-                        screen_top, screen_bottom));
+    canvas.shape(
+        filled(box(screen_left, screen_top_y, screen_right, screen_bottom_y, phone_radius - screen_inset),
+               screen_top, screen_bottom));
     // The earpiece's notch.
-    canvas.shape(filled(box(x - 22, screen_top_y + 6, x + 22, screen_top_y + 13, 3.5), body_bottom, body_bottom));
+    canvas.shape(
+        filled(box(x - 22, screen_top_y + 6, x + 22, screen_top_y + 13, 3.5), body_bottom, body_bottom));
     // A rule under the sender's name.
-    canvas.shape(filled(box(screen_left + 10, screen_top_y + 48, screen_right - 10, screen_top_y + 49.5, 0), bubble,
-                        bubble, 0.3));
+    canvas.shape(filled(box(screen_left + 10, screen_top_y + 48, screen_right - 10, screen_top_y + 49.5, 0),
+                        bubble, bubble, 0.3));
     // An earlier message from the other side, then the new one.
     const PhonePlaces at = places_for(*row);
     const double earlier_left = at.outgoing ? screen_left + 12 : screen_right - 12 - 72;
-    canvas.shape(filled(box(earlier_left, screen_top_y + 62, earlier_left + 72, screen_top_y + 86, 12), bubble,
-                        bubble, 0.35));
-    const ShapeDraw message = box(at.bubble_left, at.bubble_top, at.bubble_left + bubble_width, at.bubble_top + 104, 14);
+    canvas.shape(filled(box(earlier_left, screen_top_y + 62, earlier_left + 72, screen_top_y + 86, 12),
+                        bubble, bubble, 0.35));
+    const ShapeDraw message =
+        box(at.bubble_left, at.bubble_top, at.bubble_left + bubble_width, at.bubble_top + 104, 14);
     canvas.shape(at.outgoing ? filled(message, sent_top, sent_bottom)
                              : filled(message, bubble, Colour::from_hex(0xE8CFE0)));
     // The sender's name at the top, the first words in the bubble.
     draw_message_texts(canvas, *row, chapter.shown_line);
     // The field to answer in, along the foot of the screen.
-    ShapeDraw field = box(screen_left + 12, screen_bottom_y - 40, screen_right - 12, screen_bottom_y - 14, 13);
+    ShapeDraw field =
+        box(screen_left + 12, screen_bottom_y - 40, screen_right - 12, screen_bottom_y - 14, 13);
     field.paint = ShapeDraw::Paint::line;
     field.colour = bubble;
     field.opacity = 0.45;
