@@ -44,7 +44,7 @@ std::vector<ScriptFault> ReadingComforts::load_preferences() {
 }
 
 void ReadingComforts::keep_window(bool full_screen, std::optional<int> width, std::optional<int> height) {
-    if (settings_open() && kept_.full_screen()) {
+    if (settings_open() && kept_.full_screen().has_value()) {
         settings_panel_.show(setting_values());  // the full-screen key may have switched it
     }
     kept_.keep_window(full_screen, width, height);
