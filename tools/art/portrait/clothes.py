@@ -42,6 +42,21 @@ def paint_garment(canvas, body, shape, colour, arm_lines=True, depth=SHADOW_DEPT
     canvas.fill(geometry.shaded_side(body.frame, shape, *depth), shadow)
     if arm_lines:
         paint_arms(canvas, body, shape, colour)
+        paint_folds(canvas, body, shape, shadow)
+
+
+def paint_folds(canvas, body, garment, shadow):
+    """The cloth gathers where the arms meet the chest: a few soft folds
+    running in from each armpit, fading as they go."""
+    x, w = body.x, body.half_width
+    for side, shoulder_y in ((-1, body.far_shoulder_y), (1, body.near_shoulder_y)):
+        edge = x + side * (w * (0.95 if side < 0 else 1.0) - 26)
+        for k, (drop, reach, bend) in enumerate(((40, 30, 6), (62, 22, 4), (84, 14, 3))):
+            start = (edge, shoulder_y + drop)
+            middle = (edge - side * reach * 0.5, shoulder_y + drop + bend)
+            end = (edge - side * reach, shoulder_y + drop + bend * 2.4)
+            fold = geometry.ribbon(body.frame, [start, middle, end], [1.6, 1.1, 0.2])
+            canvas.fill(fold.intersection(garment), shadow, opacity=0.55 - 0.12 * k)
 
 
 def paint_arms(canvas, body, garment, colour):

@@ -68,6 +68,10 @@ def paint(person, canvas=None):
     canvas.fill(geometry.shaded_side(frame, neck, 6, 0), skin[1], opacity=0.7)
     accessories.paint_on_skin(canvas, body, person.extras)
     clothes.paint_front(canvas, body, person.outfit)
+    # The head and neck throw a soft shadow down onto the collar and chest.
+    neck_x, neck_y = head.at(4, head.shape.chin + 30)
+    under_chin = canvas.radial((neck_x, neck_y), 62 * head.scale, [(0, INK, 0.32), (0.6, INK, 0.12), (1, INK, 0)], squash=0.55)
+    canvas.fill(body.silhouette().difference(neck.buffer(-0.5)).intersection(geometry.ellipse(frame, neck_x, neck_y, 62 * head.scale, 34)), under_chin)
     accessories.paint_on_clothes(canvas, body, person.extras)
 
     # Head.

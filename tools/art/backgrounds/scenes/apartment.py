@@ -30,7 +30,8 @@ def _apartment(canvas, tone):
     rng = random.Random(65)
     left, top, right, bottom = WINDOW
     if tone.lamps_on:
-        window_views.dusk(canvas, random.Random(66), left, top, right, bottom)
+        # She gets home after working late: the city is lit, the sky is dark.
+        window_views.late_evening(canvas, random.Random(66), left, top, right, bottom)
     else:
         window_views.morning(canvas, random.Random(66), left, top, right, bottom)
     room.glass_sheen(canvas, left, top, right, bottom, 0.06 if tone.lamps_on else 0.14)
@@ -53,7 +54,7 @@ def _apartment(canvas, tone):
     furniture.potted_plant(canvas, tone, 500, 360, 110, pot=(palette.TEAL, palette.CLOTH["teal"][1]))
     furniture.moving_boxes(canvas, tone, 586, 420)
     if tone.lamps_on:
-        lighting.glow(canvas, 400, 300, 420, "#FF9A6A", 0.1, 0.5)
+        lighting.glow(canvas, 400, 300, 420, palette.LAMP, 0.08, 0.5)
         lighting.vignette(canvas, 0.45)
     else:
         lighting.glow(canvas, 310, 180, 300, "#FFE1A8", 0.2, 0.8)
