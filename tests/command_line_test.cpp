@@ -3,6 +3,8 @@
 // damaged copy of it.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -100,6 +102,50 @@ TEST(CommandLine, CheckNamesALineTooLongForTheBoxAndATitleTooTallForTheCard) {
     ASSERT_NE(title_at, std::string::npos) << run.output;
     EXPECT_NE(run.output.find("the 234 the card has below its start", title_at), std::string::npos)
         << run.output;
+}
+
+TEST(CommandLine, CheckNamesTextsThatCannotBeSeen) {
+    // Emoji, which no font of the game has, would be drawn as empty boxes;
+    // a line of no-break and zero-width spaces is a box of nothing.
+    const fs::path data = copy_of_the_data("unseen");
+    const fs::path chapter = data / "content/chapters/chapter_02.txt";
+    std::string text = read_text(chapter.string());
+    const auto replace_line = [&](std::string_view old_start, const std::string& replacement) {
+        const std::size_t at = text.find(old_start);
+        EXPECT_NE(at, std::string::npos) << old_start;
+        text.replace(at, text.find('\n', at) - at, replacement);
+        return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+    };
+    const int emoji = replace_line("Chris: Don't get up.", "Chris: Oh \xF0\x9F\x98\x80\xF0\x9F\x98\x80");
+    const int blank =
+        replace_line("Marelle: Not yet.", "Marelle: \xC2\xA0\xE2\x80\x8B\xC2\xA0\xE2\x80\x8B\xC2\xA0");
+    const int answer = replace_line("  a: Lanternly", "  a: Lantern\xF0\x9F\x8F\xAE");
+    std::ofstream(chapter, std::ios::trunc) << text;
+    const ProcessResult run = run_velune("check --data " + data.string());
+    EXPECT_EQ(run.exit_code, 1);
+    for (const auto& [line, says] :
+         {std::pair{emoji, "its character U+1F600 is not in the font, and would be drawn as an empty box"},
+          std::pair{blank, "it shows nothing: only blanks, no-break or zero-width spaces"},
+          std::pair{answer, "its character U+1F3EE is not in the font"}}) {
+        const std::string fault = "chapter_02.txt:" + std::to_string(line) + ": ";
+        const std::size_t at = run.output.find(fault);
+        ASSERT_NE(at, std::string::npos) << fault << "\n" << run.output;
+        EXPECT_NE(run.output.substr(at, run.output.find('\n', at) - at).find(says), std::string::npos)
+            << run.output;
+    }
+}
+
+TEST(CommandLine, CheckSaysOnceThatTheCatalogueCannotBeRead) {
+    const fs::path data = copy_of_the_data("catalogue_fifo");
+    fs::remove(data / "assets/catalogue.txt");
+    ASSERT_EQ(::mkfifo((data / "assets/catalogue.txt").c_str(), 0644), 0);
+    const ProcessResult run = run_velune("check --data " + data.string(), 30);
+    ASSERT_FALSE(run.hung);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.output.find("catalogue.txt: the asset catalogue cannot be read: it is a FIFO"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("velune check: 1 fault\n"), std::string::npos) << run.output;
 }
 
 TEST(CommandLine, CheckReadsTheCastAndTheCreditsAsData) {

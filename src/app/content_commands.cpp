@@ -11,6 +11,7 @@
 #include "platform/sdl/sdl_asset_verifier.h"
 #include "platform/sdl/sdl_text_measure.h"
 #include "story/answer_plate.h"
+#include "story/shown_glyphs.h"
 #include "story/shown_text_fit.h"
 #include "story/story_drawing.h"
 
@@ -58,6 +59,8 @@ void check_texts_fit(GameData& data) {
         add(lines_off_the_dialogue_box(data.scripts, dialogue));
         add(titles_off_their_card(data.scripts, measure->in_font(font_chapter_title),
                                   measure->line_height(font_chapter_title)));
+        add(texts_not_seen(data.scripts, measure->glyphs_in(font_dialogue),
+                           measure->glyphs_in(font_chapter_title)));
     } catch (const AssetFailure& failure) {
         data.faults.push_back(ScriptFault{failure.file(), 0, failure.what()});
     }

@@ -11,6 +11,7 @@ ScriptVocabulary script_vocabulary(const CastTable& cast, const AssetCatalogue& 
     }
     vocabulary.backgrounds = catalogue.background_ids();
     vocabulary.tracks = catalogue.looping_tracks();
+    vocabulary.assets_known = catalogue.was_read();
     return vocabulary;
 }
 
@@ -20,7 +21,8 @@ GameData load_game_data(const std::filesystem::path& folder) {
     data.catalogue = AssetCatalogue::load(folder / "assets", data.faults);
     data.cast = CastTable::load(folder / "content" / "cast.txt", data.faults);
     for (const CastRow& row : data.cast.rows()) {
-        if (data.catalogue.sprite(row.portrait) == nullptr) {
+        // A catalogue that could not be read is one fault, already said.
+        if (data.catalogue.was_read() && data.catalogue.sprite(row.portrait) == nullptr) {
             data.faults.push_back(ScriptFault{
                 data.cast.file_name(), row.source_line,
                 "the portrait '" + row.portrait + "' is no sprite of " + data.catalogue.file_name()});

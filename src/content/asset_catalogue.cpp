@@ -102,6 +102,7 @@ AssetCatalogue AssetCatalogue::load(const std::filesystem::path& assets_folder,
     if (!text) {
         AssetCatalogue empty;
         empty.folder_ = assets_folder;
+        empty.was_read_ = false;
         return empty;
     }
     AssetCatalogue catalogue = read(*text, file.string(), faults);

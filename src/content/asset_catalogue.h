@@ -36,6 +36,10 @@ class AssetCatalogue final : public AssetBook {
     const std::filesystem::path& folder() const override { return folder_; }
     const std::string& file_name() const override { return file_name_; }
 
+    // Whether the catalogue's file was read: without it, nothing can be
+    // said of the assets the scripts name.
+    bool was_read() const { return was_read_; }
+
     // The background ids and looping tracks that a chapter script may name.
     std::set<int> background_ids() const;
     std::set<std::string, std::less<>> looping_tracks() const;
@@ -43,6 +47,7 @@ class AssetCatalogue final : public AssetBook {
   private:
     std::filesystem::path folder_;
     std::string file_name_;
+    bool was_read_ = true;
     std::map<int, std::string> backgrounds_;
     std::map<std::string, SpriteAsset, std::less<>> sprites_;
     std::map<std::string, SoundAsset, std::less<>> sounds_;

@@ -164,7 +164,7 @@ void Reader::read_header(int line_number, std::string_view line) {
         }
     } else if (key == "music") {
         script.music = trim_blanks(value);
-        if (!vocabulary_.tracks.contains(script.music)) {
+        if (vocabulary_.assets_known && !vocabulary_.tracks.contains(script.music)) {
             fault(line_number, "unknown track '" + script.music + "'");
         }
     }
@@ -284,7 +284,7 @@ void Reader::read_line_frame(int line_number, std::string_view head, std::string
         const std::string_view cue = words[i];
         if (cue.starts_with("bg=")) {
             const auto id = parse_number<int>(cue.substr(3));
-            if (!id || !vocabulary_.backgrounds.contains(*id)) {
+            if (!id || (vocabulary_.assets_known && !vocabulary_.backgrounds.contains(*id))) {
                 fault(line_number, "unknown background id '" + std::string(cue.substr(3)) + "'");
             } else if (entry.background) {
                 fault(line_number, "a frame has at most one background cue");
@@ -293,7 +293,7 @@ void Reader::read_line_frame(int line_number, std::string_view head, std::string
             }
         } else if (cue.starts_with("music=")) {
             const std::string track(cue.substr(6));
-            if (!vocabulary_.tracks.contains(track)) {
+            if (vocabulary_.assets_known && !vocabulary_.tracks.contains(track)) {
                 fault(line_number, "unknown track '" + track + "'");
             } else if (entry.music) {
                 fault(line_number, "a frame has at most one music cue");

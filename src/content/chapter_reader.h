@@ -20,6 +20,9 @@ struct ScriptVocabulary {
     std::set<std::string, std::less<>> speakers;
     std::set<int> backgrounds;
     std::set<std::string, std::less<>> tracks;
+    // False when the catalogue could not be read: then no background or
+    // track is judged (the one fault is that the catalogue is unreadable).
+    bool assets_known = true;
 };
 
 struct ReadResult {

@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_text_measure.h"
 
+#include <SDL_ttf.h>
+
 #include "platform/sdl/sdl_font_book.h"
 #include "platform/sdl/sdl_libraries.h"
 
@@ -29,6 +31,11 @@ TextMeasure SdlTextMeasure::in_font(std::string_view font) {
 
 double SdlTextMeasure::line_height(std::string_view font) {
     return fonts_->line_height(font);
+}
+
+std::function<bool(char32_t)> SdlTextMeasure::glyphs_in(std::string_view font) {
+    TTF_Font* opened = fonts_->font(font, 1);
+    return [opened](char32_t character) { return TTF_GlyphIsProvided32(opened, character) != 0; };
 }
 
 }  // namespace velune

@@ -1,9 +1,11 @@
 // Widths of text in the game's fonts without a window, in room pixels, as
 // the renderer measures them when it wraps a line: SDL_ttf with the fonts
 // the catalogue names. `velune check` measures the answers, the dialogue
-// lines and the chapter titles with it.
+// lines and the chapter titles with it, and asks whether the fonts have
+// their characters.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +32,9 @@ class SdlTextMeasure {
     // The height of a line in the named font: how far apart the renderer sets
     // the lines of a text that names no spacing of its own.
     double line_height(std::string_view font);
+    // Whether the named font draws a character (SDL_ttf draws one it lacks
+    // as an empty box); it throws as in_font does.
+    std::function<bool(char32_t)> glyphs_in(std::string_view font);
 
   private:
     SdlTextMeasure(std::unique_ptr<SdlLibraries> libraries, const AssetBook& catalogue);
