@@ -83,10 +83,10 @@ class Builder:
     def lock_area(self, lock):
         return geometry.ribbon(self.frame, self.p(lock.spine), [w * self.head.scale for w in lock.widths])
 
-    def curl_area(self, points, radius):
-        """Round curls strung along a curve."""
+    def curl_centres(self, points, radius):
+        """The centres of round curls of `radius` strung along a curve."""
         line = geometry.sample_curve([self.frame.point(*pt[:2]) for pt in self.p(points)], closed=False)
-        out = []
+        centres = []
         step = max(1.0, radius * 0.85)
         travelled = step
         last = line[0]
@@ -94,15 +94,13 @@ class Builder:
             travelled += math.dist(pt, last)
             last = pt
             if travelled >= step:
-                out.append(Point(*pt).buffer(radius, resolution=8))
+                centres.append(pt)
                 travelled = 0.0
-        return geometry.union(*out)
+        return centres
 
-
-def fan(root, tips, widths, **options):
-    """Locks from one root (a parting, a crown) out to each of `tips`, each
-    tip given with the point the lock bends through on its way."""
-    return [Lock([root, bend, tip], widths, **options) for bend, tip in tips]
+    def curl_area(self, points, radius):
+        """Round curls strung along a curve."""
+        return geometry.union(*[Point(*pt).buffer(radius, resolution=8) for pt in self.curl_centres(points, radius)])
 
 
 # Painting -----------------------------------------------------------------
@@ -322,17 +320,8 @@ def _flow_strands(canvas, builder, points, t):
 
 def _paint_curls(canvas, builder, points, radius, front, t):
     """Each curl shaded underneath, with a small crescent of light on top."""
-    line = geometry.sample_curve([builder.frame.point(*pt[:2]) for pt in builder.p(points)], closed=False)
     r = radius * builder.head.scale
-    step = max(1.0, r * 0.85)
-    travelled = step
-    last = line[0]
-    for pt in line:
-        travelled += math.dist(pt, last)
-        last = pt
-        if travelled < step:
-            continue
-        travelled = 0.0
+    for pt in builder.curl_centres(points, r):
         curl = Point(*pt).buffer(r, resolution=8)
         canvas.fill(curl.difference(geometry.shift(curl, -r * 0.35, -r * 0.45)).intersection(front), t["shadow"], opacity=0.8)
         crescent = Point(pt[0] - r * 0.2, pt[1] - r * 0.25).buffer(r * 0.55, resolution=6)

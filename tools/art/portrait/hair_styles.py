@@ -35,6 +35,21 @@ TUFTS_ROUND_THE_BACK = [
 ALONG_FAR_CHEEK = [(-100, 140, 1), (-100, 56, 1), (-36, 54), (-42, 34), (-45, 12), (-47, -8)]
 
 
+# A full fringe that falls to the brows in pointed locks from the crown.
+FRINGE_HAIRLINE = [(-47, -8), (-40, -13), (-24, -15), (-6, -14), (12, -13), (26, -10), (32, -4)]
+
+
+def full_fringe():
+    return [
+        Lock([(4, -74), (-30, -50), (-44, -12)], [16, 16, 0.5], strands=2),
+        Lock([(4, -74), (-18, -46), (-30, -12)], [14, 13, 0.5], strands=2),
+        Lock([(4, -74), (-6, -44), (-14, -11)], [14, 13, 0.5], strands=2),
+        Lock([(6, -74), (6, -44), (2, -10)], [14, 13, 0.5], strands=1),
+        Lock([(8, -72), (18, -42), (18, -9)], [14, 12, 0.5], strands=1),
+        Lock([(10, -70), (28, -44), (30, -6)], [12, 11, 0.5], strands=1),
+    ]
+
+
 def _wave(points, amount):
     """Bends a hanging lock's spine into a gentle S."""
     out = []
@@ -275,15 +290,7 @@ def bob(b):
     tucked = b.options.get("tucked", False)
     length = b.options.get("length", 50)
     if fringe:
-        hairline = [(-47, -8), (-40, -13), (-24, -15), (-6, -14), (12, -13), (26, -10), (32, -4)]
-        top = [
-            Lock([(4, -74), (-30, -50), (-44, -12)], [16, 16, 0.5], strands=2),
-            Lock([(4, -74), (-18, -46), (-30, -12)], [14, 13, 0.5], strands=2),
-            Lock([(4, -74), (-6, -44), (-14, -11)], [14, 13, 0.5], strands=2),
-            Lock([(6, -74), (6, -44), (2, -10)], [14, 13, 0.5], strands=1),
-            Lock([(8, -72), (18, -42), (18, -9)], [14, 12, 0.5], strands=1),
-            Lock([(10, -70), (28, -44), (30, -6)], [12, 11, 0.5], strands=1),
-        ]
+        hairline, top = FRINGE_HAIRLINE, full_fringe()
         parting = None
         shine = [(-46, -44), (-26, -62), (0, -70), (26, -66), (46, -54)]
     else:
@@ -334,15 +341,7 @@ def long_hair(b, straight=True):
         Lock(_wave([(30, -30), (74, 20), (80, 70), (84, 120), (78, end - 10)], wave), [24, 30, 30, 26, 4], back=True, strands=2),
     ]
     if fringe:
-        hairline = [(-47, -8), (-40, -13), (-24, -15), (-6, -14), (12, -13), (26, -10), (32, -4)]
-        top = [
-            Lock([(4, -74), (-30, -50), (-44, -12)], [16, 16, 0.5], strands=2),
-            Lock([(4, -74), (-18, -46), (-30, -12)], [14, 13, 0.5], strands=2),
-            Lock([(4, -74), (-6, -44), (-14, -11)], [14, 13, 0.5], strands=2),
-            Lock([(6, -74), (6, -44), (2, -10)], [14, 13, 0.5], strands=1),
-            Lock([(8, -72), (18, -42), (18, -9)], [14, 12, 0.5], strands=1),
-            Lock([(10, -70), (28, -44), (30, -6)], [12, 11, 0.5], strands=1),
-        ]
+        hairline, top = FRINGE_HAIRLINE, full_fringe()
         parting = None
     else:
         hairline = [(-47, -22), (-42, -36), (-30, -46), (-12, -52), (6, -54), (22, -46), (31, -26)]
