@@ -96,7 +96,7 @@ CLOTH = {
     "chambray": ("#7288A8", "#56698A"),  # a washed blue shirt
     "pale_blue": ("#A3B2C8", "#8394AE"),  # a dress shirt
     "oat": ("#C9B89A", "#A8977A"),  # an undyed knit or linen
-    "camel": ("#CDB48E", "#AA9170"),  # a cream wool coat
+    "cream_wool": ("#D8C9AA", "#B4A486"),  # a cream wool coat, a step down from white
     "stone": ("#B7AEA6", "#978D86"),  # a soft grey-beige
 }
 

@@ -126,7 +126,7 @@ CAST = [
         hair_style="long_straight",
         hair_colour="blonde",
         hair_options={"length": 120, "tucked": True},
-        outfit=Outfit(kind="shawl_coat", colour="camel", under="turtleneck", under_colour="stone"),
+        outfit=Outfit(kind="shawl_coat", colour="cream_wool", under="turtleneck", under_colour="stone"),
         glasses="sunglasses",
         build=Build(size=0.1, shoulders=0.2, slope=0.2, neck_drop=2),
         extras=["pearl_studs"],
