@@ -1,5 +1,6 @@
 // The asset check with the game's own loaders: a small catalogue with one
-// fault of each kind reports each with its asset and its file, a
+// fault of each kind reports each at the catalogue's line, with its asset and
+// its file, a
 // picture, sound and font that are fine report nothing, and the game's own
 // catalogue is clean.
 #include <gtest/gtest.h>
@@ -92,6 +93,8 @@ TEST_P(AssetFault, IsReportedOnceWithItsAssetAndFile) {
     const std::string reported = faults.front().to_string();
     EXPECT_NE(reported.find(GetParam().asset), std::string::npos) << reported;
     EXPECT_NE(reported.find(GetParam().file), std::string::npos) << reported;
+    // At the catalogue's line that lists the asset, where the writer mends it.
+    EXPECT_TRUE(reported.starts_with((folder_ / "catalogue.txt").string() + ":1: ")) << reported;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -46,6 +46,8 @@ AssetCatalogue AssetCatalogue::read(std::string_view text, std::string_view file
                 fault(line_number, "a background id is a whole number, 0 or more");
             } else if (!catalogue.backgrounds_.emplace(*id, words[2]).second) {
                 fault(line_number, "background " + words[1] + " is listed twice");
+            } else {
+                catalogue.background_lines_.emplace(*id, line_number);
             }
         } else if (kind == "sprite" && words.size() >= 7) {
             SpriteAsset sprite;

@@ -27,6 +27,10 @@ class AssetCatalogue final : public AssetBook {
     std::optional<SpriteShape> shape(std::string_view sprite) const override;
 
     const std::map<int, std::string>& backgrounds() const override { return backgrounds_; }
+    int background_line(int id) const override {
+        const auto found = background_lines_.find(id);
+        return found == background_lines_.end() ? 0 : found->second;
+    }
     const std::map<std::string, SpriteAsset, std::less<>>& sprites() const override { return sprites_; }
     const std::map<std::string, SoundAsset, std::less<>>& sounds() const override { return sounds_; }
     const std::map<std::string, FontAsset, std::less<>>& fonts() const override { return fonts_; }
@@ -49,6 +53,7 @@ class AssetCatalogue final : public AssetBook {
     std::string file_name_;
     bool was_read_ = true;
     std::map<int, std::string> backgrounds_;
+    std::map<int, int> background_lines_;
     std::map<std::string, SpriteAsset, std::less<>> sprites_;
     std::map<std::string, SoundAsset, std::less<>> sounds_;
     std::map<std::string, FontAsset, std::less<>> fonts_;

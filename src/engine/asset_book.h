@@ -43,6 +43,8 @@ class AssetBook : public SpriteBook {
     virtual const std::string& file_name() const = 0;
 
     virtual const std::map<int, std::string>& backgrounds() const = 0;
+    // The catalogue's line that lists the background (0 if unknown).
+    virtual int background_line(int id) const = 0;
     virtual const std::map<std::string, SpriteAsset, std::less<>>& sprites() const = 0;
     virtual const std::map<std::string, SoundAsset, std::less<>>& sounds() const = 0;
     virtual const std::map<std::string, FontAsset, std::less<>>& fonts() const = 0;

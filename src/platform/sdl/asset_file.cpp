@@ -5,6 +5,11 @@
 
 namespace velune {
 
+ScriptFault asset_fault(const AssetBook& catalogue, int line, const std::string& asset,
+                        const std::filesystem::path& file, const std::string& reason) {
+    return ScriptFault{catalogue.file_name(), line, asset + " (" + file.string() + "): " + reason};
+}
+
 std::string read_asset_file(const std::string& asset, const std::filesystem::path& file,
                             std::size_t largest) {
     OutsideFile read = read_outside_file(file, largest);

@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/asset_book.h"
+#include "engine/script_fault.h"
+
 namespace velune {
 
 // The game's largest picture is a quarter of a megabyte of SVG.
@@ -21,6 +24,11 @@ inline constexpr double longest_effect_seconds = 30;
 // The longest track lasts two and a half minutes; music is decoded as it
 // plays, but `velune check` decodes each track whole.
 inline constexpr double longest_music_seconds = 600;
+
+// A fault of an asset's file, at the catalogue's line that lists the asset,
+// naming the asset and the file: "catalogue.txt:12: sfx_x (sound/x.ogg): ...".
+ScriptFault asset_fault(const AssetBook& catalogue, int line, const std::string& asset,
+                        const std::filesystem::path& file, const std::string& reason);
 
 // The whole file; throws an AssetFailure naming the asset, the file and what
 // stands in its place when it cannot be read.

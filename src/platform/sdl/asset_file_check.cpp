@@ -11,27 +11,29 @@ namespace velune {
 void check_asset_files(const AssetBook& catalogue, std::vector<ScriptFault>& faults, MusicFiles music) {
     // What stands there is looked at, never read: a FIFO or a device is
     // named as what it is.
-    const auto check_file = [&](const std::string& asset, const std::string& file, std::size_t largest) {
+    const auto check_file = [&](const std::string& asset, int line, const std::string& file,
+                                std::size_t largest) {
         const std::filesystem::path path = catalogue.folder() / file;
         const OutsideFile there = look_at_outside_file(path, largest);
         if (there.outcome == OutsideFile::Outcome::missing) {
-            faults.push_back(ScriptFault{path.string(), 0, asset + ": the file is missing"});
+            faults.push_back(asset_fault(catalogue, line, asset, path, "the file is missing"));
         } else if (!there.is_read()) {
             faults.push_back(
-                ScriptFault{path.string(), 0, asset + ": the file cannot be read: " + there.reason});
+                asset_fault(catalogue, line, asset, path, "the file cannot be read: " + there.reason));
         }
     };
     for (const auto& [id, file] : catalogue.backgrounds()) {
-        check_file("background " + std::to_string(id), file, largest_picture_file);
+        check_file("background " + std::to_string(id), catalogue.background_line(id), file,
+                   largest_picture_file);
     }
     for (const auto& [name, sprite] : catalogue.sprites()) {
         for (const std::string& file : sprite.files) {
-            check_file(name, file, largest_picture_file);
+            check_file(name, sprite.source_line, file, largest_picture_file);
         }
     }
     for (const auto& [name, sound] : catalogue.sounds()) {
         if (music == MusicFiles::with_the_data || !sound.music) {
-            check_file(name, sound.file, largest_sound_file);
+            check_file(name, sound.source_line, sound.file, largest_sound_file);
         }
     }
     // One reading of fontconfig's configuration serves every font.

@@ -36,8 +36,8 @@ constexpr double largest_room_scale = 8;
 
 // Rasterised at its size in the room (never at the file's own size, which
 // may be any size at all).
-void verify_picture(const std::string& asset, const std::filesystem::path& file, PictureSize size,
-                    std::vector<ScriptFault>& faults) {
+void verify_picture(const AssetBook& catalogue, int line, const std::string& asset,
+                    const std::filesystem::path& file, PictureSize size, std::vector<ScriptFault>& faults) {
     if (!file_is_there(file)) {
         return;
     }
@@ -52,7 +52,7 @@ void verify_picture(const std::string& asset, const std::filesystem::path& file,
             throw AssetFailure(asset, file.string(), "the picture cannot be rasterised: " + *fault);
         }
     } catch (const AssetFailure& failure) {
-        faults.push_back(ScriptFault{file.string(), 0, asset + ": " + failure.reason()});
+        faults.push_back(asset_fault(catalogue, line, asset, file, failure.reason()));
     }
 }
 
@@ -125,8 +125,8 @@ void check_sound_length(const std::string& asset, const std::filesystem::path& f
     }
 }
 
-void verify_sound(const std::string& name, const SoundAsset& sound, const std::filesystem::path& file,
-                  std::vector<ScriptFault>& faults) {
+void verify_sound(const AssetBook& catalogue, const std::string& name, const SoundAsset& sound,
+                  const std::filesystem::path& file, std::vector<ScriptFault>& faults) {
     if (!file_is_there(file)) {
         return;
     }
@@ -148,7 +148,7 @@ void verify_sound(const std::string& name, const SoundAsset& sound, const std::f
         }
         Mix_FreeChunk(chunk);
     } catch (const AssetFailure& failure) {
-        faults.push_back(ScriptFault{file.string(), 0, name + ": " + failure.reason()});
+        faults.push_back(asset_fault(catalogue, sound.source_line, name, file, failure.reason()));
     }
 }
 
@@ -180,8 +180,8 @@ void verify_assets(const AssetBook& catalogue, std::vector<ScriptFault>& faults)
         return;
     }
     for (const auto& [id, file] : catalogue.backgrounds()) {
-        verify_picture("background " + std::to_string(id), catalogue.folder() / file,
-                       PictureSize{room_width, room_height}, faults);
+        verify_picture(catalogue, catalogue.background_line(id), "background " + std::to_string(id),
+                       catalogue.folder() / file, PictureSize{room_width, room_height}, faults);
     }
     std::set<std::string> pictures_checked;
     for (const auto& [name, sprite] : catalogue.sprites()) {
@@ -190,7 +190,7 @@ void verify_assets(const AssetBook& catalogue, std::vector<ScriptFault>& faults)
         }
         for (const std::string& file : sprite.files) {
             if (pictures_checked.insert(file).second) {
-                verify_picture(name, catalogue.folder() / file,
+                verify_picture(catalogue, sprite.source_line, name, catalogue.folder() / file,
                                raster_size(sprite.shape.width, sprite.shape.height), faults);
             }
         }
@@ -202,7 +202,7 @@ void verify_assets(const AssetBook& catalogue, std::vector<ScriptFault>& faults)
                 ScriptFault{catalogue.file_name(), 0, "the sounds cannot be checked: " + mixer.error()});
         } else {
             for (const auto& [name, sound] : catalogue.sounds()) {
-                verify_sound(name, sound, catalogue.folder() / sound.file, faults);
+                verify_sound(catalogue, name, sound, catalogue.folder() / sound.file, faults);
             }
         }
     }
