@@ -554,6 +554,49 @@ test('the second of a double tap or click on the title presses no button of the 
   }
 });
 
+test('a new build replaces the kept game whole, and one that cannot be fetched whole leaves the old', () =>
+  withOwnContext(async (context) => {
+    const copy = fs.mkdtempSync(path.join(scratch, 'site-'));
+    fs.cpSync(site, copy, {recursive: true});
+    const {server: ownServer, base: ownBase} = await serveSite(copy);
+    const keptCaches = (page) => page.evaluate(async () => (await caches.keys()).filter((name) =>
+      name.startsWith('velune-')));
+    let page = await context.newPage();
+    await page.goto(`${ownBase}/?autostart=1&seed=1`);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 120000});
+    const [old] = await keptCaches(page);
+    assert.ok(old, 'the first visit keeps the game');
+    // A new build, one of whose files the server has lost: nothing of it is kept.
+    const worker = path.join(copy, 'velune-sw.js');
+    const build = fs.readFileSync(worker, 'utf8');
+    const rebuilt = (name) => build.replace(/const build = '[^']*'/, `const build = '${name}'`);
+    fs.writeFileSync(worker, rebuilt('broken'));
+    fs.renameSync(path.join(copy, 'velune.css'), path.join(copy, 'velune.css.away'));
+    await page.evaluate(() => navigator.serviceWorker.getRegistration().then((kept) => kept.update())
+      .catch(() => {}));
+    await page.waitForFunction(async () => {
+      const kept = await navigator.serviceWorker.getRegistration();
+      return !kept.installing;
+    }, {timeout: 60000});
+    assert.deepEqual(await keptCaches(page), [old]);
+    // The same build whole: it is kept beside the old, takes over once no
+    // page of the old is open, and the old cache goes.
+    fs.renameSync(path.join(copy, 'velune.css.away'), path.join(copy, 'velune.css'));
+    fs.writeFileSync(worker, rebuilt('next'));
+    await page.evaluate(() => navigator.serviceWorker.getRegistration().then((kept) => kept.update()));
+    await page.waitForFunction(async () => (await navigator.serviceWorker.getRegistration()).waiting !== null,
+                               {timeout: 120000});
+    assert.deepEqual((await keptCaches(page)).sort(), [old, 'velune-next'].sort());
+    await page.close();
+    page = await context.newPage();
+    await page.goto(`${ownBase}/?autostart=1&seed=1`);
+    await page.waitForFunction(async (gone) => (await caches.keys()).every((name) => name !== gone),
+                               {timeout: 60000}, old);
+    assert.deepEqual(await keptCaches(page), ['velune-next']);
+    await page.close();
+    await new Promise((resolve) => ownServer.close(resolve));
+  }));
+
 // ---- Self-voicing ------------------------------------------------------------
 
 // The desktop's trace of a headless play of `input` (lines of the input

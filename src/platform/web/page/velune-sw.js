@@ -13,7 +13,16 @@ const files = @FILES@;
 const cacheName = `velune-${build}`;
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(files)));
+  event.waitUntil((async () => {
+    const cache = await caches.open(cacheName);
+    try {
+      await cache.addAll(files);
+    } catch (error) {
+      // Nothing of a build that could not be fetched whole is kept.
+      await caches.delete(cacheName);
+      throw error;
+    }
+  })());
 });
 
 self.addEventListener('activate', (event) => {
