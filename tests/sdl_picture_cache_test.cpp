@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <SDL_image.h>
@@ -158,13 +159,22 @@ TEST_F(PreparedPictures, APictureKeptOnDiskReadsBackPixelForPixel) {
     SDL_FreeSurface(rasterised);
 }
 
+// Draws the square at 40 x 40 with a cache that keeps its pictures in the
+// folder, and lets the cache go, so that its entry is written there; the
+// size the square's texture has.
+std::pair<int, int> draw_the_square_keeping_it(SDL_Renderer* renderer, const std::filesystem::path& folder,
+                                               const std::filesystem::path& cache_folder) {
+    PictureCache cache(renderer, folder);
+    cache.keep_on_disk(cache_folder);
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(cache.texture("spr_square", "square.svg", 40, 40), nullptr, nullptr, &width, &height);
+    return {width, height};
+}
+
 TEST_F(PreparedPictures, ADamagedEntryOnDiskIsIgnoredAndWrittenAfresh) {
     const auto cache_folder = folder_ / "cache";
-    {
-        PictureCache cache(renderer_, folder_);
-        cache.keep_on_disk(cache_folder);
-        cache.texture("spr_square", "square.svg", 40, 40);
-    }
+    draw_the_square_keeping_it(renderer_, folder_, cache_folder);
     const auto entry = only_entry(cache_folder);
     const std::string whole = bytes_of(entry);
     ASSERT_FALSE(whole.empty());
@@ -243,28 +253,15 @@ std::string kind_of(const std::filesystem::path& path) {
 
 TEST_P(HostileDiskEntry, IsIgnoredAndThePictureRasterisedAtItsSize) {
     const auto cache_folder = folder_ / "cache";
-    {
-        PictureCache cache(renderer_, folder_);
-        cache.keep_on_disk(cache_folder);
-        cache.texture("spr_square", "square.svg", 40, 40);
-    }
+    draw_the_square_keeping_it(renderer_, folder_, cache_folder);
     const auto entry = only_entry(cache_folder);
     const std::string whole = bytes_of(entry);
     std::filesystem::remove(entry);
     GetParam().make(entry);
     const std::string standing = kind_of(entry);
 
-    {
-        PictureCache cache(renderer_, folder_);
-        cache.keep_on_disk(cache_folder);
-        int width = 0;
-        int height = 0;
-        SDL_QueryTexture(cache.texture("spr_square", "square.svg", 40, 40), nullptr, nullptr, &width,
-                         &height);
-        EXPECT_EQ(width, 40);
-        EXPECT_EQ(height, 40);
-    }
     // Written afresh on the cache's worker, at the latest as the cache goes.
+    EXPECT_EQ(draw_the_square_keeping_it(renderer_, folder_, cache_folder), std::pair(40, 40));
     if (GetParam().rewritten) {
         EXPECT_EQ(bytes_of(entry), whole);
     } else {
