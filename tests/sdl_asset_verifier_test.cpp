@@ -1,8 +1,8 @@
 // The asset check with the game's own loaders: a small catalogue with one
 // fault of each kind reports each at the catalogue's line, with its asset and
-// its file, a
-// picture, sound and font that are fine report nothing, and the game's own
-// catalogue is clean.
+// its file (a sound SDL_mixer reads but the game's mix would not play among
+// them), a picture, sounds (in stereo or mono, at 44.1 kHz or not) and a font
+// that are fine report nothing, and the game's own catalogue is clean.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -46,6 +46,28 @@ class AssetVerifier : public ::testing::Test {
                "L790 470\" stroke=\"#000\" stroke-width=\"3\" stroke-dasharray=\"0.00001 0.00001\"/></svg>";
         ::mkfifo((folder_ / "art" / "fifo.svg").c_str(), 0644);
         std::filesystem::create_directory(folder_ / "art" / "folder.svg");
+        // Tones in mono and at 48 kHz, which the game converts as it plays.
+        std::filesystem::copy_file(source_path("tests/data/sound/tone_mono_22050.ogg"), folder_ / "mono.ogg");
+        std::filesystem::copy_file(source_path("tests/data/sound/tone_loop_48000.ogg"), folder_ / "48k.ogg");
+        // A sound SDL_mixer reads but the game's mix does not: a WAV file
+        // of a hundred silent 16-bit samples in mono at 44.1 kHz.
+        {
+            std::ofstream wave(folder_ / "click.wav", std::ios::binary);
+            const auto put = [&wave](std::uint32_t value, int bytes) {
+                for (int index = 0; index < bytes; ++index) {
+                    wave.put(static_cast<char>((value >> (8 * index)) & 0xff));
+                }
+            };
+            wave << "RIFF";
+            put(36 + 200, 4);
+            wave << "WAVEfmt ";
+            put(16, 4), put(1, 2), put(1, 2), put(44100, 4), put(88200, 4), put(2, 2), put(16, 2);
+            wave << "data";
+            put(200, 4);
+            for (int sample = 0; sample < 100; ++sample) {
+                put(0, 2);
+            }
+        }
         // A whole track where an effect belongs.
         std::filesystem::copy_file(source_path("assets/music/bgm_calm.ogg"), folder_ / "long.ogg");
     }
@@ -69,6 +91,8 @@ TEST_F(AssetVerifier, WhatIsFineReportsNothing) {
                        "sprite spr_square 10 10 5 5 art/square.svg art/square.svg\n"
                        "effect sfx_click click.ogg\n"
                        "jingle bgm_click click.ogg\n"
+                       "effect sfx_mono mono.ogg\n"
+                       "music bgm_48k 48k.ogg\n"
                        "font font_dialogue 20 Lato\n")
                     .empty());
 }
@@ -118,6 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"EffectCutShort", "effect sfx_cut cut.ogg", "sfx_cut", "cut.ogg"},
         FaultCase{"TrackThatDoesNotDecode", "music bgm_hiss hiss.ogg", "bgm_hiss", "hiss.ogg"},
         FaultCase{"EffectThatDoesNotDecode", "effect sfx_hiss hiss.ogg", "sfx_hiss", "hiss.ogg"},
+        FaultCase{"EffectTheGameCannotPlay", "effect sfx_wave click.wav", "sfx_wave", "would not play it"},
+        FaultCase{"TrackTheGameCannotPlay", "music bgm_wave click.wav", "bgm_wave", "click.wav"},
         FaultCase{"FontFamilyNotInstalled", "font font_dialogue 20 No Such Family At All", "font_dialogue",
                   "catalogue.txt"}),
     [](const ::testing::TestParamInfo<FaultCase>& test_case) { return std::string(test_case.param.name); });

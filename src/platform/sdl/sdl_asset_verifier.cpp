@@ -20,6 +20,7 @@
 #include "platform/sdl/sdl_libraries.h"
 #include "platform/sdl/sdl_picture_cache.h"
 #include "platform/sdl/svg_work.h"
+#include "platform/sdl/track_decoder.h"
 
 namespace velune {
 
@@ -147,6 +148,14 @@ void verify_sound(const AssetBook& catalogue, const std::string& name, const Sou
                                std::string("the sound does not decode: ") + Mix_GetError());
         }
         Mix_FreeChunk(chunk);
+        // What SDL_mixer reads the game's own mix may not: it plays Ogg
+        // Vorbis (in any channels, at any rate) and nothing else.
+        std::string fault;
+        if (!TrackDecoder::open(std::make_shared<std::vector<unsigned char>>(bytes.begin(), bytes.end()),
+                                false, fault)) {
+            faults.push_back(asset_fault(catalogue, sound.source_line, name, file,
+                                         "the game would not play it: " + fault));
+        }
     } catch (const AssetFailure& failure) {
         faults.push_back(asset_fault(catalogue, sound.source_line, name, file, failure.reason()));
     }

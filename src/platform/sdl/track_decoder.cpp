@@ -52,17 +52,27 @@ std::unique_ptr<TrackDecoder> TrackDecoder::open(std::shared_ptr<const std::vect
         return nullptr;
     }
     const stb_vorbis_info info = stb_vorbis_get_info(vorbis);
+    SDL_AudioStream* conversion = nullptr;
     if (info.channels != 2 || info.sample_rate != rate) {
-        stb_vorbis_close(vorbis);
-        fault = "it is not stereo at 44100 Hz";
-        return nullptr;
+        conversion = SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(info.channels),
+                                        static_cast<int>(info.sample_rate), AUDIO_F32SYS, 2, rate);
+        if (conversion == nullptr) {
+            stb_vorbis_close(vorbis);
+            fault = "its " + std::to_string(info.channels) + " channels at " +
+                    std::to_string(info.sample_rate) + " Hz cannot be converted to stereo at " +
+                    std::to_string(rate) + " Hz: " + SDL_GetError();
+            return nullptr;
+        }
     }
-    return std::unique_ptr<TrackDecoder>(new TrackDecoder(std::move(file), vorbis, loop));
+    return std::unique_ptr<TrackDecoder>(new TrackDecoder(std::move(file), vorbis, loop, conversion));
 }
 
 TrackDecoder::TrackDecoder(std::shared_ptr<const std::vector<unsigned char>> file, stb_vorbis* vorbis,
-                           bool loop)
-    : file_(std::move(file)), vorbis_(vorbis), loop_(loop) {
+                           bool loop, SDL_AudioStream* conversion)
+    : file_(std::move(file)), vorbis_(vorbis), loop_(loop), conversion_(conversion) {
+    const stb_vorbis_info info = stb_vorbis_get_info(vorbis_);
+    channels_ = info.channels;
+    file_rate_ = static_cast<long>(info.sample_rate);
     const long length = static_cast<long>(stb_vorbis_stream_length_in_samples(vorbis_));
     loop_end_ = length;
     const stb_vorbis_comment comments = stb_vorbis_get_comment(vorbis_);
@@ -75,20 +85,78 @@ TrackDecoder::TrackDecoder(std::shared_ptr<const std::vector<unsigned char>> fil
 }
 
 long TrackDecoder::samples() const {
-    return static_cast<long>(stb_vorbis_stream_length_in_samples(vorbis_));
+    const long long length = stb_vorbis_stream_length_in_samples(vorbis_);
+    return static_cast<long>(length * rate / file_rate_);
 }
 
 TrackDecoder::~TrackDecoder() {
+    if (conversion_ != nullptr) {
+        SDL_FreeAudioStream(conversion_);
+    }
     stb_vorbis_close(vorbis_);
 }
 
 void TrackDecoder::skip_intro() {
     if (loop_start_ > 0 && stb_vorbis_seek(vorbis_, static_cast<unsigned int>(loop_start_)) != 0) {
         position_ = loop_start_;
+        if (conversion_ != nullptr) {
+            // A conversion started afresh, as at the start of the file.
+            SDL_AudioStream* fresh = SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(channels_),
+                                                        static_cast<int>(file_rate_), AUDIO_F32SYS, 2, rate);
+            if (fresh != nullptr) {
+                SDL_FreeAudioStream(conversion_);
+                conversion_ = fresh;
+            } else {
+                SDL_AudioStreamClear(conversion_);
+            }
+        }
     }
 }
 
 int TrackDecoder::read(float* samples, int frames) {
+    if (conversion_ == nullptr) {
+        return read_file(samples, frames);
+    }
+    // The file's frames go into the conversion a piece at a time until it
+    // holds enough of the output's. Past the file's end it takes a piece of
+    // silence, so that the resampler lets the last of the sound through, and
+    // hands over as many frames as the file lasts at the output's rate.
+    constexpr int piece = 1024;
+    constexpr int frame_bytes = 2 * static_cast<int>(sizeof(float));
+    unconverted_.resize(static_cast<std::size_t>(piece * channels_));
+    while (!file_ended_ && SDL_AudioStreamAvailable(conversion_) < frames * frame_bytes) {
+        const int got = read_file(unconverted_.data(), piece);
+        if (got < piece) {
+            std::fill(unconverted_.begin() + got * channels_, unconverted_.end(), 0.0f);
+            file_ended_ = true;
+        }
+        if (SDL_AudioStreamPut(conversion_, unconverted_.data(),
+                               piece * channels_ * static_cast<int>(sizeof(float))) != 0) {
+            break;
+        }
+    }
+    // The resampler holds back a few hundred frames until more follow:
+    // silence after the end lets them through.
+    for (int padding = 0;
+         file_ended_ && !loop_ && padding < 16 &&
+         SDL_AudioStreamAvailable(conversion_) < (this->samples() - converted_) * frame_bytes;
+         ++padding) {
+        std::fill(unconverted_.begin(), unconverted_.end(), 0.0f);
+        SDL_AudioStreamPut(conversion_, unconverted_.data(),
+                           piece * channels_ * static_cast<int>(sizeof(float)));
+    }
+    long wanted = frames;
+    if (!loop_) {
+        wanted = std::clamp(this->samples() - converted_, 0L, wanted);
+    }
+    const int bytes = SDL_AudioStreamGet(conversion_, samples, static_cast<int>(wanted) * frame_bytes);
+    const int written = std::max(0, bytes) / frame_bytes;
+    converted_ += written;
+    std::fill(samples + 2 * written, samples + 2 * frames, 0.0f);
+    return written;
+}
+
+int TrackDecoder::read_file(float* samples, int frames) {
     int written = 0;
     bool turned_without_sound = false;  // a loop that yields nothing must not spin
     while (written < frames) {
@@ -104,8 +172,8 @@ int TrackDecoder::read(float* samples, int frames) {
         if (loop_) {
             wanted = static_cast<int>(std::min<long>(wanted, loop_end_ - position_));
         }
-        const int got =
-            stb_vorbis_get_samples_float_interleaved(vorbis_, 2, samples + 2 * written, 2 * wanted);
+        const int got = stb_vorbis_get_samples_float_interleaved(
+            vorbis_, channels_, samples + channels_ * written, channels_ * wanted);
         if (got <= 0) {
             if (!loop_) {
                 break;
@@ -117,7 +185,7 @@ int TrackDecoder::read(float* samples, int frames) {
         written += got;
         position_ += got;
     }
-    std::fill(samples + 2 * written, samples + 2 * frames, 0.0f);
+    std::fill(samples + channels_ * written, samples + channels_ * frames, 0.0f);
     return written;
 }
 
