@@ -452,34 +452,101 @@ TEST(Settings, TheFullScreenRowSwitchesThePlatformsScreenAndKeepsIt) {
     EXPECT_EQ(comforts.settings_panel().focused_text(), "Full screen On");
 }
 
+// Where frames are presented the dissolve has a row, the platform hears of
+// each change, and the choice is kept; its default is on, unless the
+// player's system asks for reduced motion and the file does not say.
+TEST(Settings, TheDissolveRowSwitchesThePlatformsDissolveAndKeepsIt) {
+    MemorySaveStorage preferences;
+    PresentationChoices presentation;
+    HeadlessGame game;
+    game.start("myroom_mainmenu");
+    {
+        ReadingComforts comforts(game.runtime(),
+                                 ComfortServices{.preferences = &preferences, .presentation = &presentation});
+        EXPECT_TRUE(comforts.load_preferences().empty());
+        comforts.attach(game.store());
+        EXPECT_TRUE(presentation.scene_dissolve());
+        press_keys(comforts, {keys::o});
+        while (comforts.settings_panel().focused().setting != Setting::scene_dissolve) {
+            press_keys(comforts, {keys::tab});
+        }
+        EXPECT_EQ(comforts.settings_panel().focused_text(), "Scene dissolve On");
+        press_keys(comforts, {keys::left_arrow});
+        EXPECT_FALSE(presentation.scene_dissolve());
+        ASSERT_TRUE(preferences.text_);
+        EXPECT_NE(preferences.text_->find("scene_dissolve=0"), std::string::npos);
+    }
+    PresentationChoices next;
+    ReadingComforts next_run(game.runtime(),
+                             ComfortServices{.preferences = &preferences, .presentation = &next});
+    next_run.load_preferences();
+    EXPECT_FALSE(next.scene_dissolve());
+    // With reduced motion asked for, a file that does not say starts it off,
+    // and one that says on, on.
+    for (const auto& [file, dissolves] :
+         {std::pair{"", false}, std::pair{"[preferences]\nscene_dissolve=1\n", true}}) {
+        MemorySaveStorage kept;
+        kept.write(file);
+        PresentationChoices reduced(true);
+        ReadingComforts run(game.runtime(), ComfortServices{.preferences = &kept, .presentation = &reduced});
+        run.load_preferences();
+        EXPECT_EQ(reduced.scene_dissolve(), dissolves) << file;
+    }
+}
+
 TEST(Settings, EveryControlIsFingerSizedApartAndInsideThePanel) {
     EstimatedTextMetrics metrics;
     SettingsPanel panel(metrics);
     SettingValues values;
     values.offers_full_screen = true;
     panel.open(values);
-    const auto& controls = panel.controls();
-    ASSERT_EQ(controls.size(), 12u) << "four rows of two, three switches and Back";
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        const Area& area = controls[i].area;
-        EXPECT_GE(area.right - area.left, SettingsPanel::control_size);
-        EXPECT_GE(area.bottom - area.top, SettingsPanel::control_size);
-        if (controls[i].kind == SettingsControl::Kind::back) {
-            // In the heading's band, above its rule.
-            EXPECT_GE(area.top, panel_top);
-            EXPECT_LE(area.bottom, panel_rule_y);
-        } else {
-            EXPECT_GE(area.top, panel_rule_y);
-        }
-        EXPECT_LE(area.bottom, panel_bottom - panel_margin);
-        EXPECT_LE(area.right, panel_right - panel_margin);
-        for (std::size_t j = 0; j < i; ++j) {
-            const Area& other = controls[j].area;
-            EXPECT_TRUE(area.left >= other.right || other.left >= area.right || area.top >= other.bottom ||
-                        other.top >= area.bottom)
-                << i << " overlaps " << j;
+    ASSERT_EQ(panel.controls().size(), 12u) << "four rows of two, three switches and Back";
+    // With the dissolve too, the rows are more than fit one under the
+    // other: the switches stand two to a row.
+    SettingsPanel crowded(metrics);
+    values.offers_scene_dissolve = true;
+    crowded.open(values);
+    for (const auto* shown : {&panel, &crowded}) {
+        const auto& controls = shown->controls();
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const Area& area = controls[i].area;
+            EXPECT_GE(area.right - area.left, SettingsPanel::control_size);
+            EXPECT_GE(area.bottom - area.top, SettingsPanel::control_size);
+            if (controls[i].kind == SettingsControl::Kind::back) {
+                // In the heading's band, above its rule.
+                EXPECT_GE(area.top, panel_top);
+                EXPECT_LE(area.bottom, panel_rule_y);
+            } else {
+                EXPECT_GE(area.top, panel_rule_y);
+            }
+            EXPECT_LE(area.bottom, panel_bottom - panel_margin);
+            EXPECT_LE(area.right, panel_right - panel_margin);
+            for (std::size_t j = 0; j < i; ++j) {
+                const Area& other = controls[j].area;
+                EXPECT_TRUE(area.left >= other.right || other.left >= area.right ||
+                            area.top >= other.bottom || other.top >= area.bottom)
+                    << i << " overlaps " << j;
+            }
         }
     }
+    EXPECT_EQ(crowded.controls().size(), 13u);
+    // Up and Down keep to the column of a shared row.
+    const auto focus_on = [&](Setting setting) {
+        for (std::size_t i = 0; i < crowded.controls().size(); ++i) {
+            if (crowded.controls()[i].setting == setting) {
+                crowded.focus(i);
+            }
+        }
+    };
+    focus_on(Setting::self_voicing);
+    crowded.focus_row(1);
+    EXPECT_EQ(crowded.focused().setting, Setting::full_screen);
+    focus_on(Setting::skip_unread);
+    crowded.focus_row(1);
+    EXPECT_EQ(crowded.focused().setting, Setting::scene_dissolve);
+    crowded.focus_row(-2);
+    EXPECT_EQ(crowded.focused().setting, Setting::box_opacity);
+    EXPECT_EQ(crowded.focused().kind, SettingsControl::Kind::raise);
     // Without a full-screen switch there is no row for it.
     panel.open(SettingValues{});
     EXPECT_EQ(panel.controls().size(), 11u);

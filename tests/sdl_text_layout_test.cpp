@@ -162,5 +162,39 @@ TEST(TheSettingsBoxSample, CoversNoControlAndNoLabelAndItsLineFitsItsBox) {
     }
 }
 
+// Every label of the settings ends before the control on its right, with
+// the rows one under the other and with the switches two to a row.
+TEST(TheSettingsLabels, EndBeforeTheControlBesideThem) {
+    SdlTextMetrics metrics(testing::real_catalogue());
+    for (const bool crowded : {false, true}) {
+        SCOPED_TRACE(crowded ? "two switches to a row" : "one row each");
+        SettingsPanel panel(metrics);
+        SettingValues values;
+        values.offers_full_screen = true;
+        values.offers_scene_dissolve = crowded;
+        panel.open(values);
+        DisplayList frame;
+        panel.draw(frame);
+        int labels = 0;
+        for (const DrawCommand& command : frame.commands()) {
+            if (command.kind != DrawCommand::Kind::text || command.y1 < panel_rule_y ||
+                (command.x1 != SettingsPanel::label_x && command.x1 != SettingsPanel::second_label_x)) {
+                continue;
+            }
+            ++labels;
+            const double right = command.x1 + metrics.width(command.name, command.text);
+            double nearest = panel_right;
+            for (const SettingsControl& control : panel.controls()) {
+                if (control.area.top <= command.y1 && command.y1 <= control.area.bottom &&
+                    control.area.left >= command.x1) {
+                    nearest = std::min(nearest, control.area.left);
+                }
+            }
+            EXPECT_LE(right + 8, nearest) << command.text;
+        }
+        EXPECT_EQ(labels, crowded ? 8 : 7);
+    }
+}
+
 }  // namespace
 }  // namespace velune

@@ -44,6 +44,7 @@ struct BrowserGame {
     std::unique_ptr<SdlAudio> audio;
     std::unique_ptr<LateFiles> music_files;
     bool fetching_ahead = false;
+    PresentationChoices presentation{browser_page::reduced_motion()};
     std::unique_ptr<CanvasLoop> loop;
     TabLinks links;
     DesktopAds ads;
@@ -123,7 +124,7 @@ int open_game(const CommandLine& command_line) {
             the_game->session->trace_late_start(sound);
         }
     });
-    game->loop = std::make_unique<CanvasLoop>(*game->window, game->data.catalogue);
+    game->loop = std::make_unique<CanvasLoop>(*game->window, game->data.catalogue, game->presentation);
     const std::string save_folder = command_line.save_folder.value_or(browser_page::save_folder);
     // The save, and preferences.ini and read_lines.txt beside it, in the
     // folder the page stores after each write.
@@ -146,7 +147,8 @@ void start_a_play() {
                                                                 .ads = game.ads,
                                                                 .files = *game.files,
                                                                 .speech = &game.speech,
-                                                                .text_metrics = game.text_metrics.get()},
+                                                                .text_metrics = game.text_metrics.get(),
+                                                                .presentation = &game.presentation},
                                         seed, browser_page::trace_wanted() ? &std::cout : nullptr);
     if (!game.session->start()) {
         browser_page::show_failure("The game cannot start in the room the address names.");

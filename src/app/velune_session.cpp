@@ -51,6 +51,7 @@ VeluneSession::VeluneSession(const CommandLine& command_line, GameData& data, Ba
                             .preferences = &backends.files.preferences(),
                             .preferences_file = backends.files.preferences_name(),
                             .screen = backends.screen,
+                            .presentation = backends.presentation,
                             .read_lines = &backends.files.read_lines(),
                             .read_lines_file = backends.files.read_lines_name()}),
       // Until a chapter selects its fonts, text is drawn in the dialogue face.

@@ -46,6 +46,7 @@ class VeluneSession final : public GameSession {
         Speech* speech = nullptr;
         TextMetrics* text_metrics = nullptr;
         ScreenMode* screen = nullptr;
+        Presentation* presentation = nullptr;
     };
 
     // `trace_out`, when given, receives the trace line by line. With --watch

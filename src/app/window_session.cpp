@@ -86,6 +86,7 @@ int play(const CommandLine& command_line, GameData& data) {
     SpeechDispatcherSpeech speech{spoken_language};
     SdlTextMetrics text_metrics(data.catalogue);
     WindowScreenMode screen(*window);
+    PresentationChoices presentation;
     const std::uint64_t seed = command_line.seed_given ? command_line.seed : std::random_device{}();
     VeluneSession session(command_line, data,
                           {.audio = audio,
@@ -94,12 +95,13 @@ int play(const CommandLine& command_line, GameData& data) {
                            .files = files,
                            .speech = &speech,
                            .text_metrics = &text_metrics,
-                           .screen = &screen},
+                           .screen = &screen,
+                           .presentation = &presentation},
                           seed, trace_out);
     if (!session.start()) {
         return 2;
     }
-    play_in_window(*window, data.catalogue, session, audio);
+    play_in_window(*window, data.catalogue, session, audio, presentation);
     return 0;
 }
 

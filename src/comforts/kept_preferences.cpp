@@ -6,22 +6,38 @@
 namespace velune {
 
 KeptPreferences::KeptPreferences(Runtime& runtime, SaveStorage* storage, std::string file_name,
-                                 ScreenMode* screen)
-    : runtime_(runtime), storage_(storage), file_name_(std::move(file_name)), screen_(screen) {}
+                                 ScreenMode* screen, Presentation* presentation)
+    : runtime_(runtime),
+      storage_(storage),
+      file_name_(std::move(file_name)),
+      screen_(screen),
+      presentation_(presentation) {}
 
 std::vector<ScriptFault> KeptPreferences::load() {
+    if (presentation_ != nullptr && presentation_->reduced_motion()) {
+        preferences_.set(Setting::scene_dissolve, 0);  // unless the file says otherwise
+    }
+    const auto present = [this] {
+        if (presentation_ != nullptr) {
+            presentation_->set_scene_dissolve(preferences_.on(Setting::scene_dissolve));
+        }
+    };
     if (storage_ == nullptr) {
+        present();
         return {};
     }
     const StoredText stored = storage_->read();
     if (stored.is_unreadable()) {
+        present();
         return {ScriptFault{file_name_, 0, "cannot be read; the defaults stand and it is left as it is"}};
     }
     if (!stored.is_present()) {
+        present();
         return {};
     }
-    PreferencesRead read = read_preferences(stored.text, file_name_);
+    PreferencesRead read = read_preferences(stored.text, file_name_, preferences_);
     preferences_ = read.preferences;
+    present();
     box_look_ = preferences_.box_look();
     if (preferences_.value(Setting::music_volume) != row_of(Setting::music_volume).default_value ||
         preferences_.value(Setting::effects_volume) != row_of(Setting::effects_volume).default_value) {
@@ -55,6 +71,11 @@ void KeptPreferences::set(Setting setting, double value) {
         case Setting::box_opacity:
             box_look_ = preferences_.box_look();
             trace_box_opacity();
+            break;
+        case Setting::scene_dissolve:
+            if (presentation_ != nullptr) {
+                presentation_->set_scene_dissolve(preferences_.on(setting));
+            }
             break;
         default:
             break;

@@ -21,8 +21,9 @@ std::optional<std::pair<int, int>> Preferences::window_size() const {
     return std::pair{whole(Setting::window_width), whole(Setting::window_height)};
 }
 
-PreferencesRead read_preferences(std::string_view text, std::string_view file_name) {
-    PreferencesRead read;
+PreferencesRead read_preferences(std::string_view text, std::string_view file_name,
+                                 const Preferences& defaults) {
+    PreferencesRead read{defaults, {}};
     const auto fault = [&](int line, std::string message) {
         read.faults.push_back(ScriptFault{std::string(file_name), line, std::move(message)});
     };

@@ -49,7 +49,9 @@ struct PreferencesRead {
 inline constexpr std::string_view preferences_file_name = "preferences.ini";
 inline constexpr std::string_view preferences_section = "preferences";
 
-PreferencesRead read_preferences(std::string_view text, std::string_view file_name);
+// The file's preferences; what it does not set keeps its value in `defaults`.
+PreferencesRead read_preferences(std::string_view text, std::string_view file_name,
+                                 const Preferences& defaults = {});
 // Whether the text is a preferences file of the game's (it has the
 // preferences section, or holds nothing yet): only then is one that a link
 // leads to read and written.

@@ -28,7 +28,8 @@ TextMetrics& metrics_of(const ComfortServices& services, std::unique_ptr<TextMet
 ReadingComforts::ReadingComforts(Runtime& runtime, ComfortServices services)
     : runtime_(runtime),
       cast_(services.cast),
-      kept_(runtime, services.preferences, std::move(services.preferences_file), services.screen),
+      kept_(runtime, services.preferences, std::move(services.preferences_file), services.screen,
+            services.presentation),
       read_lines_(runtime, services.read_lines, std::move(services.read_lines_file)),
       voice_(runtime, services.speech, kept_),
       pacing_(runtime, voice_, kept_),
@@ -227,7 +228,7 @@ void ReadingComforts::speak(std::string_view text) {
 // ---- settings -------------------------------------------------------------------
 
 SettingValues ReadingComforts::setting_values() const {
-    SettingValues shown{kept_.values(), kept_.full_screen().has_value()};
+    SettingValues shown{kept_.values(), kept_.full_screen().has_value(), kept_.presents()};
     shown.preferences.set(Setting::auto_pause, pacing_.auto_forward().pause_factor());
     if (const std::optional<bool> full = kept_.full_screen()) {
         shown.preferences.set(Setting::full_screen, *full ? 1 : 0);

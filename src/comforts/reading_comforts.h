@@ -36,6 +36,7 @@
 #include "comforts/story_pacing.h"
 #include "core/player_actions.h"
 #include "engine/letterbox.h"
+#include "engine/presentation.h"
 #include "engine/runtime.h"
 #include "engine/screen_mode.h"
 #include "engine/services.h"
@@ -55,6 +56,7 @@ struct ComfortServices {
     std::string preferences_file{preferences_file_name};  // how faults name the file
     const CastTable* cast = nullptr;                      // left out: the history names no speaker
     ScreenMode* screen = nullptr;                         // left out: the settings have no full-screen row
+    Presentation* presentation = nullptr;                 // left out: the settings have no dissolve row
     SaveStorage* read_lines = nullptr;                    // left out: what was read lives only in memory
     std::string read_lines_file{read_lines_file_name};    // how faults name the file
 };

@@ -28,6 +28,7 @@ enum class Setting {
     box_opacity,
     window_width,
     window_height,
+    scene_dissolve,
 };
 
 // Which values a setting takes, and how the file may write them.
@@ -37,6 +38,10 @@ enum class SettingKind {
     nearest_step,  // any number from its first step to its last, taken at the nearest step
     whole_number,  // any whole number from its first step to its last
 };
+
+// What a setting needs of the platform to be on the panel: nothing, a full
+// screen it can switch, or frames it presents (a window or a canvas).
+enum class SettingNeeds { nothing, screen_switch, presentation };
 
 // How a value reads on the panel and aloud.
 enum class SettingWords {
@@ -55,7 +60,7 @@ struct SettingRow {
     double default_value;           // for a window's side, 0: the size the game chooses
     SettingWords words;
     // A switch the platform carries out, with no row where it cannot.
-    bool platform_switch = false;
+    SettingNeeds needs = SettingNeeds::nothing;
 
     // Whether it takes the value: a step, or a number in its range.
     bool takes(double value) const;
@@ -100,7 +105,7 @@ inline constexpr SettingRow setting_rows[] = {
     {Setting::skip_unread, "skip_unread", "Skip unread lines", SettingKind::on_off, setting_steps::on_off, 0,
      SettingWords::on_off},
     {Setting::full_screen, "full_screen", "Full screen", SettingKind::on_off, setting_steps::on_off, 0,
-     SettingWords::on_off, true},
+     SettingWords::on_off, SettingNeeds::screen_switch},
     {Setting::box_opacity, "box_opacity", "Dialogue box opacity", SettingKind::steps,
      setting_steps::box_opacity, standard_box_opacity, SettingWords::percent},
     {Setting::window_width,
@@ -117,6 +122,9 @@ inline constexpr SettingRow setting_rows[] = {
      setting_steps::window_side,
      0,
      SettingWords::points},
+    // On unless the player's system asks for reduced motion (kept_preferences.h).
+    {Setting::scene_dissolve, "scene_dissolve", "Scene dissolve", SettingKind::on_off, setting_steps::on_off,
+     1, SettingWords::on_off, SettingNeeds::presentation},
 };
 
 inline constexpr std::size_t setting_count = std::size(setting_rows);

@@ -123,38 +123,67 @@ void SettingsPanel::show(const SettingValues& values) {
 }
 
 void SettingsPanel::lay_out() {
-    rows_.clear();
+    std::vector<Setting> shown;
     for (const SettingRow& row : setting_rows) {
-        if (row.on_panel() && (!row.platform_switch || values_.offers_full_screen)) {
-            rows_.push_back(row.setting);
+        if (row.on_panel() && values_.offers(row)) {
+            shown.push_back(row.setting);
         }
     }
+    rows_.clear();
+    if (std::ssize(shown) <= most_rows) {
+        for (const Setting setting : shown) {
+            rows_.push_back({setting, static_cast<int>(rows_.size()), 0, false});
+        }
+    } else {
+        int row = 0;
+        for (const Setting setting : shown) {
+            if (!is_switch(setting)) {
+                rows_.push_back({setting, row++, 0, false});
+            }
+        }
+        std::vector<Setting> switches;
+        std::copy_if(shown.begin(), shown.end(), std::back_inserter(switches), is_switch);
+        for (std::size_t i = 0; i < switches.size(); i += 2) {
+            const bool pair = i + 1 < switches.size();
+            rows_.push_back({switches[i], row, 0, pair});
+            if (pair) {
+                rows_.push_back({switches[i + 1], row, 1, true});
+            }
+            ++row;
+        }
+    }
+    row_count_ = rows_.empty() ? 0 : rows_.back().row + 1;
     controls_.clear();
-    double top = first_row_top;
-    for (const Setting setting : rows_) {
+    const double right = lower_x + 2 * control_size + value_width;
+    for (const PlacedSetting& placed : rows_) {
+        const double top = first_row_top + placed.row * row_spacing;
         const double bottom = top + control_size;
-        if (is_switch(setting)) {
-            controls_.push_back({Kind::turn_over, setting,
-                                 Area{lower_x, top, lower_x + 2 * control_size + value_width, bottom}});
+        const Setting setting = placed.setting;
+        if (is_switch(setting) && placed.shares_its_row) {
+            const double left = placed.column == 0 ? first_shared_switch_x : right - shared_switch_width;
+            controls_.push_back(
+                {Kind::turn_over, setting, Area{left, top, left + shared_switch_width, bottom}});
+        } else if (is_switch(setting)) {
+            controls_.push_back({Kind::turn_over, setting, Area{lower_x, top, right, bottom}});
         } else {
             controls_.push_back({Kind::lower, setting, Area{lower_x, top, lower_x + control_size, bottom}});
             const double raise_x = lower_x + control_size + value_width;
             controls_.push_back({Kind::raise, setting, Area{raise_x, top, raise_x + control_size, bottom}});
         }
-        top += row_spacing;
     }
-    // Seven rows leave no room below them: Back goes to the heading's band.
-    const double right = lower_x + 2 * control_size + value_width;
+    // The rows leave no room below them: Back goes to the heading's band.
     controls_.push_back(
         {Kind::back, std::nullopt, Area{right - back_width, back_top, right, back_top + control_size}});
 }
 
+const SettingsPanel::PlacedSetting& SettingsPanel::placed(Setting setting) const {
+    return *std::find_if(rows_.begin(), rows_.end(),
+                         [setting](const PlacedSetting& row) { return row.setting == setting; });
+}
+
 int SettingsPanel::place_of(std::size_t control) const {
     const SettingsControl& found = controls_[control];
-    if (!found.setting) {
-        return static_cast<int>(rows_.size());
-    }
-    return static_cast<int>(std::find(rows_.begin(), rows_.end(), *found.setting) - rows_.begin());
+    return found.setting ? placed(*found.setting).row : row_count_;
 }
 
 std::optional<std::size_t> SettingsPanel::control_at(double x, double y) const {
@@ -169,9 +198,11 @@ std::optional<std::size_t> SettingsPanel::control_at(double x, double y) const {
 void SettingsPanel::focus(std::size_t control) {
     if (control < controls_.size()) {
         focus_ = control;
-        const Kind kind = controls_[control].kind;
-        if (kind == Kind::lower || kind == Kind::raise) {
-            side_ = kind;
+        const SettingsControl& focused = controls_[control];
+        if (focused.kind == Kind::lower || focused.kind == Kind::raise) {
+            side_ = focused.kind;
+        } else if (focused.setting && placed(*focused.setting).shares_its_row) {
+            side_ = placed(*focused.setting).column == 0 ? Kind::lower : Kind::raise;
         }
     }
 }
@@ -182,12 +213,19 @@ void SettingsPanel::focus_next(int controls) {
 }
 
 void SettingsPanel::focus_row(int rows) {
-    const int last_row = static_cast<int>(rows_.size());  // Back's
-    const int row = std::clamp(place_of(focus_) + rows, 0, last_row);
+    const int row = std::clamp(place_of(focus_) + rows, 0, row_count_);  // Back's row last
+    // On a row of two controls, the one on the side the focus was on.
+    const auto on_the_side = [this](const SettingsControl& control) {
+        if (control.kind == Kind::lower || control.kind == Kind::raise) {
+            return control.kind == side_;
+        }
+        if (control.setting && placed(*control.setting).shares_its_row) {
+            return (placed(*control.setting).column == 0) == (side_ == Kind::lower);
+        }
+        return true;
+    };
     for (std::size_t i = 0; i < controls_.size(); ++i) {
-        const SettingsControl& control = controls_[i];
-        const bool two_sided = control.kind == Kind::lower || control.kind == Kind::raise;
-        if (place_of(i) == row && (!two_sided || control.kind == side_)) {
+        if (place_of(i) == row && on_the_side(controls_[i])) {
             focus_ = i;
             return;
         }
@@ -224,9 +262,8 @@ bool SettingsPanel::previews_box() const {
 }
 
 Area SettingsPanel::box_preview() const {
-    const auto row = std::find(rows_.begin(), rows_.end(), Setting::box_opacity) - rows_.begin();
-    const double top =
-        first_row_top + static_cast<double>(row) * row_spacing - (preview_height - control_size) / 2;
+    const int row = placed(Setting::box_opacity).row;
+    const double top = first_row_top + row * row_spacing - (preview_height - control_size) / 2;
     const double right = lower_x - preview_gap;
     return Area{right - preview_width, top, right, top + preview_height};
 }
@@ -259,10 +296,10 @@ void SettingsPanel::draw(Canvas& canvas, std::optional<int> picture) {
                     style);
     };
     const auto button = [&](const Area& area, bool lit) { draw_panel_button(canvas, area, lit); };
-    for (std::size_t place = 0; place < rows_.size(); ++place) {
-        const SettingRow& row = row_of(rows_[place]);
-        const double top = first_row_top + static_cast<double>(place) * row_spacing;
-        canvas.text(label_x, top + text_drop, row.label, plain);
+    for (const PlacedSetting& placed : rows_) {
+        const SettingRow& row = row_of(placed.setting);
+        const double top = first_row_top + placed.row * row_spacing;
+        canvas.text(placed.column == 0 ? label_x : second_label_x, top + text_drop, row.label, plain);
         if (is_switch(row.setting)) {
             continue;  // its control shows its value
         }

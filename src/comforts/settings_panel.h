@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "comforts/panel.h"
+#include "comforts/panel_style.h"
 #include "comforts/preferences.h"
 #include "engine/canvas.h"
 #include "engine/object.h"
@@ -36,6 +37,20 @@ namespace velune {
 struct SettingValues {
     Preferences preferences;
     bool offers_full_screen = false;
+    bool offers_scene_dissolve = false;
+
+    // Whether the platform offers what the setting needs.
+    bool offers(const SettingRow& row) const {
+        switch (row.needs) {
+            case SettingNeeds::screen_switch:
+                return offers_full_screen;
+            case SettingNeeds::presentation:
+                return offers_scene_dissolve;
+            case SettingNeeds::nothing:
+                break;
+        }
+        return true;
+    }
 };
 
 struct SettingsControl {
@@ -107,6 +122,14 @@ class SettingsPanel final : public Panel {
     static constexpr double preview_height = control_size;
     static constexpr double preview_box_height = control_size;
     static constexpr double preview_gap = 12;  // from the row's controls
+    // Rows beyond what the panel holds one under the other: then the rows
+    // with a value stand first, and the switches two to a row, each half
+    // with its label and a narrower switch.
+    static constexpr int most_rows =
+        static_cast<int>((panel_bottom - panel_margin - first_row_top - control_size) / row_spacing) + 1;
+    static constexpr double first_shared_switch_x = 230;
+    static constexpr double second_label_x = 410;
+    static constexpr double shared_switch_width = value_width;
 
   private:
     // The control pressed: what it asks of the host, then the values that follow.
@@ -116,9 +139,19 @@ class SettingsPanel final : public Panel {
     void draw_box_preview(Canvas& canvas, std::optional<int> picture) const;
     int place_of(std::size_t control) const;  // the row it stands in, counted from the top
 
+    // A setting as it stands on the panel.
+    struct PlacedSetting {
+        Setting setting;
+        int row;     // counted from the top
+        int column;  // 0, or 1 for the second of two switches sharing a row
+        bool shares_its_row;
+    };
+    const PlacedSetting& placed(Setting setting) const;
+
     TextMetrics& metrics_;
     SettingValues values_;
-    std::vector<Setting> rows_;
+    std::vector<PlacedSetting> rows_;
+    int row_count_ = 0;
     std::vector<SettingsControl> controls_;
     std::size_t focus_ = 0;
     SettingsControl::Kind side_ = SettingsControl::Kind::raise;

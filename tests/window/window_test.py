@@ -11,6 +11,7 @@ out or on an event that should not have come.
 import json
 import math
 import os
+import struct
 import subprocess
 import sys
 import tempfile
@@ -21,8 +22,8 @@ ROOM_HEIGHT = 480
 
 
 def xdotool(*arguments):
-    return subprocess.run(["xdotool", *map(str, arguments)], check=True, capture_output=True,
-                          text=True).stdout.strip()
+    return subprocess.run(["xdotool", *map(str, arguments)], check=True, capture_output=True, text=True,
+                          timeout=20).stdout.strip()
 
 
 def placement(width, height, dots_per_inch=96):
@@ -44,12 +45,40 @@ def placement(width, height, dots_per_inch=96):
     return scale, (width - room_width) // 2, (height - room_height) // 2
 
 
+def window_colour(window, left, top, width, height):
+    """The mean colour of an area of a window, read with xwd."""
+    dump = subprocess.run(["xwd", "-id", window, "-silent"], check=True, capture_output=True).stdout
+    fields = struct.unpack(">25I", dump[:100])
+    header_size, bits_per_pixel, bytes_per_line, colours = fields[0], fields[11], fields[12], fields[19]
+    byte_order = fields[7]
+    size = bits_per_pixel // 8
+    assert size in (3, 4), bits_per_pixel
+    pixels = dump[header_size + 12 * colours:]
+    total = [0, 0, 0]
+    for y in range(top, top + height, 8):
+        row = pixels[y * bytes_per_line:(y + 1) * bytes_per_line]
+        for x in range(left, left + width, 8):
+            value = int.from_bytes(row[size * x:size * x + size], "little" if byte_order == 0 else "big")
+            for channel, shift in enumerate((16, 8, 0)):
+                total[channel] += (value >> shift) & 0xFF
+    count = len(range(top, top + height, 8)) * len(range(left, left + width, 8))
+    return [channel / count for channel in total]
+
+
+def distance(first, second):
+    return math.dist(first, second)
+
+
 class Game:
     """The game in its window, with its trace."""
 
-    def __init__(self, velune, *options):
+    def __init__(self, velune, *options, preferences=None):
         self.folder = tempfile.mkdtemp(prefix="velune-window-")
         self.trace_file = os.path.join(self.folder, "trace.jsonl")
+        if preferences is not None:
+            os.makedirs(os.path.join(self.folder, "save"))
+            with open(os.path.join(self.folder, "save", "preferences.ini"), "w", encoding="utf-8") as file:
+                file.write(preferences)
         self.process = subprocess.Popen(
             [velune, "--save-dir", os.path.join(self.folder, "save"), "--seed", "1", "--trace",
              self.trace_file, *options],
@@ -92,6 +121,12 @@ class Game:
         scale, left, top = placement(width, height)
         return round(left + room_x * scale), round(top + room_y * scale)
 
+    def colour_at(self, room_left, room_top, room_width, room_height):
+        """The mean colour the window shows over an area of the room."""
+        left, top = self.point(room_left, room_top)
+        right, bottom = self.point(room_left + room_width, room_top + room_height)
+        return window_colour(self.window, left, top, right - left, bottom - top)
+
     def click(self, room_x, room_y, count=1, button=1):
         x, y = self.point(room_x, room_y)
         xdotool("mousemove", "--window", self.window, x, y)
@@ -119,7 +154,48 @@ def double_click_on_the_title(velune):
         game.close()
 
 
-TESTS = {test.__name__: test for test in [double_click_on_the_title]}
+def colours_from_the_card_to_the_first_scene(velune, preferences=None):
+    """The colours of the picture below the box, from the chapter card to
+    the first scene, as fast as the screen can be read."""
+    game = Game(velune, "--start", "rm_chapter", "--chapter", "2", preferences=preferences)
+    try:
+        area = (200, 300, 400, 150)
+        card = game.colour_at(*area)
+        game.click(400, 300)
+        seen = []
+        started = time.monotonic()
+        while time.monotonic() - started < 0.8:
+            seen.append(game.colour_at(*area))
+        time.sleep(0.5)
+        return card, seen, game.colour_at(*area)
+    finally:
+        game.close()
+
+
+def scene_changes_dissolve(velune):
+    """From the card to the first scene the screen shows the two mixed,
+    for about a quarter of a second; then the scene alone."""
+    card, seen, scene = colours_from_the_card_to_the_first_scene(velune)
+    apart = distance(card, scene)
+    assert apart > 30, (card, scene)
+    between = [colour for colour in seen
+               if distance(colour, card) > apart / 5 and distance(colour, scene) > apart / 5]
+    assert len(between) >= 2, (card, seen, scene)
+    assert distance(seen[-1], scene) < apart / 20, (seen[-1], scene)
+
+
+def scene_changes_cut_with_the_dissolve_off(velune):
+    """With the dissolve off the scene comes at once, as it always has."""
+    card, seen, scene = colours_from_the_card_to_the_first_scene(
+        velune, preferences="[preferences]\nscene_dissolve=0\n")
+    apart = distance(card, scene)
+    between = [colour for colour in seen
+               if distance(colour, card) > apart / 5 and distance(colour, scene) > apart / 5]
+    assert not between, (card, between, scene)
+
+
+TESTS = {test.__name__: test for test in [double_click_on_the_title, scene_changes_dissolve,
+                                          scene_changes_cut_with_the_dissolve_off]}
 
 if __name__ == "__main__":
     if len(sys.argv) != 3 or sys.argv[2] not in TESTS:

@@ -5,7 +5,8 @@
 // the same input; the save survives a reload; a link opens a new tab; Escape
 // leads to the closing page and "Play again" starts afresh; on phones and
 // tablets, upright and sideways, a tap at the edge of a button presses it;
-// the second press of a double tap or click presses no button it brought up.
+// the second press of a double tap or click presses no button it brought up;
+// a change of scene dissolves, unless the system asks for reduced motion.
 // A music track is fetched when first wanted and starts when it arrives, and
 // once visited the game plays a chapter with the network cut. Self-voicing
 // speaks through a stand-in for the browser's speech synthesis, and without
@@ -67,10 +68,14 @@ after(async () => {
 // with the game's trace collected from the console, and the rest of what it
 // wrote there. `context` is the browser context to open it in (its own
 // IndexedDB); `prepare`, a function and its arguments, runs in the tab
-// before any of the page's scripts.
-async function openGame(query, {context = browser, prepare, screen = {...room, deviceScaleFactor: 1}} = {}) {
+// before any of the page's scripts; `screen` is the page's size in CSS
+// pixels and their density; `media`, the media features to emulate.
+async function openGame(query, {context = browser, prepare, screen = {...room, deviceScaleFactor: 1}, media} = {}) {
   const page = await context.newPage();
   await page.setViewport({...screen, isMobile: true, hasTouch: true});
+  if (media) {
+    await page.emulateMediaFeatures(media);
+  }
   if (prepare) {
     await page.evaluateOnNewDocument(...prepare);
   }
@@ -596,6 +601,47 @@ test('a new build replaces the kept game whole, and one that cannot be fetched w
     await page.close();
     await new Promise((resolve) => ownServer.close(resolve));
   }));
+
+// From the chapter card to the first scene the canvas shows the two mixed
+// for about a quarter of a second; where the player's system asks for
+// reduced motion, the scene comes at once.
+test('a change of scene dissolves, and cuts with reduced motion', async () => {
+  for (const reduced of [false, true]) {
+    const media = reduced ? [{name: 'prefers-reduced-motion', value: 'reduce'}] : undefined;
+    const {page, errors} = await openGame('autostart=1&start=rm_chapter&chapter=2&seed=1', {media});
+    await untilTick(page, 30);
+    const card = await canvasPicture(page);
+    // Every frame the page shows, as chromium composites it.
+    const screencast = await page.createCDPSession();
+    const seen = [];
+    screencast.on('Page.screencastFrame', ({data, sessionId}) => {
+      seen.push(Buffer.from(data, 'base64'));
+      screencast.send('Page.screencastFrameAck', {sessionId}).catch(() => {});
+    });
+    await screencast.send('Page.startScreencast', {format: 'png', everyNthFrame: 1});
+    await page.touchscreen.tap(400, 300);
+    await new Promise((resolve) => setTimeout(resolve, 800));
+    await screencast.send('Page.stopScreencast');
+    await settle(page);
+    const scene = await canvasPicture(page);
+    const apart = (await difference(card, scene)).mean;
+    assert.ok(apart > 10, `the card and the scene look alike: ${apart}`);
+    let between = 0;
+    for (const picture of seen) {
+      if ((await difference(picture, card)).mean > apart / 10 &&
+          (await difference(picture, scene)).mean > apart / 10) {
+        ++between;
+      }
+    }
+    if (reduced) {
+      assert.equal(between, 0, 'a dissolve with reduced motion');
+    } else {
+      assert.ok(between >= 1, `no mixed frame among ${seen.length}`);
+    }
+    assert.deepEqual(errors, []);
+    await page.close();
+  }
+});
 
 // ---- Self-voicing ------------------------------------------------------------
 

@@ -10,6 +10,7 @@
 #include "platform/sdl/input_waking_clock.h"
 #include "platform/sdl/picture_disk_cache.h"
 #include "platform/sdl/presented_frame.h"
+#include "platform/sdl/scene_dissolve.h"
 #include "platform/sdl/sdl_font_book.h"
 #include "platform/sdl/sdl_frame_renderer.h"
 #include "platform/sdl/sdl_gamepads.h"
@@ -85,7 +86,8 @@ std::unique_ptr<SdlLibraries> start_sdl_for_window(std::string& error) {
     return SdlLibraries::start(SDL_INIT_VIDEO | SDL_INIT_EVENTS, error);
 }
 
-void play_in_window(GameWindow& window, const AssetBook& catalogue, GameSession& session, SdlAudio& audio) {
+void play_in_window(GameWindow& window, const AssetBook& catalogue, GameSession& session, SdlAudio& audio,
+                    const PresentationChoices& choices) {
     FontBook fonts(catalogue);
     // The pictures rasterised in an earlier run are read back from the disk,
     // so the first frame does not wait on rasterising its pictures again.
@@ -98,6 +100,7 @@ void play_in_window(GameWindow& window, const AssetBook& catalogue, GameSession&
         return made;
     };
     auto renderer = new_renderer();
+    SceneDissolve dissolve(window.renderer());
     PresentedFrame presented;
     InputWakingClock clock;
     FixedStepLoop loop(clock);
@@ -123,6 +126,9 @@ void play_in_window(GameWindow& window, const AssetBook& catalogue, GameSession&
         if (event.type == SDL_RENDER_DEVICE_RESET) {
             // Every texture went with the device: start the caches afresh.
             renderer = new_renderer();
+            dissolve.forget();
+        } else if (event.type == SDL_RENDER_TARGETS_RESET) {
+            dissolve.forget();  // its textures lost their pixels
         }
         closed = handle_window_event(event, window, presented) || closed;
         if (event.type == SDL_KEYDOWN && is_full_screen_toggle(event.key) && event.key.repeat == 0) {
@@ -143,7 +149,8 @@ void play_in_window(GameWindow& window, const AssetBook& catalogue, GameSession&
         // While the game stays as it is (a line waiting to be read), the
         // loop sleeps on the event queue through the ticks that change
         // nothing and runs them when it wakes.
-        const std::int64_t quiet = session.quiet_ticks_ahead();
+        // A dissolve shows a new mix at every tick.
+        const std::int64_t quiet = dissolve.under_way() ? 0 : session.quiet_ticks_ahead();
         const DueTicks due = loop.wait_for_ticks(quiet);
         input.clear();
         const SleepFindings found = clock.take_findings();
@@ -169,8 +176,10 @@ void play_in_window(GameWindow& window, const AssetBook& catalogue, GameSession&
         }
         const std::vector<DrawCommand>& commands = session.frame().commands();
         const std::vector<DrawCommand>& letterbox = session.letterbox_frame().commands();
-        if (!session.ended() && (presented.needs_presenting(commands) || letterbox != letterbox_presented)) {
-            renderer->render(commands, window.placement(), letterbox);
+        dissolve.set_on(choices.scene_dissolve());
+        if (!session.ended() && (presented.needs_presenting(commands) || letterbox != letterbox_presented ||
+                                 dissolve.under_way())) {
+            dissolve.draw(*renderer, commands, window.placement(), letterbox, SDL_GetTicks64());
             SDL_RenderPresent(window.renderer());
             presented.presented(commands);
             letterbox_presented = letterbox;

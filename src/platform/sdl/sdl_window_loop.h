@@ -10,6 +10,7 @@
 
 #include "engine/asset_book.h"
 #include "engine/game_session.h"
+#include "engine/presentation.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_game_window.h"
 #include "platform/sdl/sdl_libraries.h"
@@ -21,8 +22,9 @@ namespace velune {
 std::unique_ptr<SdlLibraries> start_sdl_for_window(std::string& error);
 
 // Plays until the game ends or the window is closed, opening the audio
-// device once the first frame is shown. Throws an AssetFailure when a
-// picture or font cannot be shown.
-void play_in_window(GameWindow& window, const AssetBook& catalogue, GameSession& session, SdlAudio& audio);
+// device once the first frame is shown; a change of scene dissolves while
+// `choices` say so. Throws an AssetFailure when a picture or font cannot be shown.
+void play_in_window(GameWindow& window, const AssetBook& catalogue, GameSession& session, SdlAudio& audio,
+                    const PresentationChoices& choices);
 
 }  // namespace velune

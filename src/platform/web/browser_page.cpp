@@ -24,6 +24,7 @@ EM_JS(void, page_first_frame_shown, (), {
     }
 });
 EM_JS(int, page_wants_trace, (), { return Module.veluneTrace ? 1 : 0; });
+EM_JS(int, page_reduced_motion, (), { return matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0; });
 // clang-format on
 
 }  // namespace
@@ -58,6 +59,10 @@ void first_frame_shown() {
 
 bool trace_wanted() {
     return page_wants_trace() != 0;
+}
+
+bool reduced_motion() {
+    return page_reduced_motion() != 0;
 }
 
 }  // namespace velune::browser_page

@@ -25,5 +25,7 @@ void count_ticks(std::int64_t ticks_since_start);
 // Notes the time of the first frame on the canvas since the page was opened.
 void first_frame_shown();
 bool trace_wanted();
+// Whether the player's system asks for reduced motion (prefers-reduced-motion).
+bool reduced_motion();
 
 }  // namespace velune::browser_page

@@ -10,11 +10,13 @@
 
 namespace velune {
 
-CanvasLoop::CanvasLoop(GameWindow& window, const AssetBook& catalogue)
+CanvasLoop::CanvasLoop(GameWindow& window, const AssetBook& catalogue, const PresentationChoices& choices)
     : window_(window),
       catalogue_(catalogue),
       fonts_(catalogue),
-      renderer_(std::make_unique<FrameRenderer>(window.renderer(), catalogue, fonts_)) {}
+      renderer_(std::make_unique<FrameRenderer>(window.renderer(), catalogue, fonts_)),
+      choices_(choices),
+      dissolve_(window.renderer()) {}
 
 CanvasLoop::~CanvasLoop() {
     stop();
@@ -68,10 +70,14 @@ void CanvasLoop::handle(const SDL_Event& event) {
         case SDL_RENDER_DEVICE_RESET:
             // Every texture went with the context: start the caches afresh.
             renderer_ = std::make_unique<FrameRenderer>(window_.renderer(), catalogue_, fonts_);
+            dissolve_.forget();
+            presented_.invalidate();
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+            dissolve_.forget();  // its textures lost their pixels
             presented_.invalidate();
             break;
         case SDL_WINDOWEVENT:
-        case SDL_RENDER_TARGETS_RESET:
             // A resized canvas has lost its pixels: the next tick is drawn anew.
             presented_.invalidate();
             break;
@@ -91,6 +97,9 @@ void CanvasLoop::frame() {
     }
     // The loop's clock moves on to the next tick when input came before it.
     if (input_.empty() && clock_.now() < loop_->next_tick_time()) {
+        if (dissolve_.under_way()) {
+            present();
+        }
         return;
     }
     const DueTicks due = loop_->wait_for_ticks();
@@ -111,7 +120,9 @@ void CanvasLoop::frame() {
     }
     const std::vector<DrawCommand>& commands = session_->frame().commands();
     const std::vector<DrawCommand>& letterbox = session_->letterbox_frame().commands();
-    if (!presented_.needs_presenting(commands) && letterbox == letterbox_presented_) {
+    dissolve_.set_on(choices_.scene_dissolve());
+    if (!presented_.needs_presenting(commands) && letterbox == letterbox_presented_ &&
+        !dissolve_.under_way()) {
         ticks_unchanged_ += ticks;
         if (ticks_unchanged_ >= ticks_before_resting) {
             follow_the_display(false);
@@ -120,8 +131,14 @@ void CanvasLoop::frame() {
     }
     ticks_unchanged_ = 0;
     follow_the_display(true);
+    present();
+}
+
+void CanvasLoop::present() {
+    const std::vector<DrawCommand>& commands = session_->frame().commands();
+    const std::vector<DrawCommand>& letterbox = session_->letterbox_frame().commands();
     try {
-        renderer_->render(commands, window_.placement(), letterbox);
+        dissolve_.draw(*renderer_, commands, window_.placement(), letterbox, SDL_GetTicks64());
         SDL_RenderPresent(window_.renderer());
         presented_.presented(commands);
         letterbox_presented_ = letterbox;

@@ -3,7 +3,8 @@
 // (requestAnimationFrame), fed with SDL's events translated into the game's
 // input. A press, a release or a key brings the next tick forward to the
 // next display frame. A frame reaches the canvas only when it differs from
-// the one already there, at the canvas's real pixel size. While the picture
+// the one already there, at the canvas's real pixel size, or while a change
+// of scene dissolves. While the picture
 // stands still (a line being read) the browser calls the loop back on a
 // timer of a tick instead of on every display frame, which keeps it from
 // compositing the page 60 times a second for nothing; the first frame that
@@ -19,7 +20,9 @@
 #include "engine/fixed_step_loop.h"
 #include "engine/game_session.h"
 #include "engine/input_event.h"
+#include "engine/presentation.h"
 #include "platform/sdl/presented_frame.h"
+#include "platform/sdl/scene_dissolve.h"
 #include "platform/sdl/sdl_font_book.h"
 #include "platform/sdl/sdl_frame_renderer.h"
 #include "platform/sdl/sdl_game_window.h"
@@ -30,7 +33,8 @@ namespace velune {
 
 class CanvasLoop {
   public:
-    CanvasLoop(GameWindow& window, const AssetBook& catalogue);
+    // A change of scene dissolves while `choices` say so.
+    CanvasLoop(GameWindow& window, const AssetBook& catalogue, const PresentationChoices& choices);
     ~CanvasLoop();
     CanvasLoop(const CanvasLoop&) = delete;
     CanvasLoop& operator=(const CanvasLoop&) = delete;
@@ -43,6 +47,8 @@ class CanvasLoop {
     static void frame_callback(void* loop);
     void frame();
     void handle(const SDL_Event& event);
+    // Draws the session's frame onto the canvas and presents it.
+    void present();
     void stop();
     // Calls the loop back on every display frame, or on a timer of a tick.
     void follow_the_display(bool follow);
@@ -51,6 +57,8 @@ class CanvasLoop {
     const AssetBook& catalogue_;
     FontBook fonts_;
     std::unique_ptr<FrameRenderer> renderer_;
+    const PresentationChoices& choices_;
+    SceneDissolve dissolve_;
     PresentedFrame presented_;
     // The letterbox's drawing on the canvas, which the frame's comparison does not see.
     std::vector<DrawCommand> letterbox_presented_;

@@ -24,6 +24,7 @@ add_library(velune_sdl STATIC
   src/platform/sdl/sdl_desktop_services.cpp
   src/platform/sdl/sdl_font_book.cpp
   src/platform/sdl/sdl_frame_renderer.cpp
+  src/platform/sdl/scene_dissolve.cpp
   src/platform/sdl/sdl_game_window.cpp
   src/platform/sdl/sdl_input_translation.cpp
   src/platform/sdl/sdl_libraries.cpp
