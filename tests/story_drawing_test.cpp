@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <ostream>
 #include <tuple>
 
@@ -286,12 +287,41 @@ TEST_P(ChapterCard, DrawsNumberAndTitleAtTheirPointsWithHashesAsLineBreaks) {
     chapter->chapter_title = card.title;
     DisplayList list("font_dialogue");
     draw_chapter_start(list, *chapter);
-    ASSERT_EQ(list.commands().size(), 2u);
-    expect_text(list.commands()[0], 300, 130, card.number_drawn, "font_chapter", CornerColours::standard(),
+    ASSERT_EQ(list.commands().size(), 3u);
+    // Under the texts, the plate of chapter 2, laid by its own origin.
+    const DrawCommand& plate = list.commands()[0];
+    EXPECT_EQ(plate.kind, Kind::sprite);
+    EXPECT_EQ(plate.name, "spr_card_plate");
+    EXPECT_EQ(plate.sub_image, 1);
+    EXPECT_EQ((std::array{plate.x1, plate.y1}), (std::array{0.0, 0.0}));
+    expect_text(list.commands()[1], 300, 130, card.number_drawn, "font_chapter", CornerColours::standard(),
                 -1, -1);
-    expect_text(list.commands()[1], 264, 230, card.title_drawn, "font_chapter_title",
+    expect_text(list.commands()[2], 264, 230, card.title_drawn, "font_chapter_title",
                 CornerColours::standard(), -1, -1);
     EXPECT_EQ(list.font(), "font_chapter_title");
+}
+
+// Each chapter's card shows its own plate: sub-image 0 for the first
+// chapter up to 15 for the last.
+TEST(ChapterCardPlate, IsTheChaptersOwn) {
+    for (const int number : {1, 9, 16}) {
+        char label[16];
+        std::snprintf(label, sizeof label, "Chapter %02d", number);
+        const ChapterScript script = script_from_text(
+            "chapter: " + std::to_string(number) + "\nlabel: " + label +
+            "\ntitle: \"   Plate in\"\nmusic: bgm_calm\n\nstory bg=61: A line.\nend\nrestart\n");
+        Store store("0123456789abcdef0123456789abcdef");
+        const ChapterObject chapter(script, real_cast(), store);
+        DisplayList list("");
+        draw_chapter_start(list, chapter);
+        std::vector<int> plates;
+        for (const DrawCommand& command : list.commands()) {
+            if (command.kind == Kind::sprite && command.name == "spr_card_plate") {
+                plates.push_back(command.sub_image);
+            }
+        }
+        EXPECT_EQ(plates, std::vector<int>{number - 1}) << number;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,6 @@
 #include "story/story_drawing.h"
 
+#include "content/script_library.h"
 #include "engine/text_layout.h"
 #include "story/cast_table.h"
 #include "story/chapter_object.h"
@@ -43,6 +44,10 @@ void write_in_box(Canvas& canvas, double left, double top, double right, std::st
 }  // namespace
 
 void draw_chapter_start(Canvas& canvas, const ChapterObject& chapter) {
+    const int number = chapter.script().number;
+    if (number >= 1 && number <= ScriptLibrary::chapter_count) {
+        canvas.sprite(SpriteDraw{.sprite = std::string(card_plate_sprite), .sub_image = number - 1});
+    }
     const TextStyle card_text{CornerColours::standard(), 1, -1, -1};
     canvas.set_font(font_chapter);
     canvas.text(card_number_x, card_number_y, hash_to_line_breaks(chapter.chapter_number), card_text);

@@ -41,6 +41,10 @@ inline constexpr double card_number_y = 130;
 inline constexpr double card_title_x = 264;
 inline constexpr double card_title_y = 230;
 inline constexpr double card_margin = 16;
+// Under the title each chapter's card shows its own plate, sub-image
+// (chapter - 1): the place the chapter turns on, in the light of its mood.
+// The sprite's origin lays it where it belongs when drawn at (0, 0).
+inline constexpr std::string_view card_plate_sprite = "spr_card_plate";
 
 void draw_chapter_start(Canvas& canvas, const ChapterObject& chapter);
 // The box and its line, in the text layer.

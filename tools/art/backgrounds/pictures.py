@@ -1,7 +1,8 @@
 """The backgrounds and front-end backdrops of Velune, each drawn by its scene."""
 
 from ..palette import DEEPEST
-from ..svg import Canvas
+from .chapter_plates import PlateCanvas
+from . import chapter_plates
 from .scenes import apartment, backdrops, bedroom, break_room, cafe, chapter_card, city_day, city_park_night, city_street_night, dark_room, end_picture, lobby, moonlit_night, night_club, office
 
 PICTURES = {
@@ -32,8 +33,10 @@ PICTURES = {
 def write_all(folder):
     folder.mkdir(parents=True, exist_ok=True)
     for name, draw in PICTURES.items():
-        canvas = Canvas(800, 480)
+        # a canvas that could grade its colours; the backgrounds paint theirs as they are
+        canvas = PlateCanvas()
         # an opaque ground, so no seam between shapes ever shows through
         canvas.cover(DEEPEST)
         draw(canvas)
         (folder / name).write_text(canvas.text())
+    chapter_plates.write_all(folder)

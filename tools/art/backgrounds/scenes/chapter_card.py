@@ -1,44 +1,59 @@
-"""52: the chapter card, a calm night over the city with a soft light behind
-the chapter number and title.
+"""52: the chapter card. A quiet night ground with a lamp's warmth behind the
+letters, a gilt rule between the number and the title, and under them the
+arched window in which each chapter's plate shows its place and mood; with
+no plate over it, the window shows the city at night.
 
 The texts are drawn by the game: the number from (300, 130), the title from
-(264, 230), so together they sit round (380, 205); the light is centred there."""
+(264, 230); both come out centred near x = 377, the card's upright."""
 
 import random
 
-from .. import bokeh
-from .. import city_skyline
-from .. import lighting
-from ... import palette
+from .. import card_field
+from .. import chapter_plates
 from .. import sky
-
-
-TEXT_CENTRE = (380, 205)
+from ... import palette
 
 
 def draw(canvas):
     rng = random.Random(52)
-    sky.gradient(canvas, ["#0B0F2A", "#121640", "#1E1B52", "#2E2466"])
-    lighting.glow(canvas, 0, 480, 430, palette.MAGENTA, 0.32, 0.8)
-    lighting.glow(canvas, 800, 0, 380, palette.TEAL, 0.22, 0.8)
-    sky.stars(canvas, rng, 70, (0, 0, 800, 300), 0.55)
-    bokeh.scatter(canvas, rng, 34, (200, 90, 640, 320))
-    _ribbon(canvas)
-    looks = city_skyline.night_looks()
-    city_skyline.row(canvas, rng, looks[1], 480, (40, 90), (24, 44), window_size=(2, 3))
-    city_skyline.row(canvas, rng, looks[2], 480, (16, 44), (30, 60), window_size=(3, 3))
-    # Quiet round the texts, so the white and silver letters stand out, with
-    # a warm light behind them like a lamp in a window across the street.
-    lighting.glow(canvas, TEXT_CENTRE[0], TEXT_CENTRE[1], 340, palette.DEEPEST, 0.4, 0.55)
-    lighting.glow(canvas, TEXT_CENTRE[0], TEXT_CENTRE[1], 330, palette.mix(palette.LAMP, palette.MAGENTA_NEON, 0.55), 0.2, 0.42)
-    lighting.glow(canvas, TEXT_CENTRE[0], TEXT_CENTRE[1], 200, palette.LAMP_CORE, 0.08, 0.5)
-    lighting.vignette(canvas, 0.5)
+    card_field.paint(canvas)
+    chapter_plates.paint_window(canvas, chapter_plates.NIGHT_CITY)
+    # Stars only where no letters stand and clear of the plate's rectangle,
+    # which the chapters' plates cover.
+    left, right = card_field.PLATE_LEFT - 14, card_field.PLATE_LEFT + card_field.PLATE_WIDTH + 14
+    top = card_field.PLATE_TOP - 14
+    for area, count, brightest in (((16, 14, 784, 104), 34, 0.55), ((16, 104, 236, top), 12, 0.4),
+                                   ((540, 104, 784, top), 12, 0.4), ((16, top, left, 466), 5, 0.3),
+                                   ((right, top, 784, 466), 7, 0.3)):
+        sky.stars(canvas, rng, count, area, brightest)
+    _rule(canvas)
+    _border(canvas)
 
 
-def _ribbon(canvas):
-    """A faint sweep of light from lower left to upper right behind the letters."""
-    fill = canvas.linear(0, 420, 800, 60, [
-        (0, palette.MAGENTA_NEON, 0), (0.3, palette.MAGENTA_NEON, 0.14),
-        (0.7, palette.TEAL_NEON, 0.1), (1, palette.TEAL_NEON, 0)])
-    canvas.path("M0,400 C220,330 420,250 800,120 L800,160 C440,290 240,370 0,440 Z", fill)
-    canvas.path("M0,452 C260,380 480,300 800,190 L800,200 C480,312 260,392 0,462 Z", fill)
+def _rule(canvas):
+    """A gilt rule between the number and the title, fading to either side
+    of a small star."""
+    gilt = palette.mix(palette.GOLD[2], palette.LAMP, 0.4)
+    x, y, half = card_field.AXIS_X, 201, 104
+    for side in (-1, 1):
+        start, end = x + side * 12, x + side * half
+        fill = canvas.linear(start, 0, end, 0, [(0, gilt, 0.85), (1, gilt, 0)])
+        left = min(start, end)
+        canvas.rect(left, y - 0.6, abs(end - start), 1.2, fill)
+    card_field.star(canvas, x, y, 5, palette.LAMP_CORE)
+    for side in (-1, 1):
+        canvas.circle(x + side * 18, y, 1.2, gilt, 0.8)
+
+
+def _border(canvas):
+    """A fine silver line round the card, kept in from its edges, with a
+    little star at each corner."""
+    inset = 14
+    trim = palette.TRIM
+    canvas.rect(inset, inset, 800 - 2 * inset, 0.8, trim, 0.22)
+    canvas.rect(inset, 480 - inset, 800 - 2 * inset, 0.8, trim, 0.22)
+    canvas.rect(inset, inset, 0.8, 480 - 2 * inset, trim, 0.22)
+    canvas.rect(800 - inset, inset, 0.8, 480 - 2 * inset, trim, 0.22)
+    for x in (inset, 800 - inset):
+        for y in (inset, 480 - inset):
+            card_field.star(canvas, x + 0.4, y + 0.4, 4, trim)
