@@ -465,13 +465,15 @@ class Face:
         age = self.look.age
         if age <= 0:
             return
-        # Every mark grows with the years: a whisper at forty, plain by sixty.
+        # Every mark grows from nothing with the years: a whisper at forty,
+        # plain by sixty.
         strength = min(1.0, age)
+        fold = 0.7 * strength**0.8
         # From the nose to the corners of the mouth.
-        self.soft_line(canvas, [h.at(-26, 31), h.at(-29, 37), h.at(-29.5, 43)], 1.2 + 0.8 * age, 0.2 + 0.5 * strength)
-        self.soft_line(canvas, [h.at(-5, 30), h.at(0, 37), h.at(1, 44)], 1.4 + 0.9 * age, 0.25 + 0.5 * strength)
+        self.soft_line(canvas, [h.at(-26, 31), h.at(-29, 37), h.at(-29.5, 43)], 1.2 + 0.8 * age, fold)
+        self.soft_line(canvas, [h.at(-5, 30), h.at(0, 37), h.at(1, 44)], 1.4 + 0.9 * age, fold * 1.1)
         # Under the eyes.
-        self.soft_line(canvas, [h.at(-1, 11.5), h.at(8, 13.5), h.at(16, 11)], 1.0 + 0.6 * age, 0.15 + 0.45 * strength)
+        self.soft_line(canvas, [h.at(-1, 11.5), h.at(8, 13.5), h.at(16, 11)], 1.0 + 0.6 * age, fold * 0.85)
         if age >= 0.5:
             # Crow's feet.
             for dy in (3, 7):

@@ -63,9 +63,11 @@ def paint(person, canvas=None):
     neck = head.neck_area()
     canvas.fill(neck, skin[0], outline=skin_line)
     canvas.fill(body.chest_skin().intersection(body.silhouette()), skin[0])
-    # The jaw's shadow on the neck, and the neck turning away from the light.
-    canvas.fill(neck.intersection(geometry.shift(head_area, 3 * frame_side(frame), 10)), skin[1])
-    canvas.fill(geometry.shaded_side(frame, neck, 6, 0), skin[1], opacity=0.7)
+    # The neck stands in the head's shadow but for the throat, turned to the
+    # light; the jaw's shadow lies darkest just under it.
+    throat = geometry.lit_edge(frame, neck, 9 * head.scale, 0)
+    canvas.fill(neck.difference(throat), shadow_of(skin), opacity=0.78)
+    canvas.fill(neck.intersection(geometry.shift(head_area, 3 * frame_side(frame), 10)), shadow_of(skin), opacity=0.9)
     accessories.paint_on_skin(canvas, body, person.extras)
     clothes.paint_front(canvas, body, person.outfit)
     # The head and neck throw a soft shadow down onto the collar and chest.
@@ -94,8 +96,10 @@ def paint(person, canvas=None):
     hair.paint_cast_shadow(canvas, builder, painted_hair, head_area, skin)
     if not painted_hair.ear_hidden:
         ear = head.ear_area()
-        canvas.fill(ear, skin[0], outline=skin_line)
-        canvas.fill(geometry.shaded_side(frame, ear, 3, 2), skin[1])
+        # The ear is on the side turned from the light: in shadow, its rim lit.
+        canvas.fill(ear, mix(skin[0], shadow_of(skin), 0.7), outline=skin_line)
+        canvas.fill(geometry.lit_edge(frame, ear, 2, 1.5), skin[0], opacity=0.7)
+        canvas.fill(geometry.shaded_side(frame, ear, 3, 2), shadow_of(skin))
         canvas.line([head.at(41, 3), head.at(46, 1), head.at(48, 9), head.at(45, 17)], colour=skin_line, opacity=0.5)
     grey_at = hair_styles.GREY_AREAS.get(person.grey_at) if person.grey_at else None
     hair.paint_front(canvas, builder, painted_hair, person.hair_colour, person.grey, grey_at)
@@ -104,6 +108,8 @@ def paint(person, canvas=None):
         accessories.paint_glasses(canvas, head, face, person.glasses, body)
 
     figure = geometry.union(body.silhouette(), painted_hair.front, painted_hair.back)
+    if whole:
+        paint_turning_edges(canvas, figure)
     paint_rim_light(canvas, frame, figure, head_area.union(neck))
     if whole:
         paint_falloff(canvas, figure)
@@ -116,24 +122,66 @@ def frame_side(frame):
 
 
 def paint_head(canvas, frame, head, head_area, skin, skin_line):
-    """The face's skin: its base, a soft turn into shadow towards the far
-    edges, and a hard shadow step down the side away from the light."""
-    canvas.fill(head_area, skin[0], outline=skin_line)
-    lit_x, lit_y = head.at(-12, -6)
+    """The face's skin in planes, lit from the front and above: the front of
+    the face and the far cheek in the light, the broad near cheek turning
+    into a cool shadow along a line that follows the bones (the temple, the
+    outer edge of the cheekbone, the hollow under it, the jaw), with a half
+    tone before it, a warm light reflected into it near the back edge, and
+    the chin and brow ridge catching the light."""
+    base, shadow, light = skin
+    cool = shadow_of(skin)
+    canvas.fill(head_area, base, outline=skin_line)
+    lit_x, lit_y = head.at(-18, -14)
     form = canvas.radial(
-        (lit_x, lit_y), 70 * head.scale * head.size,
-        [(0, skin[2], 0.35), (0.45, skin[0], 0.0), (0.8, skin[1], 0.25), (1, skin[1], 0.6)], squash=1.15,
+        (lit_x, lit_y), 64 * head.scale * head.size,
+        [(0, light, 0.38), (0.5, light, 0.08), (0.85, base, 0.0), (1, shadow, 0.3)], squash=1.2,
     )
     canvas.fill(head_area, form)
-    # The side of the head turned from the light, in one soft step and one
-    # hard one: from the temple down behind the cheekbone to the jaw.
-    size = head.size
-    for grow, opacity in ((1.08, 0.35), (1.0, 0.85)):
-        lit_x, lit_y = head.at(-15, -6)
-        lit = geometry.ellipse(frame, lit_x, lit_y, 52 * head.scale * size * grow, 70 * size * grow, angle=-8)
-        canvas.fill(head_area.difference(lit), skin[1], opacity=opacity)
+    turned = head.shape
+    # The half tone, then the shadow itself, each a plane bounded by the bones.
+    for forward, colour, opacity in ((7, shadow, 0.42), (0, cool, 0.88)):
+        plane = geometry.area(frame, terminator(head, forward) + [head.at(130, turned.chin + 60), head.at(130, -120)])
+        canvas.fill(head_area.intersection(plane), colour, opacity=opacity)
+    # The core of the shadow, just behind the line, where the turn is sharpest.
+    core = geometry.ribbon(frame, terminator(head, -3)[1:-1], [0.5, 3.2, 3.8, 3.4, 2.6, 0.5])
+    canvas.fill(core.intersection(head_area), mix(cool, INK, 0.18), opacity=0.35)
+    # Light from the collar and the room, warm, into the shadow near the jaw.
+    reflected = head_area.difference(geometry.shift(head_area, -5 * frame_side(frame), -3))
+    reflected = reflected.intersection(geometry.area(frame, [head.at(30, 14), head.at(56, 10), head.at(50, turned.chin), head.at(8, turned.chin + 4)]))
+    canvas.fill(reflected, mix(shadow, light, 0.35), opacity=0.45)
     # Under the chin the jaw turns away.
-    canvas.fill(head_area.difference(geometry.shift(head_area, 0, -4)), skin[1], opacity=0.6)
+    canvas.fill(head_area.difference(geometry.shift(head_area, 0, -4)), cool, opacity=0.6)
+    # The lights of the planes that face the key light: the brow ridge over
+    # the far eye, the top of the far cheek, the chin.
+    for x, y, rx, ry, strength in ((-22, -24, 17, 9, 0.42), (-35, 14, 7, 9, 0.35), (-14, turned.chin - 7, 7, 4, 0.4)):
+        cx, cy = head.at(x, y)
+        glow = canvas.radial((cx, cy), rx * head.scale, [(0, light, strength), (1, light, 0)], squash=ry / rx)
+        canvas.fill(geometry.ellipse(frame, cx, cy, rx * head.scale, ry).intersection(head_area), glow)
+
+
+def terminator(head, forward=0.0):
+    """The line where the face turns from the light, from the crown to under
+    the chin, `forward` pixels towards the front of the face."""
+    chin = head.shape.chin
+    jaw = head.shape.jaw
+    f = -forward
+    return [
+        head.at(18 + f, -72),
+        head.at(22 + f, -44),
+        head.at(19 + f, -24),
+        head.at(24 + f, -6),
+        head.at(27 + f, 10),
+        head.at(22 + f, 26),
+        head.at(17 + f + 5 * jaw, 40),
+        head.at(10 + f + 6 * jaw, chin - 6),
+        head.at(4 + f, chin + 12),
+    ]
+
+
+def shadow_of(skin):
+    """The skin's shadow, drawn a step towards the violet of the night, so
+    that faces keep their form in dark rooms and sit with the scene."""
+    return mix(skin[1], "#4A3A5E", 0.26)
 
 
 def lid_colour_of(person):
@@ -153,10 +201,22 @@ def paint_rim_light(canvas, frame, figure, skin):
     canvas.fill(rim, RIM_LIGHT, opacity=0.4)
 
 
+def paint_turning_edges(canvas, figure):
+    """The clothes turn away from every light but the rim's at the edges of
+    the figure: a soft darkening inside the outline below the head, so the
+    figure never ends in a bright cut edge against a dark room."""
+    below_head = geometry.polygon_area(geometry.Frame(False), [(0, 170), (280, 170), (280, 330), (0, 330)])
+    for depth, opacity in ((10, 0.12), (4, 0.16)):
+        inner = figure.difference(figure.buffer(-depth))
+        canvas.fill(inner.intersection(below_head), FADE, opacity=opacity)
+
+
 def paint_falloff(canvas, figure):
     """The light falls off down the figure: the chest sinks towards the
     bottom edge into the scene's own dark, so clothes never glow in a night
     scene and the eye stays on the face."""
-    fade = canvas.vertical_fade(214, geometry.SPRITE_HEIGHT, FADE, 0.0, 0.72)
-    lower = figure.intersection(geometry.polygon_area(geometry.Frame(False), [(0, 214), (280, 214), (280, 330), (0, 330)]))
+    top = 192
+    fade = canvas.linear((0, top), (0, geometry.SPRITE_HEIGHT), [(0, FADE, 0.0), (0.35, FADE, 0.3), (1, FADE, 0.8)], framed=False)
+    lower = figure.intersection(geometry.polygon_area(geometry.Frame(False), [(0, top), (280, top), (280, 330), (0, 330)]))
     canvas.fill(lower, fade)
+
