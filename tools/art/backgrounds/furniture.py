@@ -205,52 +205,130 @@ def moving_boxes(canvas, tone, x, floor_y):
 
 
 def background_person(canvas, tone, x, base_y, height, skin, hair, cloth, turn=0, haze="#C3CEDA", hair_style="short"):
-    """Someone in the background of a scene, chest up: no face to compete
-    with the speakers, softened towards the room's own colour as if a little
-    out of focus. `turn` (-1 to 1) turns the head to one side."""
+    """Someone in the background of a scene, chest up, softened towards the
+    room's own colour as if a little out of focus: a head with a jaw and
+    ears, a quiet face (eyes, brows, the shadow of the nose, a mouth) in low
+    contrast so it never competes with the speakers, hair in a style of its
+    own, a neck, and shoulders with arms and a collar. `turn` (-1 to 1)
+    turns the head to one side; `hair_style` is short, long, bob, bun,
+    curly or cropped."""
     soft = lambda colour, k=0.35: tone(palette.mix(colour, haze, k))
     s = height / 100.0
     top = base_y - height
-    # shoulders and chest
-    canvas.path(f"M{x - 34 * s:.1f},{base_y:.1f} C{x - 34 * s:.1f},{top + 62 * s:.1f} {x - 26 * s:.1f},{top + 50 * s:.1f} {x - 10 * s:.1f},{top + 48 * s:.1f} "
-                f"L{x + 10 * s:.1f},{top + 48 * s:.1f} C{x + 26 * s:.1f},{top + 50 * s:.1f} {x + 34 * s:.1f},{top + 62 * s:.1f} {x + 34 * s:.1f},{base_y:.1f} Z",
-                soft(cloth[0]))
-    canvas.path(f"M{x + 6 * s:.1f},{top + 50 * s:.1f} C{x + 24 * s:.1f},{top + 52 * s:.1f} {x + 34 * s:.1f},{top + 62 * s:.1f} {x + 34 * s:.1f},{base_y:.1f} "
-                f"L{x + 14 * s:.1f},{base_y:.1f} Z", soft(cloth[1]))
-    # neck and head
-    canvas.rect(x - 6 * s, top + 36 * s, 12 * s, 14 * s, soft(skin[1]))
+    p = lambda dx, dy: f"{x + dx * s:.1f},{top + dy * s:.1f}"
     hx = x + turn * 4 * s
-    canvas.ellipse(hx, top + 24 * s, 13 * s, 16 * s, soft(skin[0]))
-    canvas.ellipse(hx + (6 if turn >= 0 else -6) * s, top + 28 * s, 6 * s, 11 * s, soft(skin[1]), 0.5)
-    # hair
-    if hair_style == "long":
-        canvas.path(f"M{hx - 15 * s:.1f},{top + 46 * s:.1f} C{hx - 18 * s:.1f},{top + 10 * s:.1f} {hx - 10 * s:.1f},{top + 4 * s:.1f} {hx:.1f},{top + 4 * s:.1f} "
-                    f"C{hx + 10 * s:.1f},{top + 4 * s:.1f} {hx + 18 * s:.1f},{top + 10 * s:.1f} {hx + 15 * s:.1f},{top + 46 * s:.1f} "
-                    f"L{hx + 11 * s:.1f},{top + 46 * s:.1f} C{hx + 12 * s:.1f},{top + 26 * s:.1f} {hx + 8 * s:.1f},{top + 16 * s:.1f} {hx:.1f},{top + 15 * s:.1f} "
-                    f"C{hx - 8 * s:.1f},{top + 16 * s:.1f} {hx - 12 * s:.1f},{top + 26 * s:.1f} {hx - 11 * s:.1f},{top + 46 * s:.1f} Z", soft(hair))
+    h = lambda dx, dy: f"{hx + dx * s:.1f},{top + dy * s:.1f}"
+    # Shoulders and chest, the side away from the light in shadow, the arms
+    # hanging at the sides, parted from the chest by a fold.
+    canvas.path(f"M{p(-36, 100)} C{p(-37, 64)} {p(-28, 51)} {p(-10, 48)} L{p(10, 48)} C{p(28, 51)} {p(37, 64)} {p(36, 100)} Z",
+                soft(cloth[0]))
+    canvas.path(f"M{p(6, 50)} C{p(24, 52)} {p(36, 62)} {p(36, 100)} L{p(14, 100)} Z", soft(cloth[1]))
+    for side in (-1, 1):
+        canvas.path(f"M{p(side * 25, 60)} C{p(side * 24, 72)} {p(side * 24, 86)} {p(side * 25, 100)}", "none",
+                    stroke=soft(cloth[1], 0.2), stroke_width=1.4 * s, stroke_opacity=0.8)
+    # The neck, shaded under the jaw, and the collar round it.
+    canvas.path(f"M{p(-6.5, 36)} L{p(-7, 50)} C{p(-3, 53)} {p(3, 53)} {p(7, 50)} L{p(6.5, 36)} Z", soft(skin[0]))
+    canvas.path(f"M{p(-6.5, 36)} L{p(-6.8, 43)} C{p(-2, 46)} {p(3, 45)} {p(6.8, 42)} L{p(6.5, 36)} Z", soft(skin[1]), 0.8)
+    canvas.path(f"M{p(-11, 48)} C{p(-6, 56)} {p(6, 56)} {p(11, 48)}", "none", stroke=soft(cloth[1], 0.15),
+                stroke_width=2.2 * s, stroke_opacity=0.9)
+    # Hair that falls behind the head.
+    if hair_style in ("long", "curly"):
+        bulk = 19 if hair_style == "curly" else 16
+        canvas.path(f"M{h(-bulk, 50)} C{h(-bulk - 3, 12)} {h(-10, 1)} {h(0, 1)} C{h(10, 1)} {h(bulk + 3, 12)} {h(bulk, 50)} Z",
+                    soft(palette.mix(hair, palette.INK, 0.25)))
+    if hair_style == "bun":
+        canvas.circle(hx - turn * 6 * s, top + 3 * s, 6.5 * s, soft(hair))
+    # The ears, then the head: a skull narrowing to the jaw and chin.
+    for side in (-1, 1):
+        canvas.ellipse(hx + side * 12.6 * s, top + 25 * s, 2.4 * s, 4 * s, soft(skin[1]))
+    chin_x = turn * 2.5
+    canvas.path(f"M{h(0, 6.5)} C{h(8, 6.5)} {h(13, 12)} {h(13, 22)} C{h(13, 30)} {h(10.5, 34)} {h(chin_x + 5, 38.5)} "
+                f"C{h(chin_x + 2, 40.5)} {h(chin_x - 2, 40.5)} {h(chin_x - 5, 38.5)} C{h(-10.5, 34)} {h(-13, 30)} {h(-13, 22)} "
+                f"C{h(-13, 12)} {h(-8, 6.5)} {h(0, 6.5)} Z", soft(skin[0]))
+    # The side of the face turned from the light.
+    shade = 1 if turn >= 0 else -1
+    canvas.path(f"M{h(shade * 4 + chin_x, 10)} C{h(shade * 12, 12)} {h(shade * 13, 22)} {h(shade * 12.6, 27)} "
+                f"C{h(shade * 11, 33)} {h(shade * 8, 36)} {h(chin_x + shade * 3, 39)} C{h(shade * 7, 30)} {h(shade * 8, 18)} "
+                f"{h(shade * 4 + chin_x, 10)} Z", soft(skin[1]), 0.75)
+    # A quiet face: it looks where the head turns.
+    eye_line = top + 23.5 * s
+    look = turn * 3.2
+    feature = soft(palette.mix(skin[1], palette.INK, 0.55), 0.2)
+    for side in (-1, 1):
+        ex = hx + (look + side * 5.2 * (1 - abs(turn) * 0.25)) * s
+        canvas.ellipse(ex, eye_line, 1.6 * s, 1.2 * s, feature, 0.85)
+        canvas.line(ex - 2.4 * s, eye_line - 3.6 * s - (0.3 * s if side < 0 else 0), ex + 2.4 * s, eye_line - 3.9 * s,
+                    soft(palette.mix(hair, palette.INK, 0.3), 0.2), 1.1 * s, 0.75)
+    nose_x = hx + (look * 1.25) * s
+    canvas.path(f"M{nose_x - shade * 0.4 * s:.1f},{eye_line + 1 * s:.1f} L{nose_x + shade * 1.2 * s:.1f},{eye_line + 6.4 * s:.1f} "
+                f"L{nose_x - shade * 1.4 * s:.1f},{eye_line + 7 * s:.1f}", "none", stroke=soft(skin[1], 0.1),
+                stroke_width=1.1 * s, stroke_opacity=0.9)
+    canvas.line(hx + (look - 2.6) * s, top + 34.2 * s, hx + (look + 2.6) * s, top + 34 * s,
+                soft(palette.mix(skin[1], palette.LIPS[1], 0.5), 0.15), 1.1 * s, 0.85)
+    # Hair over the head.
+    colour = soft(hair)
+    light = soft(palette.mix(hair, "#FFFFFF", 0.18))
+    if hair_style in ("long", "bob", "curly"):
+        reach = {"long": 46, "bob": 33, "curly": 40}[hair_style]
+        bulk = {"long": 15.5, "bob": 16, "curly": 18.5}[hair_style]
+        part = -3 * shade
+        canvas.path(f"M{h(-bulk, reach)} C{h(-bulk - 1, 12)} {h(-9, 3)} {h(part, 3.5)} C{h(9, 3)} {h(bulk + 1, 12)} {h(bulk, reach)} "
+                    f"L{h(11.5, reach)} C{h(12.5, 24)} {h(10, 14)} {h(part + 2, 12)} C{h(-2, 15)} {h(-9, 15)} {h(-12, 22)} "
+                    f"C{h(-12.5, 28)} {h(-12, reach - 6)} {h(-11.5, reach)} Z", colour)
+    elif hair_style in ("cropped", "bun"):
+        canvas.path(f"M{h(-12.8, 18)} C{h(-13.5, 8)} {h(-6, 4.5)} {h(0, 4.5)} C{h(6, 4.5)} {h(13.5, 8)} {h(12.8, 18)} "
+                    f"C{h(9, 11)} {h(-9, 11)} {h(-12.8, 18)} Z", colour)
     else:
-        canvas.path(f"M{hx - 13.5 * s:.1f},{top + 24 * s:.1f} C{hx - 15 * s:.1f},{top + 8 * s:.1f} {hx - 6 * s:.1f},{top + 5 * s:.1f} {hx:.1f},{top + 5 * s:.1f} "
-                    f"C{hx + 8 * s:.1f},{top + 5 * s:.1f} {hx + 15 * s:.1f},{top + 9 * s:.1f} {hx + 13.5 * s:.1f},{top + 24 * s:.1f} "
-                    f"C{hx + 9 * s:.1f},{top + 14 * s:.1f} {hx - 9 * s:.1f},{top + 14 * s:.1f} {hx - 13.5 * s:.1f},{top + 24 * s:.1f} Z", soft(hair))
+        # Short hair with a side parting and a fringe swept across.
+        part = -5 * shade
+        canvas.path(f"M{h(-13.4, 24)} C{h(-15, 9)} {h(-7, 3.5)} {h(0, 3.5)} C{h(8, 3.5)} {h(15, 8)} {h(13.4, 24)} "
+                    f"C{h(12, 17)} {h(9, 14)} {h(part, 12)} C{h(-6, 13.5)} {h(-11, 16)} {h(-13.4, 24)} Z", colour)
+    # The light across the crown.
+    canvas.path(f"M{h(-8, 7.5)} C{h(-4, 5)} {h(4, 5)} {h(8, 7.5)} C{h(4, 6.8)} {h(-4, 6.8)} {h(-8, 7.5)} Z", light, 0.8)
 
 
 def walker(canvas, tone, x, base_y, height, cloth, legs, skin="#D39E7E", hair="#4B2E25", stride=0.5, facing=1, running=False):
     """A small far-off figure on foot: a dog walker, a jogger, a stroller;
-    `stride` from 0 (standing) to 1 opens the legs, `facing` is -1 or 1."""
+    `stride` from 0 (standing) to 1 opens the legs, `facing` is -1 or 1.
+    Drawn as a person, not a sign: a torso wider at the shoulders, sleeves
+    and hands, trousers and shoes, a head with its hair and the side of the
+    face it turns to."""
     s = height / 40.0
     hip_y = base_y - 18 * s
     shoulder_y = base_y - 31 * s
     reach = (5 if running else 3.5) * s * stride
-    # legs
+    shoe = tone(palette.mix(legs, palette.INK, 0.5))
+    # legs: the far one a step darker, each ending in a shoe
     for k, lean in ((0, -1), (1, 1)):
-        canvas.line(x - 1.5 * s + k * 3 * s, hip_y, x + lean * reach * facing, base_y - (2 * s if running and k else 0), tone(legs), 2.6 * s)
-    # body
-    canvas.rect(x - 4 * s, shoulder_y, 8 * s, hip_y - shoulder_y + 2 * s, tone(cloth), rx=3 * s)
-    # arms swinging against the legs
-    for lean in (-1, 1):
-        canvas.line(x, shoulder_y + 2 * s, x - lean * reach * 0.8 * facing, hip_y + 1 * s, tone(cloth), 2.2 * s)
-    canvas.circle(x + 0.5 * s * facing, shoulder_y - 5 * s, 3.6 * s, tone(skin))
-    canvas.path(f"M{x - 3.7 * s:.1f},{shoulder_y - 5 * s:.1f} a{3.7 * s:.1f},{3.7 * s:.1f} 0 0,1 {7.4 * s:.1f},0 Z", tone(hair))
+        foot_x = x + lean * reach * facing
+        foot_y = base_y - (2 * s if running and k else 0)
+        colour = tone(palette.mix(legs, palette.INK, 0.25)) if k == 0 else tone(legs)
+        canvas.path(f"M{x - 2.6 * s + k * 2.6 * s:.1f},{hip_y:.1f} L{x + k * 2.6 * s:.1f},{hip_y:.1f} "
+                    f"L{foot_x + 1.1 * s:.1f},{foot_y - 1 * s:.1f} L{foot_x - 1.1 * s:.1f},{foot_y - 1 * s:.1f} Z", colour)
+        canvas.path(f"M{foot_x - 1.3 * s:.1f},{foot_y - 1.4 * s:.1f} L{foot_x + 1.3 * s + 1.4 * s * facing:.1f},{foot_y - 0.9 * s:.1f} "
+                    f"L{foot_x + 1.3 * s + 1.4 * s * facing:.1f},{foot_y:.1f} L{foot_x - 1.3 * s:.1f},{foot_y:.1f} Z", shoe)
+    # the far arm, behind the body
+    swing = reach * 0.8 * facing
+    canvas.line(x + 0.5 * s, shoulder_y + 1.5 * s, x + swing, hip_y + 0.5 * s, tone(palette.mix(cloth, palette.INK, 0.25)), 2.2 * s)
+    # torso: shoulders wider than the hips, shaded on the side from the light
+    canvas.path(f"M{x - 4.6 * s:.1f},{shoulder_y + 1.5 * s:.1f} C{x - 4.6 * s:.1f},{shoulder_y - 0.5 * s:.1f} {x + 4.6 * s:.1f},{shoulder_y - 0.5 * s:.1f} "
+                f"{x + 4.6 * s:.1f},{shoulder_y + 1.5 * s:.1f} L{x + 3.6 * s:.1f},{hip_y + 1.5 * s:.1f} L{x - 3.6 * s:.1f},{hip_y + 1.5 * s:.1f} Z", tone(cloth))
+    canvas.path(f"M{x + 1.2 * s:.1f},{shoulder_y:.1f} C{x + 3.6 * s:.1f},{shoulder_y:.1f} {x + 4.6 * s:.1f},{shoulder_y + 0.8 * s:.1f} "
+                f"{x + 4.6 * s:.1f},{shoulder_y + 1.5 * s:.1f} L{x + 3.6 * s:.1f},{hip_y + 1.5 * s:.1f} L{x + 1.6 * s:.1f},{hip_y + 1.5 * s:.1f} Z",
+                tone(palette.mix(cloth, palette.INK, 0.2)), 0.8)
+    # the near arm, in front, with its hand
+    hand_x, hand_y = x - swing, hip_y + 0.5 * s
+    canvas.line(x - 0.5 * s, shoulder_y + 1.5 * s, hand_x, hand_y, tone(cloth), 2.3 * s)
+    canvas.circle(hand_x, hand_y + 0.6 * s, 1.05 * s, tone(skin))
+    # neck and head, the face to the side it walks
+    canvas.rect(x - 0.9 * s, shoulder_y - 2.4 * s, 1.8 * s, 2.6 * s, tone(skin))
+    hx, hy = x + 0.5 * s * facing, shoulder_y - 5.2 * s
+    canvas.ellipse(hx, hy, 3.3 * s, 3.7 * s, tone(skin))
+    canvas.path(f"M{hx - 3.5 * s:.1f},{hy + 0.4 * s:.1f} C{hx - 3.8 * s:.1f},{hy - 4.6 * s:.1f} {hx + 3.8 * s:.1f},{hy - 4.6 * s:.1f} "
+                f"{hx + 3.5 * s:.1f},{hy + 0.4 * s:.1f} L{hx - facing * 1.2 * s:.1f},{hy - 1.6 * s:.1f} Z", tone(hair))
+    canvas.path(f"M{hx - facing * 3.5 * s:.1f},{hy:.1f} L{hx - facing * 3.3 * s:.1f},{hy + 2.6 * s:.1f} "
+                f"L{hx - facing * 1.8 * s:.1f},{hy + 0.6 * s:.1f} Z", tone(hair))
+    canvas.circle(hx + facing * 1.6 * s, hy - 0.2 * s, 0.45 * s, tone(palette.INK), 0.7)
 
 
 def dog(canvas, tone, x, base_y, size, colour):

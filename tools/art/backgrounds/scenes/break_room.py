@@ -140,10 +140,10 @@ def _table(canvas, tone, rng):
         canvas.rect(x + 12, 300, 16, 58, chair_dark, rx=8)
         canvas.rect(x - 24, 300, 8, 40, palette.mix(chair, "#FFFFFF", 0.2), rx=4)
     haze = ACCENT_WALL[0]
-    furniture.background_person(canvas, tone, 240, 358, 90, ("#F7DCCB", "#E6B8A2"), "#B8B4BE", palette.CLOTH["blush"], turn=0.5, haze=palette.WALL_OFFICE[0])
-    furniture.background_person(canvas, tone, 330, 356, 92, ("#C48B62", "#A46E4A"), "#231A26", palette.CLOTH["mustard"], turn=0.6, haze=haze)
-    furniture.background_person(canvas, tone, 412, 358, 86, ("#EBC2A2", "#D39E7E"), "#7E4A2E", palette.CLOTH["violet"], turn=-0.4, haze=haze, hair_style="long")
-    furniture.background_person(canvas, tone, 486, 356, 96, ("#8A5A3C", "#6C432B"), "#231A26", palette.CLOTH["denim"], turn=-0.8, haze=haze)
+    furniture.background_person(canvas, tone, 240, 358, 90, ("#F7DCCB", "#E6B8A2"), "#B8B4BE", palette.CLOTH["slate"], turn=0.5, haze=palette.WALL_OFFICE[0], hair_style="bob")
+    furniture.background_person(canvas, tone, 330, 356, 92, ("#C48B62", "#A46E4A"), "#231A26", palette.CLOTH["mustard"], turn=0.6, haze=haze, hair_style="long")
+    furniture.background_person(canvas, tone, 412, 358, 86, ("#EBC2A2", "#D39E7E"), "#7E4A2E", palette.CLOTH["violet"], turn=-0.4, haze=haze, hair_style="bun")
+    furniture.background_person(canvas, tone, 486, 356, 96, ("#8A5A3C", "#6C432B"), "#231A26", palette.CLOTH["denim"], turn=-0.8, haze=haze, hair_style="cropped")
     # table top in perspective and its front edge
     canvas.polygon([(176, 352), (624, 352), (664, 402), (136, 402)], light)
     canvas.rect(136, 402, 528, 10, base)

@@ -154,16 +154,46 @@ def _crowd(canvas, rng):
 
 
 def _dancer(canvas, rng, x, y, size, colour):
+    """One dancer against the light: a head with its own hair (short, a bun,
+    a ponytail, curls, long), a neck, shoulders that slope into the arms, now
+    and then an arm raised with a bend at the elbow and a hand; the red light
+    catches the top of the head and one shoulder."""
     s = size
-    canvas.circle(x, y - 60 * s, 11 * s, colour)
-    canvas.path(f"M{x - 8 * s},{y - 60 * s} A11,11 0 0 1 {x + 2 * s},{y - 71 * s}", "none", stroke=RED_NEON,
-                stroke_width=1.5, stroke_opacity=0.6)
-    canvas.rect(x - 5 * s, y - 52 * s, 10 * s, 10 * s, colour)
-    canvas.path(f"M{x - 21 * s},{y + 60 * s} L{x - 19 * s},{y - 30 * s} Q{x - 18 * s},{y - 44 * s} {x - 6 * s},{y - 45 * s} "
-                f"L{x + 6 * s},{y - 45 * s} Q{x + 18 * s},{y - 44 * s} {x + 19 * s},{y - 30 * s} L{x + 21 * s},{y + 60 * s} Z",
-                colour)
+    style = rng.choice(("short", "short", "bun", "ponytail", "curls", "long"))
+    lean = rng.uniform(-3, 3) * s
+    hx, hy = x + lean, y - 60 * s
+    p = lambda dx, dy: f"{x + dx * s:.1f},{y + dy * s:.1f}"
+    q = lambda dx, dy: f"{hx + dx * s:.1f},{hy + dy * s:.1f}"
+    # Hair behind the head.
+    if style == "long":
+        canvas.path(f"M{q(-12, 18)} C{q(-14, -4)} {q(-8, -12)} {q(0, -12)} C{q(8, -12)} {q(14, -4)} {q(12, 18)} Z", colour)
+    elif style == "ponytail":
+        side = rng.choice((-1, 1))
+        canvas.path(f"M{q(side * 6, -7)} C{q(side * 16, -6)} {q(side * 18, 6)} {q(side * 13, 16)} C{q(side * 12, 8)} "
+                    f"{q(side * 10, 0)} {q(side * 4, -3)} Z", colour)
+    elif style == "bun":
+        canvas.circle(hx - lean * 0.3, hy - 11 * s, 5 * s, colour)
+    # The head, a little taller than wide, and the neck.
+    bulk = 11.5 if style == "curls" else 9.6
+    canvas.ellipse(hx, hy, bulk * s, (bulk + 1.4) * s, colour)
+    canvas.path(f"M{q(-4, 8)} L{p(-5, -46)} L{p(5, -46)} L{q(4, 8)} Z", colour)
+    # Shoulders sloping into the upper arms, and the body going down into the crowd.
+    canvas.path(f"M{p(-21, 60)} L{p(-20, -26)} C{p(-20, -38)} {p(-16, -44)} {p(-6, -46)} L{p(6, -46)} "
+                f"C{p(16, -44)} {p(20, -38)} {p(20, -26)} L{p(21, 60)} Z", colour)
+    # The red light along the crown and one shoulder.
+    top = hy - (bulk + 1.4) * s
+    canvas.path(f"M{hx - bulk * 0.72 * s:.1f},{hy - bulk * 0.6 * s:.1f} C{hx - bulk * 0.4 * s:.1f},{top + 0.3 * s:.1f} "
+                f"{hx + bulk * 0.3 * s:.1f},{top + 0.2 * s:.1f} {hx + bulk * 0.62 * s:.1f},{hy - bulk * 0.75 * s:.1f}", "none",
+                stroke=RED_NEON, stroke_width=1.4, stroke_opacity=0.55)
+    lit = rng.choice((-1, 1))
+    canvas.path(f"M{p(lit * 7, -45.5)} C{p(lit * 15, -44)} {p(lit * 19, -39)} {p(lit * 19.6, -30)}", "none",
+                stroke=RED_NEON, stroke_width=1.2, stroke_opacity=0.35)
     if rng.random() < 0.35:
         side = rng.choice((-1, 1))
-        angle = rng.uniform(-0.5, 0.3)
-        hand_x = x + side * (20 + 18 * math.sin(angle)) * size
-        canvas.line(x + side * 14 * size, y - 36 * size, hand_x, y - 86 * size, colour, 7 * size)
+        elbow = (x + side * 25 * s, y - 64 * s + rng.uniform(-6, 6) * s)
+        hand = (x + side * rng.uniform(14, 30) * s, y - rng.uniform(88, 100) * s)
+        canvas.path(f"M{p(side * 13, -40)} L{elbow[0]:.1f},{elbow[1]:.1f} L{hand[0]:.1f},{hand[1]:.1f}", "none",
+                    stroke=colour, stroke_width=6.5 * s)
+        canvas.circle(hand[0], hand[1] - 2 * s, 4 * s, colour)
+        canvas.path(f"M{elbow[0] + side * 2.4 * s:.1f},{elbow[1]:.1f} L{hand[0] + side * 2.4 * s:.1f},{hand[1]:.1f}", "none",
+                    stroke=RED_NEON, stroke_width=1, stroke_opacity=0.3)
