@@ -87,15 +87,24 @@ def _help(colour):
             ("circle", dict(cx=CENTRE, cy=CENTRE + 11, r=2.4, fill=colour))]
 
 
+# The glyphs are drawn a quarter larger than they are written, and their
+# lines with them, so that they fill the plate's face inside its trim: the
+# bar stands in the narrow margin beside the story, and its icons must read
+# at a glance on a large screen.
+GLYPH_SCALE = 1.25
+
+
 def _with_shadow(drawing, shapes):
+    elements = []
     for tag, attributes in shapes:
         shadow = dict(attributes)
         for key in ("fill", "stroke"):
             if shadow.get(key) not in (None, "none"):
                 shadow[key] = palette.INK
-        drawing.add(element(tag, transform="translate(1,1)", **shadow))
+        elements.append(element(tag, transform="translate(1,1)", **shadow))
     for tag, attributes in shapes:
-        drawing.add(element(tag, **attributes))
+        elements.append(element(tag, **attributes))
+    drawing.group(elements, transform=f"translate({CENTRE} {CENTRE}) scale({GLYPH_SCALE}) translate({-CENTRE} {-CENTRE})")
 
 
 def icon(glyph, on):
