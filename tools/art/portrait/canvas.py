@@ -12,14 +12,18 @@ INNER_LINE_OPACITY = 0.6
 
 
 class Canvas:
-    def __init__(self, frame, width=geometry.SPRITE_WIDTH, height=geometry.SPRITE_HEIGHT, clip=None, line_scale=1.0):
+    def __init__(self, frame, width=geometry.SPRITE_WIDTH, height=geometry.SPRITE_HEIGHT, clip=None, line_scale=1.0,
+                 names="g"):
         """`clip` (an area on the sprite) keeps every shape inside it, and
-        `line_scale` widens every line, for a portrait shown small."""
+        `line_scale` widens every line, for a portrait shown small; `names`
+        begins the names of its gradients, so that two canvases can share
+        one picture."""
         self.frame = frame
         self.width = width
         self.height = height
         self.clip = clip
         self.line_scale = line_scale
+        self.names = names
         self.elements = []
         self.definitions = []
         # Consecutive lines of one look are written as one path.
@@ -28,7 +32,7 @@ class Canvas:
     # Gradients ---------------------------------------------------------------
 
     def _gradient_id(self):
-        return "g%d" % (len(self.definitions) + 1)
+        return "%s%d" % (self.names, len(self.definitions) + 1)
 
     @staticmethod
     def _stops(stops):

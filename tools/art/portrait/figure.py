@@ -39,8 +39,14 @@ RIM_LIGHT = mix(STAR_COOL, NIGHT_GLOW[0], 0.3)
 FADE = mix(NIGHT_SKY[1], NIGHT_SKY[2], 0.4)
 
 
-def paint(person, canvas=None):
-    """The portrait as an SVG file; or, given a canvas, painted onto it."""
+BUST = ("back", "bust", "head")
+
+
+def paint(person, canvas=None, parts=BUST):
+    """The portrait as an SVG file; or, given a canvas, painted onto it, and
+    then only the `parts` asked for: "back" (the hair behind the head),
+    "bust" (neck, chest and clothes) and "head", so that another figure can
+    wear this head."""
     frame = geometry.Frame(person.faces_right)
     whole = canvas is None
     if whole:
@@ -55,12 +61,31 @@ def paint(person, canvas=None):
     skin_line = mix(skin[1], INK, 0.6)
 
     # Hair that falls behind the head and the shoulders.
-    hair.paint_back(canvas, builder, painted_hair, person.hair_colour)
+    if "back" in parts:
+        hair.paint_back(canvas, builder, painted_hair, person.hair_colour)
+    neck = head.neck_area()
+    if "bust" in parts:
+        paint_bust(canvas, frame, person, head, body, head_area, neck, skin, skin_line)
+    if "head" in parts:
+        paint_whole_head(canvas, frame, person, head, body, builder, painted_hair, head_area, neck, skin, skin_line)
+    if whole:
+        figure = geometry.union(body.silhouette(), painted_hair.front, painted_hair.back)
+        paint_turning_edges(canvas, figure)
+        paint_rim_light(canvas, frame, figure, head_area.union(neck))
+        paint_falloff(canvas, figure)
+        return canvas.svg("%s, %s" % (person.key, person.description))
+    if "head" in parts:
+        figure = geometry.union(painted_hair.front, painted_hair.back)
+        if "bust" in parts:
+            figure = geometry.union(body.silhouette(), figure)
+        paint_rim_light(canvas, frame, figure, head_area.union(neck))
+    return canvas
 
-    # Neck and chest, and what rises behind the neck.
+
+def paint_bust(canvas, frame, person, head, body, head_area, neck, skin, skin_line):
+    """Neck and chest, what rises behind the neck, and the clothes."""
     clothes.paint_behind(canvas, body, person.outfit)
     accessories.paint_behind_neck(canvas, body, person.extras)
-    neck = head.neck_area()
     canvas.fill(neck, skin[0], outline=skin_line)
     canvas.fill(body.chest_skin().intersection(body.silhouette()), skin[0])
     # The neck stands in the head's shadow but for the throat, turned to the
@@ -76,7 +101,10 @@ def paint(person, canvas=None):
     canvas.fill(body.silhouette().difference(neck.buffer(-0.5)).intersection(geometry.ellipse(frame, neck_x, neck_y, 62 * head.scale, 34)), under_chin)
     accessories.paint_on_clothes(canvas, body, person.extras)
 
-    # Head.
+
+def paint_whole_head(canvas, frame, person, head, body, builder, painted_hair, head_area, neck, skin, skin_line):
+    """The head: its skin, the face, a beard, the hair over it, the ear,
+    what is worn on the head and the glasses."""
     paint_head(canvas, frame, head, head_area, skin, skin_line)
     face = Face(head, person.face, skin)
     if person.face.lash_colour is None:
@@ -107,14 +135,6 @@ def paint(person, canvas=None):
     if person.glasses:
         accessories.paint_glasses(canvas, head, face, person.glasses, body)
 
-    figure = geometry.union(body.silhouette(), painted_hair.front, painted_hair.back)
-    if whole:
-        paint_turning_edges(canvas, figure)
-    paint_rim_light(canvas, frame, figure, head_area.union(neck))
-    if whole:
-        paint_falloff(canvas, figure)
-        return canvas.svg("%s, %s" % (person.key, person.description))
-    return canvas
 
 
 def frame_side(frame):

@@ -2,16 +2,23 @@
 each, with a different outfit and hairstyle.
 
 The body is drawn in sprite pixels around the middle line x = 90; the head
-comes from face.py, placed and scaled onto the neck."""
+is the heroine's own from her portrait, painted small onto the neck, so that
+she is the same person here as in the story."""
+
+import dataclasses
 
 from .. import palette
-from .face import HeadLook, back_hair, head
+from ..portrait import geometry as portrait_geometry
+from ..portrait.canvas import Canvas as PortraitCanvas
+from ..portrait.cast import CAST
+from ..portrait.figure import paint
+from ..portrait.head import Head
 from .mirror import mirror_path
 from ..svg import Drawing, element
 
 LINE = 1.5
 MIDDLE = 90
-HEAD_X, HEAD_Y, HEAD_SCALE = 90, 37, 0.92
+HEROINE_SKIN = next(person for person in CAST if person.key == "marelle").skin
 
 COAT_GREEN = ("#3F8052", "#2C5E3D")
 SNEAKER = ("#F4F1EC", "#D9D3CC")
@@ -142,7 +149,7 @@ def look_knit_and_skirt():
 
 def look_wine_dress():
     """A side braid, a wine dress with a thin belt, bare arms and pink flats."""
-    skin_base, skin_shadow, _ = palette.SKIN["fair"]
+    skin_base, skin_shadow, _ = palette.SKIN[HEROINE_SKIN]
     parts = []
     parts += pair(LEG, skin_base, skin_shadow)
     flat_shoe = "M77.5,218 L89,218 L89.8,225 Q90,230.5 85,230.5 L72.5,230.5 Q67.5,230.5 68.5,226.5 Q70,222.5 77.5,222 Z"
@@ -168,23 +175,48 @@ def look_wine_dress():
     return parts
 
 
+# Each look: the outfit, and how the heroine wears her hair with it.
 LOOKS = [
-    (look_city_coat, HeadLook(palette.SKIN["fair"], palette.HAIR["dark_brown"], palette.IRIS["green"], "bun")),
-    (look_knit_and_skirt, HeadLook(palette.SKIN["fair"], palette.HAIR["dark_brown"], palette.IRIS["green"], "long")),
-    (look_wine_dress, HeadLook(palette.SKIN["fair"], palette.HAIR["dark_brown"], palette.IRIS["green"], "braid", palette.TEAL)),
+    (look_city_coat, "bun_up", {}),
+    (look_knit_and_skirt, "long_straight", {"length": 150, "tucked": False}),
+    (look_wine_dress, "ponytail", {}),
 ]
+
+# The heroine's head is her portrait's, painted small onto the figure: the
+# middle of her neck just under the jaw comes to rest on the figure's neck.
+HEAD_SCALE = 0.34
+NECK_TOP = (MIDDLE, 57)
+
+
+def heroine(hair_style, hair_options):
+    person = next(person for person in CAST if person.key == "marelle")
+    return dataclasses.replace(person, hair_style=hair_style, hair_options=dict(hair_options),
+                               face=dataclasses.replace(person.face))
+
+
+def _portrait_part(person, part, names):
+    canvas = PortraitCanvas(portrait_geometry.Frame(person.faces_right), line_scale=2.2, names=names)
+    paint(person, canvas, parts=(part,))
+    head = Head(portrait_geometry.Frame(person.faces_right), person.head)
+    neck = head.neck_area()
+    anchor_y = head.chin_y + 8
+    anchor_x = neck.intersection(portrait_geometry.polygon_area(
+        portrait_geometry.Frame(False), [(0, anchor_y - 1), (280, anchor_y - 1), (280, anchor_y + 1), (0, anchor_y + 1)])).centroid.x
+    place = "translate(%s %s) scale(%s) translate(%.2f %.2f)" % (NECK_TOP[0], NECK_TOP[1], HEAD_SCALE, -anchor_x, -anchor_y)
+    return element("g", canvas.body(), transform=place)
 
 
 def figure(index):
-    outfit, head_look = LOOKS[index]
+    outfit, hair_style, hair_options = LOOKS[index]
+    person = heroine(hair_style, hair_options)
+    skin = palette.SKIN[person.skin]
     drawing = Drawing(180, 240)
     # A soft floor shadow under the feet.
     drawing.add(element("ellipse", cx=90, cy=231, rx=30, ry=4.5, fill="#2A2463", fill_opacity=0.25))
-    head_place = f"translate({HEAD_X} {HEAD_Y}) scale({HEAD_SCALE})"
-    drawing.group(back_hair(head_look, LINE / HEAD_SCALE), transform=head_place)
-    drawing.add(*neck_and_hands(head_look.skin))
+    drawing.add(_portrait_part(person, "back", "b"))
+    drawing.add(*neck_and_hands(skin))
     drawing.add(*outfit())
-    drawing.group(head(head_look, LINE / HEAD_SCALE, with_back_hair=False), transform=head_place)
+    drawing.add(_portrait_part(person, "head", "h"))
     return drawing
 
 
