@@ -356,9 +356,12 @@ class Face:
         h = self.head
         width = self.look.mouth_width * MOUTHS[self.look.mouth].width
         corners = self.look.corners
-        far = h.at(-24.5 - 2 * width, 44.2 - corners * 0.7)
-        mid = h.at(-16, 44.6)
-        near = h.at(-16 + 13 * width, 44.0 - corners)
+        # The mouth sits about two fifths of the way from the nose to the
+        # chin, so a long face is long between the mouth and the nose too.
+        drop = (h.shape.chin - 62) * 0.4
+        far = h.at(-24.5 - 2 * width, 44.2 + drop - corners * 0.7)
+        mid = h.at(-16, 44.6 + drop)
+        near = h.at(-16 + 13 * width, 44.0 + drop - corners)
         return far, mid, near
 
     def draw_mouth(self, canvas):

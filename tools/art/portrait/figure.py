@@ -70,7 +70,7 @@ def paint(person, canvas=None, parts=BUST):
         paint_whole_head(canvas, frame, person, head, body, builder, painted_hair, head_area, neck, skin, skin_line)
     if whole:
         figure = geometry.union(body.silhouette(), painted_hair.front, painted_hair.back)
-        paint_turning_edges(canvas, figure)
+        paint_turning_edges(canvas, geometry.union(figure, head_area, neck))
         paint_rim_light(canvas, frame, figure, head_area.union(neck))
         paint_falloff(canvas, figure)
         return canvas.svg("%s, %s" % (person.key, person.description))
@@ -225,10 +225,11 @@ def paint_turning_edges(canvas, figure):
     """The clothes turn away from every light but the rim's at the edges of
     the figure: a soft darkening inside the outline below the head, so the
     figure never ends in a bright cut edge against a dark room."""
-    below_head = geometry.polygon_area(geometry.Frame(False), [(0, 170), (280, 170), (280, 330), (0, 330)])
+    below_head = geometry.polygon_area(geometry.Frame(False), [(0, 160), (280, 160), (280, 330), (0, 330)])
     for depth, opacity in ((10, 0.12), (4, 0.16)):
         inner = figure.difference(figure.buffer(-depth))
-        canvas.fill(inner.intersection(below_head), FADE, opacity=opacity)
+        fill = canvas.linear((0, 160), (0, 205), [(0, FADE, 0.0), (1, FADE, opacity)], framed=False)
+        canvas.fill(inner.intersection(below_head), fill)
 
 
 def paint_falloff(canvas, figure):

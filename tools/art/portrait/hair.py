@@ -422,4 +422,4 @@ def _paint_grey(canvas, builder, design, front, amount, grey_at):
                     strands[grey[2] if k % 3 else grey[0]].append(list(line.coords))
     for colour, lines in strands.items():
         for line in lines:
-            canvas.polyline(line, colour, 0.6, 0.3 + 0.35 * amount)
+            taper(canvas, line, colour, 0.9, 0.22 + 0.3 * amount)

@@ -7,6 +7,8 @@ the near ear sits at x 37 to 51. Locks are painted in the order given, so the
 ones on top come last.
 """
 
+import math
+
 from .hair import HairDesign, Lock
 
 # Where the first grey shows.
@@ -334,7 +336,7 @@ def long_hair(b, straight=True):
     tucked = b.options.get("tucked", False)
     fringe = b.options.get("fringe", False)
     end = length
-    far = _wave([(-50, -24), (-58, 16), (-56, 56), (-60, 96), (-58, 136), (-62, end)], wave)
+    far = _wave([(-48, -36), (-57, 8), (-56, 56), (-60, 96), (-58, 136), (-62, end)], wave)
     near = _wave([(52, -24), (64, 18), (62, 60), (68, 100), (64, 140), (70, end)], wave)
     locks = [
         Lock(near, [22, 28, 30, 28, 22, 2], back=True, strands=3),
@@ -356,8 +358,9 @@ def long_hair(b, straight=True):
     locks += top
     # The far side falls past the cheek and over the shoulder in three locks
     # of different lengths.
-    locks.append(Lock(far, [14, 20, 22, 20, 16, 2], strands=3))
-    locks.append(Lock(_wave([(-46, -10), (-52, 30), (-48, 70), (-54, 110), (-50, end - 30)], wave * 0.8), [10, 14, 14, 12, 1], strands=2, tone=0.25))
+    # Each lock grows out of the mass from a point, so no blunt root shows.
+    locks.append(Lock(far, [5, 19, 22, 20, 16, 2], strands=3))
+    locks.append(Lock(_wave([(-46, -10), (-52, 30), (-48, 70), (-54, 110), (-50, end - 30)], wave * 0.8), [3, 14, 14, 12, 1], strands=2, tone=0.25))
     locks.append(Lock(_wave([(-54, 20), (-64, 60), (-62, 100), (-68, end - 16)], wave), [10, 14, 12, 1], strands=1, tone=-0.25))
     return HairDesign(
         mass=[(-52, -4), (-56, -34), (-44, -64), (-8, -78), (30, -74), (56, -54), (64, -22), (62, 10), (52, 24), (40, 20), (20, 0)],
@@ -429,17 +432,23 @@ def curly_top(b):
 
 
 def afro(b):
-    """Natural curls worn full, round the whole head."""
+    """Natural curls worn full, a round cloud framing the whole head: its edge
+    scalloped by the curls, the far side coming down past the cheek, and a
+    close texture of coils all through it."""
+    mass = []
+    steps = 26
+    for k in range(steps + 1):
+        # From beside the far cheek, over the crown, down behind the ear.
+        angle = math.radians(212 - k * (244 / steps))
+        bump = 4.5 if k % 2 else -1.5
+        mass.append((6 + (70 + bump) * math.cos(angle), -28 - (58 + bump) * math.sin(angle)))
+    mass += [(48, 30), (22, 4), (-30, 0)]
     return HairDesign(
-        mass=[(-60, 8), (-74, -30), (-64, -80), (-20, -108), (30, -104), (70, -76), (84, -30), (80, 14), (64, 36), (44, 30), (20, 0)],
+        mass=mass,
         hairline=[(-47, -22), (-42, -36), (-30, -46), (-12, -52), (6, -52), (22, -44), (31, -24)],
         near_side=BEHIND_EAR,
-        curls=[
-            ([(-62, 4), (-72, -34), (-62, -78), (-20, -104), (28, -100), (68, -74), (80, -30), (76, 10), (62, 30)], 7.0),
-            ([(-54, -20), (-56, -60), (-20, -86), (24, -86), (58, -64), (66, -24)], 6.5),
-        ],
-        shine=[(-50, -70), (-20, -92), (20, -92), (50, -74)],
-        shine_width=7,
+        far_side=[(-100, 140, 1), (-100, 34, 1), (-64, 24), (-54, 6), (-50, -12)],
+        coils=3.2,
     )
 
 

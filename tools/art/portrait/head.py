@@ -18,6 +18,9 @@ class HeadShape:
     jaw: float = 0.4  # 0 a soft narrow jaw, 1 a broad square one
     cheek: float = 0.3  # fullness of the cheeks
     neck: float = 0.0  # 0 a slim neck, 1 a thick one
+    brow: float = 0.0  # 0 a smooth brow, 1 a ridge that juts over deep-set eyes
+    bones: float = 0.0  # 0 soft cheeks, 1 high cheekbones with a hollow under them
+    chin_width: float = 0.0  # 0 a pointed chin, 1 a broad rounded one
     size: float = 1.06  # the whole head, against the body
     tilt: float = 0.0  # degrees the head leans, towards the facing side when positive
     x: float = 146.0
@@ -62,6 +65,7 @@ class Head:
         chin = s.chin
         jaw = s.jaw
         cheek = s.cheek
+        brow, bones, wide = s.brow, s.bones, s.chin_width
         return [
             self.at(4, -67),
             self.at(38, -58),
@@ -69,13 +73,13 @@ class Head:
             self.at(54, 4),
             self.at(45 + 2 * jaw, 27 + 2 * jaw, 0.3 * jaw),
             self.at(22 + 8 * jaw, chin - 13 + 4 * jaw, 0.25 * jaw),
-            self.at(-1 + 4 * jaw, chin - 3, 0.1),
-            self.at(-14, chin, 0.35 - 0.25 * jaw),
-            self.at(-28 - 3 * jaw, chin - 8 - 3 * jaw),
-            self.at(-38 - 2 * cheek - 2 * jaw, 33 + 2 * jaw),
-            self.at(-45 - 2 * cheek, 13),
-            self.at(-44.5, -2),
-            self.at(-47, -20),
+            self.at(-1 + 4 * jaw + 3 * wide, chin - 3 + wide, 0.1),
+            self.at(-14 - 2 * wide, chin, 0.35 - 0.25 * jaw - 0.15 * wide),
+            self.at(-28 - 3 * jaw - wide, chin - 8 - 3 * jaw + wide),
+            self.at(-38 - 2 * cheek - 2 * jaw + 2.5 * bones, 33 + 2 * jaw),
+            self.at(-45 - 2 * cheek - 2.5 * bones, 13 - 4 * bones),
+            self.at(-44.5 + 1.5 * brow, -2),
+            self.at(-47 - 2.5 * brow, -20 + brow),
             self.at(-40, -46),
             self.at(-20, -62),
         ]
