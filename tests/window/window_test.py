@@ -159,7 +159,9 @@ def colours_from_the_card_to_the_first_scene(velune, preferences=None):
     the first scene, as fast as the screen can be read."""
     game = Game(velune, "--start", "rm_chapter", "--chapter", "2", preferences=preferences)
     try:
-        area = (200, 300, 400, 150)
+        # Beside the card's window, which shows the chapter's own place in
+        # colours near the scene's, and above where the portraits stand.
+        area = (20, 128, 220, 24)
         card = game.colour_at(*area)
         game.click(400, 300)
         seen = []
