@@ -10,7 +10,7 @@ from .clothes import Outfit
 from .face import FaceLook
 from .figure import Person
 from .head import HeadShape
-from ..palette import HAIR, IRIS, LIPS, mix
+from ..palette import CLOTH, HAIR, IRIS, LIPS, mix
 
 
 def brows(hair):
@@ -46,6 +46,7 @@ CAST = [
         beard_grey=0.8,
         outfit=Outfit(kind="shirt", colour="chambray"),
         build=Build(size=0.7, shoulders=0.3, slope=0.2, tilt=-3),
+        pose="folded",
     ),
     Person(
         key="chandra",
@@ -100,6 +101,8 @@ CAST = [
         outfit=Outfit(kind="cardigan", colour="brown", under="shirt", under_colour="chambray"),
         glasses="round",
         build=Build(size=0.55, slope=0.9, hunch=0.2),
+        pose="mug",
+        prop_colours=CLOTH["mustard"],
     ),
     Person(
         key="cory",
@@ -113,6 +116,8 @@ CAST = [
         beard_colour="chestnut",
         outfit=Outfit(kind="apron", colour="brown", under_colour="slate", trim="teal"),
         build=Build(size=0.75, shoulders=0.2, slope=0.4, tilt=5),
+        pose="mug",
+        prop_colours=CLOTH["teal"],
     ),
     Person(
         key="anna",
@@ -157,6 +162,7 @@ CAST = [
         outfit=Outfit(kind="blazer", colour="slate", under="scoop", under_colour="blush"),
         build=Build(size=0.3, slope=0.6),
         extras=["hanging_glasses", "pearl_studs"],
+        pose="folded",
     ),
     Person(
         key="malik",
@@ -181,6 +187,7 @@ CAST = [
         hair_colour="black",
         outfit=Outfit(kind="blazer", colour="navy", under="shirt", under_colour="pale_blue", trim="wine", closed=True),
         build=Build(size=0.45, shoulders=0.35, slope=0.0),
+        pose="phone",
     ),
     # The twelve who have rows in the cast table but do not speak in the chapters.
     Person(

@@ -711,6 +711,12 @@ GARMENTS = {
 }
 
 
+def sleeve_colour(outfit):
+    """The tones of the sleeves: the outer garment's, but for an apron,
+    whose sleeves are those of what is worn under it."""
+    return _tones(outfit.under_colour if outfit.kind == "apron" else outfit.colour)
+
+
 def paint_behind(canvas, body, outfit):
     behind, _ = GARMENTS[outfit.kind]
     if behind:

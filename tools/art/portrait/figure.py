@@ -3,7 +3,7 @@
 from dataclasses import dataclass, field
 from typing import List, Optional
 
-from . import accessories, beard, clothes, geometry, hair, hair_styles
+from . import accessories, beard, clothes, geometry, hair, hair_styles, pose
 from .body import Body, Build
 from .canvas import Canvas
 from .face import Face, FaceLook
@@ -31,6 +31,8 @@ class Person:
     build: Build = field(default_factory=Build)
     extras: List[str] = field(default_factory=list)
     faces_right: bool = False
+    pose: Optional[str] = None  # the arms: "folded", "mug" or "phone" (see pose.py)
+    prop_colours: tuple = ("#F4F1EC", "#D9D3CC")  # what the hands hold
 
 
 # The light that sits between a day and a night scene: a cool rim from the
@@ -64,15 +66,16 @@ def paint(person, canvas=None, parts=BUST):
     if "back" in parts:
         hair.paint_back(canvas, builder, painted_hair, person.hair_colour)
     neck = head.neck_area()
+    hands = geometry.union()
     if "bust" in parts:
-        paint_bust(canvas, frame, person, head, body, head_area, neck, skin, skin_line)
+        hands = paint_bust(canvas, frame, person, head, body, head_area, neck, skin, skin_line)
     if "head" in parts:
         paint_whole_head(canvas, frame, person, head, body, builder, painted_hair, head_area, neck, skin, skin_line)
     if whole:
         figure = geometry.union(body.silhouette(), painted_hair.front, painted_hair.back)
         paint_turning_edges(canvas, geometry.union(figure, head_area, neck))
         paint_rim_light(canvas, frame, figure, head_area.union(neck))
-        paint_falloff(canvas, figure)
+        paint_falloff(canvas, figure.union(hands), hands)
         return canvas.svg("%s, %s" % (person.key, person.description))
     if "head" in parts:
         figure = geometry.union(painted_hair.front, painted_hair.back)
@@ -100,6 +103,7 @@ def paint_bust(canvas, frame, person, head, body, head_area, neck, skin, skin_li
     under_chin = canvas.radial((neck_x, neck_y), 62 * head.scale, [(0, INK, 0.32), (0.6, INK, 0.12), (1, INK, 0)], squash=0.55)
     canvas.fill(body.silhouette().difference(neck.buffer(-0.5)).intersection(geometry.ellipse(frame, neck_x, neck_y, 62 * head.scale, 34)), under_chin)
     accessories.paint_on_clothes(canvas, body, person.extras)
+    return pose.paint(canvas, body, person, skin)
 
 
 def paint_whole_head(canvas, frame, person, head, body, builder, painted_hair, head_area, neck, skin, skin_line):
@@ -232,12 +236,14 @@ def paint_turning_edges(canvas, figure):
         canvas.fill(inner.intersection(below_head), fill)
 
 
-def paint_falloff(canvas, figure):
+def paint_falloff(canvas, figure, hands):
     """The light falls off down the figure: the chest sinks towards the
     bottom edge into the scene's own dark, so clothes never glow in a night
-    scene and the eye stays on the face."""
+    scene and the eye stays on the face. Hands held up in front keep more
+    of their light than the clothes behind them."""
     top = 192
     fade = canvas.linear((0, top), (0, geometry.SPRITE_HEIGHT), [(0, FADE, 0.0), (0.35, FADE, 0.3), (1, FADE, 0.8)], framed=False)
     lower = figure.intersection(geometry.polygon_area(geometry.Frame(False), [(0, top), (280, top), (280, 330), (0, 330)]))
-    canvas.fill(lower, fade)
-
+    canvas.fill(lower.difference(hands), fade)
+    if not hands.is_empty:
+        canvas.fill(hands, fade, opacity=0.5)

@@ -1,0 +1,134 @@
+"""What a person does with their arms at the bottom of the portrait: arms
+folded across the chest, a mug held in both hands, a phone held up to read.
+The forearms come up into the frame from below in the sleeves of the outer
+garment; hands are drawn as a palm and fingers in the skin's tones.
+
+Written, like the rest of the portrait, for a person who faces the viewer's
+left; sprite pixels, the bottom edge at y = 324.
+"""
+
+from . import geometry
+from .clothes import sleeve_colour
+from ..palette import INK, mix
+
+
+def paint(canvas, body, person, skin):
+    """Paints the pose, if the person has one; returns the hands' area."""
+    drawn = {"folded": _folded, "mug": _mug, "phone": _phone}.get(person.pose)
+    return drawn(canvas, body, person, skin) if drawn else geometry.union()
+
+
+def _sleeve(canvas, body, points, widths, colour, shade=0.0):
+    """A forearm in its sleeve: lit along its top, a shadow step along its
+    underside, outlined in the cloth's own dark, a cuff at the wrist."""
+    base, shadow = colour
+    arm = geometry.ribbon(body.frame, points, widths)
+    tone = mix(base, shadow, shade)
+    (x0, y0), (x1, y1) = points[0][:2], points[-1][:2]
+    lit = canvas.linear((x0, y0 - 20), (x0, y0 + 20), [(0, mix(tone, "#FFFFFF", 0.08)), (1, mix(tone, shadow, 0.5))])
+    canvas.fill(arm, lit, outline=mix(shadow, INK, 0.55))
+    canvas.fill(geometry.shadow_side(arm, 0, 6), shadow, opacity=0.75)
+    return arm
+
+
+def _hand(canvas, body, palm, fingers, skin, lean=1.0):
+    """A hand: the palm, and fingers as rounded lengths parted by fine lines,
+    the knuckles catching the light."""
+    base, shadow, light = skin
+    line = mix(shadow, INK, 0.6)
+    shape = geometry.area(body.frame, palm)
+    for start, end, width in fingers:
+        # Each finger narrows from the knuckle to a rounded tip.
+        middle = ((start[0] + end[0]) / 2, (start[1] + end[1]) / 2)
+        finger = geometry.ribbon(body.frame, [start, middle, end], [width, width * 0.9, width * 0.72])
+        tip = geometry.ellipse(body.frame, end[0], end[1], width * 0.36, width * 0.36)
+        shape = shape.union(finger).union(tip)
+    canvas.fill(shape, base, outline=line)
+    canvas.fill(geometry.shadow_side(shape, 0, 3), shadow, opacity=0.7)
+    for start, end, width in fingers[1:]:
+        canvas.line([start, end], colour=line, width=0.7, opacity=0.5)
+    # The knuckles catch the light; a crease at each middle joint.
+    for start, end, width in fingers:
+        joint = (start[0] + (end[0] - start[0]) * 0.55, start[1] + (end[1] - start[1]) * 0.55)
+        canvas.line([(joint[0], joint[1] - width * 0.3), (joint[0] + (end[0] - start[0]) * 0.04, joint[1] + width * 0.3)],
+                    colour=line, width=0.6, opacity=0.35)
+        canvas.fill(geometry.ellipse(body.frame, start[0], start[1] - width * 0.15, width * 0.3, width * 0.22), light, opacity=0.45)
+    return shape
+
+
+# Hands are drawn at this size against the rest of the hand's points below:
+# a hand is about as long as the face from the chin to the brows.
+HAND = 1.8
+
+
+def _scaled(hx, hy, points):
+    return [(hx + dx * HAND, hy + dy * HAND) for dx, dy in points]
+
+
+def _fingers(hx, hy, fingers):
+    return [((hx + a[0] * HAND, hy + a[1] * HAND), (hx + b[0] * HAND, hy + b[1] * HAND), w * HAND) for a, b, w in fingers]
+
+
+def _folded(canvas, body, person, skin):
+    """Arms folded: the lower forearm mostly hidden, the upper one across the
+    chest, its hand gripping the far upper arm."""
+    colour = sleeve_colour(person.outfit)
+    x, far, near = body.x, body.half_width * 0.95, body.half_width
+    y = 282 + 6 * body.shape.hunch
+    # The lower forearm, its hand tucked under the near arm.
+    _sleeve(canvas, body, [(x - far + 14, y + 34), (x - 10, y + 12), (x + near - 40, y + 2)], [56, 50, 44], colour, shade=0.45)
+    # The upper forearm across it, from the near elbow to the far arm.
+    _sleeve(canvas, body, [(x + near - 6, y + 40), (x + 20, y + 16), (x - far + 52, y - 2)], [60, 52, 44], colour)
+    # Its hand on the far upper arm: the back of the hand and four fingers
+    # wrapping round the arm.
+    hx, hy = x - far + 44, y - 4
+    return _hand(canvas, body,
+          _scaled(hx, hy, [(8, -12), (-2, -14), (-9, -7), (-9, 7), (2, 12), (10, 8)]),
+          _fingers(hx, hy, [((-6, -10), (-18, -14), 6.0), ((-8, -3), (-21, -5), 6.2),
+                            ((-8, 4), (-20, 4), 5.9), ((-6, 10), (-16, 12), 5.2)]),
+          skin)
+
+
+def _mug(canvas, body, person, skin):
+    """A mug held in both hands in front of the chest."""
+    colour = sleeve_colour(person.outfit)
+    x = body.x
+    y = 284
+    for side, shade in ((1, 0.45), (-1, 0.0)):
+        elbow = (x + side * (body.half_width - 16), 336)
+        wrist = (x + side * 40, y + 20)
+        _sleeve(canvas, body, [elbow, ((elbow[0] + wrist[0]) / 2, y + 34), wrist], [54, 46, 38], colour, shade)
+    mx, my = body.front(y) - 4, y - 4
+    cup, cup_dark = person.prop_colours
+    mug = geometry.polygon_area(body.frame, [(mx - 24, my - 30), (mx + 24, my - 30), (mx + 21, my + 26), (mx - 21, my + 26)])
+    canvas.fill(mug, cup, outline=True)
+    canvas.fill(geometry.shadow_side(mug, 9, 0), cup_dark, opacity=0.8)
+    canvas.fill(geometry.ellipse(body.frame, mx, my - 30, 24, 5.5), cup_dark, outline=True)
+    canvas.fill(geometry.ellipse(body.frame, mx, my - 29, 20, 3.8), "#6B4A33")
+    hands = []
+    for side in (-1, 1):
+        hx = mx + side * 27
+        hands.append(_hand(canvas, body,
+              _scaled(hx, my, [(side * 8, -6), (side * 2, -10), (-side * 2, -6), (-side * 2, 8), (side * 5, 12), (side * 9, 6)]),
+              _fingers(hx, my, [((0, -4), (-side * 7, -3), 4.4), ((0, 1), (-side * 8, 2), 4.6), ((0, 6), (-side * 7, 7), 4.3)]),
+              skin))
+    return geometry.union(*hands)
+
+
+def _phone(canvas, body, person, skin):
+    """A phone held up in the near hand, the screen towards the person."""
+    colour = sleeve_colour(person.outfit)
+    x = body.x
+    y = 288
+    elbow = (x + body.half_width - 22, 340)
+    wrist = (x - 2, y + 12)
+    _sleeve(canvas, body, [elbow, (x + 44, y + 30), wrist], [56, 48, 38], colour)
+    px, py = body.front(y) - 14, y - 18
+    phone = geometry.polygon_area(body.frame, [(px - 16, py - 32), (px + 16, py - 34), (px + 18, py + 24), (px - 13, py + 26)])
+    canvas.fill(phone, "#2B2F45", outline=True)
+    canvas.fill(geometry.lit_side(phone, 3, 3), "#5E6478", opacity=0.8)
+    hx, hy = px + 10, py + 12
+    return _hand(canvas, body,
+          _scaled(hx, hy, [(9, 1), (4, -6), (-3, -3), (-4, 7), (4, 11), (10, 8)]),
+          _fingers(hx, hy, [((-1, -1), (-9, -5), 4.0), ((-1, 4), (-10, 2), 4.2), ((0, 8), (-9, 8), 4.0)]),
+          skin)
