@@ -201,7 +201,10 @@ class Canvas:
     def _paint(fill, opacity, stroke=None, stroke_width=None, stroke_opacity=None, cap=None):
         parts = [f'fill="{fill}"']
         if opacity < 1.0:
-            parts.append(f'fill-opacity="{number(opacity)}"')
+            # The game's SVG loader drops fill-opacity on a gradient fill, but
+            # keeps an element's own opacity (see path() for one with an edge).
+            name = "opacity" if fill.startswith("url(") else "fill-opacity"
+            parts.append(f'{name}="{number(opacity)}"')
         if stroke is not None:
             parts.append(f'stroke="{stroke}" stroke-width="{number(stroke_width or 1)}"')
             if stroke_opacity is not None and stroke_opacity < 1.0:
@@ -233,6 +236,12 @@ class Canvas:
 
     def path(self, d, fill, opacity=1.0, stroke=None, stroke_width=None, stroke_opacity=None, evenodd=False):
         rule = ' fill-rule="evenodd"' if evenodd else ""
+        if stroke is not None and opacity < 1.0 and fill.startswith("url("):
+            # A faint gradient under a firm edge: two elements, so that the
+            # fill's opacity does not also fade the edge.
+            self.path(d, fill, opacity, evenodd=evenodd)
+            self.path(d, "none", 1.0, stroke, stroke_width, stroke_opacity, evenodd)
+            return
         self._emit(
             f'<path d="{d}"{rule} {self._paint(fill, opacity, stroke, stroke_width, stroke_opacity)}/>'
         )

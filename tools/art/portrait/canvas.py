@@ -86,6 +86,15 @@ class Canvas:
             return
         attributes = ['d="%s"' % data, 'fill="%s"' % colour, 'fill-rule="evenodd"']
         if opacity is not None and opacity < 1:
+            if colour.startswith("url("):
+                # The game's SVG loader drops fill-opacity on a gradient fill
+                # but keeps an element's own opacity, which must not fade
+                # the outline too.
+                attributes.append('opacity="%.2f"' % opacity)
+                self.elements.append("<path %s/>" % " ".join(attributes))
+                if outline:
+                    self.edge(shape, INK if outline is True else outline, outline_width / self.line_scale)
+                return
             attributes.append('fill-opacity="%.2f"' % opacity)
         if outline:
             attributes.append('stroke="%s"' % (INK if outline is True else outline))

@@ -246,4 +246,6 @@ def paint_falloff(canvas, figure, hands):
     lower = figure.intersection(geometry.polygon_area(geometry.Frame(False), [(0, top), (280, top), (280, 330), (0, 330)]))
     canvas.fill(lower.difference(hands), fade)
     if not hands.is_empty:
-        canvas.fill(hands, fade, opacity=0.5)
+        # Only a breath of the scene's dark, so that they stay skin and never
+        # read as grey gloves.
+        canvas.fill(hands, fade, opacity=0.3)

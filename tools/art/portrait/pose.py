@@ -31,9 +31,10 @@ def _sleeve(canvas, body, points, widths, colour, shade=0.0):
     return arm
 
 
-def _hand(canvas, body, palm, fingers, skin, lean=1.0):
+def _hand(canvas, body, palm, fingers, skin, within=None):
     """A hand: the palm, and fingers as rounded lengths parted by fine lines,
-    the knuckles catching the light."""
+    the knuckles catching the light. Given `within`, the fingers end at its
+    edge, as fingers do that wrap round an arm."""
     base, shadow, light = skin
     line = mix(shadow, INK, 0.6)
     shape = geometry.area(body.frame, palm)
@@ -43,16 +44,26 @@ def _hand(canvas, body, palm, fingers, skin, lean=1.0):
         finger = geometry.ribbon(body.frame, [start, middle, end], [width, width * 0.9, width * 0.72])
         tip = geometry.ellipse(body.frame, end[0], end[1], width * 0.36, width * 0.36)
         shape = shape.union(finger).union(tip)
+    saved_clip = canvas.clip
+    if within is not None:
+        shape = shape.intersection(within)
+        canvas.clip = within if saved_clip is None else within.intersection(saved_clip)
     canvas.fill(shape, base, outline=line)
     canvas.fill(geometry.shadow_side(shape, 0, 3), shadow, opacity=0.7)
-    for start, end, width in fingers[1:]:
-        canvas.line([start, end], colour=line, width=0.7, opacity=0.5)
-    # The knuckles catch the light; a crease at each middle joint.
+    # Fingers held together are parted by a fine line between each two,
+    # from the knuckles to short of the tips.
+    for (start, end, _), (next_start, next_end, _) in zip(fingers, fingers[1:]):
+        root = ((start[0] + next_start[0]) / 2, (start[1] + next_start[1]) / 2)
+        tip = ((end[0] + next_end[0]) / 2, (end[1] + next_end[1]) / 2)
+        short = (root[0] + (tip[0] - root[0]) * 0.9, root[1] + (tip[1] - root[1]) * 0.9)
+        canvas.line([root, short], colour=line, width=0.7, opacity=0.55)
+    # The knuckles catch the light; a faint crease at each middle joint.
     for start, end, width in fingers:
-        joint = (start[0] + (end[0] - start[0]) * 0.55, start[1] + (end[1] - start[1]) * 0.55)
-        canvas.line([(joint[0], joint[1] - width * 0.3), (joint[0] + (end[0] - start[0]) * 0.04, joint[1] + width * 0.3)],
-                    colour=line, width=0.6, opacity=0.35)
+        joint = (start[0] + (end[0] - start[0]) * 0.6, start[1] + (end[1] - start[1]) * 0.6)
+        canvas.line([(joint[0], joint[1] - width * 0.22), (joint[0] + (end[0] - start[0]) * 0.04, joint[1] + width * 0.22)],
+                    colour=line, width=0.5, opacity=0.25)
         canvas.fill(geometry.ellipse(body.frame, start[0], start[1] - width * 0.15, width * 0.3, width * 0.22), light, opacity=0.45)
+    canvas.clip = saved_clip
     return shape
 
 
@@ -84,9 +95,10 @@ def _folded(canvas, body, person, skin):
     hx, hy = x - far + 44, y - 4
     return _hand(canvas, body,
           _scaled(hx, hy, [(8, -12), (-2, -14), (-9, -7), (-9, 7), (2, 12), (10, 8)]),
-          _fingers(hx, hy, [((-6, -10), (-18, -14), 6.0), ((-8, -3), (-21, -5), 6.2),
-                            ((-8, 4), (-20, 4), 5.9), ((-6, 10), (-16, 12), 5.2)]),
-          skin)
+          # Fingers held together round the arm, not spread.
+          _fingers(hx, hy, [((-6, -9), (-15, -10), 6.8), ((-8, -3), (-18, -3.5), 6.9),
+                            ((-8, 3), (-17, 3), 6.6), ((-6, 9), (-13, 8.5), 5.8)]),
+          skin, within=body.silhouette().buffer(-1.5))
 
 
 def _mug(canvas, body, person, skin):
