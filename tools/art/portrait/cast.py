@@ -65,7 +65,7 @@ CAST = [
         key="sid",
         description="Sid Varga, 35, senior engineer: thin, pale, grey hoodie, headphones round his neck",
         skin="pale",
-        head=HeadShape(width=39, chin=70, jaw=0.4, cheek=0.05, neck=0.0, tilt=-3, brow=0.75, bones=0.85, chin_width=0.15),
+        head=HeadShape(width=41, chin=65, jaw=0.4, cheek=0.05, neck=0.0, tilt=-3, brow=0.75, bones=0.85, chin_width=0.15),
         face=FaceLook(
             iris=mix(IRIS["hazel"], "#5E6478", 0.55), eye_size=0.9, eye_open=0.8, brow_colour=brows("dark_brown"),
             brow_weight=1.0, brow_arch=0.25, brow_lift=-1.4, brow_slant=0.5, corners=-0.4, mouth_width=0.8,
@@ -123,7 +123,7 @@ CAST = [
         key="anna",
         description="Anna Hale, 37, Chris's wife: elegant, a cream coat, dark sunglasses",
         skin="fair",
-        head=HeadShape(width=40, chin=66, jaw=0.2, cheek=0.0, tilt=-3, brow=0.2, bones=0.95, chin_width=0.05),
+        head=HeadShape(width=42, chin=62, jaw=0.2, cheek=0.15, tilt=-3, brow=0.2, bones=0.95, chin_width=0.05),
         face=FaceLook(
             iris=IRIS["blue"], eye_size=0.98, eye_open=0.85, eye_tilt=1.5, lashes=True, brow_colour=HAIR["blonde"][1],
             brow_arch=1.4, brow_slant=0.6, corners=-0.3, lipstick="#A8324A", age=0.15, look=0.5, eyes="narrow", brows="arched", nose="long", mouth="full",
@@ -181,7 +181,7 @@ CAST = [
         key="william",
         description="William Park, 31, sales: a sharp suit and a sharper haircut",
         skin="light",
-        head=HeadShape(width=43, chin=70, jaw=0.7, cheek=0.0, tilt=-1, brow=0.45, bones=0.6, chin_width=0.55),
+        head=HeadShape(width=45, chin=65, jaw=0.7, cheek=0.0, tilt=-1, brow=0.45, bones=0.6, chin_width=0.55),
         face=FaceLook(iris=IRIS["brown"], eye_size=0.94, eye_open=0.86, eye_tilt=1.0, brow_colour=brows("black"), brow_arch=0.7, look=0.5, eyes="narrow", brows="angled", nose="aquiline", mouth="thin"),
         hair_style="quiff",
         hair_colour="black",
