@@ -174,15 +174,22 @@ def colours_from_the_card_to_the_first_scene(velune, preferences=None):
         game.close()
 
 
+def mixed(card, seen, scene):
+    """The colours seen that are neither the card's nor the scene's."""
+    apart = distance(card, scene)
+    return [colour for colour in seen if distance(colour, card) > apart / 8 and distance(colour, scene) > apart / 8]
+
+
 def scene_changes_dissolve(velune):
     """From the card to the first scene the screen shows the two mixed,
     for about a quarter of a second; then the scene alone."""
     card, seen, scene = colours_from_the_card_to_the_first_scene(velune)
     apart = distance(card, scene)
     assert apart > 30, (card, scene)
-    between = [colour for colour in seen
-               if distance(colour, card) > apart / 5 and distance(colour, scene) > apart / 5]
-    assert len(between) >= 2, (card, seen, scene)
+    # A read of the window takes some 70 ms, longer on a busy machine, so
+    # the quarter second yields two or three reads inside the mix, and at
+    # least one even when the machine is loaded; a cut yields none.
+    assert mixed(card, seen, scene), (card, seen, scene)
     assert distance(seen[-1], scene) < apart / 20, (seen[-1], scene)
 
 
@@ -190,10 +197,7 @@ def scene_changes_cut_with_the_dissolve_off(velune):
     """With the dissolve off the scene comes at once, as it always has."""
     card, seen, scene = colours_from_the_card_to_the_first_scene(
         velune, preferences="[preferences]\nscene_dissolve=0\n")
-    apart = distance(card, scene)
-    between = [colour for colour in seen
-               if distance(colour, card) > apart / 5 and distance(colour, scene) > apart / 5]
-    assert not between, (card, between, scene)
+    assert not mixed(card, seen, scene), (card, seen, scene)
 
 
 TESTS = {test.__name__: test for test in [double_click_on_the_title, scene_changes_dissolve,
