@@ -533,27 +533,51 @@ test('once visited, the game plays a chapter and keeps its save with the network
 // A double tap, or a double click, on the title: the first shows the menu,
 // the second lands on New game and starts nothing, and the trace names the
 // button it missed; a tap of its own then starts the game.
+//
+// How soon a second press must follow the first to be a double's is SDL's
+// setting, which it reads from the environment that emscripten's runtime
+// keeps in its global ENV. A loaded machine may take longer than the usual
+// half second to deliver two presses a frame apart, so this page allows
+// several seconds, and the second press waits on the frame that shows the
+// menu, not on a clock.
+const longDoubleClickTime = 5000;
+const withLongDoubleClicks = [(time) => {
+  let environment;
+  Object.defineProperty(window, 'ENV', {
+    configurable: true,
+    get: () => environment,
+    set: (value) => { environment = Object.assign(value, {SDL_MOUSE_DOUBLE_CLICK_TIME: String(time)}); },
+  });
+}, longDoubleClickTime];
+
 test('the second of a double tap or click on the title presses no button of the menu', async () => {
   for (const [how, press] of [
     ['tap', (page, point) => page.touchscreen.tap(point.x, point.y)],
     ['click', (page, point) => page.mouse.click(point.x, point.y)],
   ]) {
-    const {page, trace, errors} = await openGame('autostart=1&start=myroom_title&seed=1&trace=1');
+    const {page, trace, errors} = await openGame('autostart=1&start=myroom_title&seed=1&trace=1',
+                                                 {prepare: withLongDoubleClicks});
     await untilTick(page, 30);
+    assert.equal(await page.evaluate(() => ENV.SDL_MOUSE_DOUBLE_CLICK_TIME), String(longDoubleClickTime),
+                 'the game keeps its environment elsewhere');
     const newGame = {x: 400, y: 212};
-    // A tenth of a second apart: the second comes after the menu.
     await press(page, newGame);
-    await new Promise((resolve) => setTimeout(resolve, 100));
+    // The first press is in; once a tick has run after it, the menu is up.
+    await untilTick(page, (await ticks(page)) + 1);
     await press(page, newGame);
     await settle(page, 30);
     const rooms = trace.filter((event) => event.event === 'room').map((event) => event.room);
     assert.deepEqual(rooms, ['myroom_title', 'myroom_mainmenu'], how);
     assert.deepEqual(trace.filter((event) => event.event === 'press_dropped').map((event) => event.object),
                      ['button_newgame'], how);
-    await new Promise((resolve) => setTimeout(resolve, 600));
-    await page.touchscreen.tap(newGame.x, newGame.y);
-    await settle(page);
-    assert.ok(trace.some((event) => event.event === 'ad_remove_banner'), `${how}: a tap of its own`);
+    // Further along New game than a double's reach (32 pixels), a tap of its
+    // own, however soon.
+    await page.touchscreen.tap(newGame.x + 80, newGame.y);
+    const deadline = Date.now() + 30000;
+    while (!trace.some((event) => event.event === 'ad_remove_banner')) {
+      assert.ok(Date.now() < deadline, `${how}: a tap of its own started no game`);
+      await settle(page, 1);
+    }
     assert.deepEqual(errors, []);
     await page.close();
   }
