@@ -2,8 +2,9 @@
 // prepared one at the asked size, and a picture that fails while prepared
 // still stops the game with its asset and file named when it is drawn.
 // Pictures kept on disk: they read back pixel for pixel, only for the same
-// file and size; a damaged entry, or one of another size, is ignored and
-// written afresh, and one that is no regular file (a FIFO, a folder, a
+// file and size; a damaged entry, one of another size than the rasteriser
+// made, or one the game did not keep for that size, is ignored and written
+// afresh, and one that is no regular file (a FIFO, a folder, a
 // device) is ignored, never waited on, and left as it is.
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@
 
 #include "headless_game.h"
 #include "platform/sdl/asset_failure.h"
+#include "platform/sdl/kept_picture.h"
 #include "platform/sdl/picture_disk_cache.h"
 #include "platform/sdl/sdl_libraries.h"
 #include "platform/sdl/sdl_picture_cache.h"
@@ -238,6 +240,20 @@ const HostileEntry hostile_entries[] = {
      true},
     {"far_larger", [](const std::filesystem::path& entry) { save_png(entry, 4000, 4000, 0xffff00ff); }, true},
     {"two_pixels_short", [](const std::filesystem::path& entry) { save_png(entry, 38, 38, 0xffff00ff); },
+     true},
+    // As wide as asked, and within the height asked.
+    {"one_row", [](const std::filesystem::path& entry) { save_png(entry, 40, 1, 0xffff00ff); }, true},
+    {"one_row_short", [](const std::filesystem::path& entry) { save_png(entry, 40, 39, 0xffff00ff); }, true},
+    // Of the size asked, but not made by the game.
+    {"made_elsewhere", [](const std::filesystem::path& entry) { save_png(entry, 40, 40, 0xff00ff00); }, true},
+    // Kept by the game for another size, one the square fills as it would 40 x 40.
+    {"kept_for_another_size",
+     [](const std::filesystem::path& entry) {
+         SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_RGBA32);
+         SDL_FillRect(picture, nullptr, 0xff00ff00);
+         std::ofstream(entry, std::ios::binary) << kept_picture_bytes(picture, 40, 41);
+         SDL_FreeSurface(picture);
+     },
      true},
 };
 

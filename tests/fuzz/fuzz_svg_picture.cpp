@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/sdl/picture_disk_cache.h"
+#include "platform/sdl/kept_picture.h"
 #include "platform/sdl/svg_work.h"
 
 namespace {

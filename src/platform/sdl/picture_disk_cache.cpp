@@ -17,6 +17,7 @@
 
 #include "engine/outside_file.h"
 #include "platform/posix/xdg_folders.h"
+#include "platform/sdl/kept_picture.h"
 
 namespace velune {
 
@@ -32,21 +33,14 @@ std::uint64_t name_of(const std::string& key) {
     return hash;
 }
 
-// A PNG's width and height as its header gives them, read before anything is
-// decoded; nothing when the bytes do not begin as a PNG.
-std::optional<std::pair<std::uint32_t, std::uint32_t>> png_size(std::string_view bytes) {
-    constexpr std::string_view signature("\x89PNG\r\n\x1a\n", 8);
-    if (bytes.size() < 24 || !bytes.starts_with(signature) || bytes.substr(12, 4) != "IHDR") {
-        return std::nullopt;
+// Writes `bytes` as the whole of a new file; false when it could not.
+bool write_whole(const std::filesystem::path& file, const std::string& bytes) {
+    std::FILE* out = std::fopen(file.c_str(), "wbx");
+    if (out == nullptr) {
+        return false;
     }
-    const auto big_endian = [&](std::size_t at) {
-        std::uint32_t value = 0;
-        for (std::size_t byte = at; byte < at + 4; ++byte) {
-            value = (value << 8) | static_cast<unsigned char>(bytes[byte]);
-        }
-        return value;
-    };
-    return std::pair(big_endian(16), big_endian(20));
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    return std::fclose(out) == 0 && written;
 }
 
 // The most an entry of a picture of width x height pixels may take on disk:
@@ -56,45 +50,6 @@ std::size_t largest_entry(int width, int height) {
 }
 
 }  // namespace
-
-SDL_Surface* kept_picture(std::string_view bytes, int width, int height) {
-    // An entry of another size is not what was kept here (and one of
-    // thousands of pixels a side is not decoded at all).
-    const auto size = png_size(bytes);
-    if (!size || !fits_the_size_asked(size->first, size->second, width, height)) {
-        return nullptr;
-    }
-    SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (memory == nullptr) {
-        return nullptr;
-    }
-    // Read as a PNG whatever it holds, so that a damaged entry is turned away
-    // by the decoder rather than taken for some other kind of picture.
-    SDL_Surface* read = IMG_LoadPNG_RW(memory);
-    SDL_RWclose(memory);
-    if (read == nullptr) {
-        return nullptr;
-    }
-    if (!fits_the_size_asked(read->w, read->h, width, height)) {
-        SDL_FreeSurface(read);
-        return nullptr;
-    }
-    // The pixels as SDL_image rasterises them, byte for byte.
-    if (read->format->format == SDL_PIXELFORMAT_RGBA32) {
-        return read;
-    }
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(read);
-    return converted;
-}
-
-bool fits_the_size_asked(std::int64_t picture_width, std::int64_t picture_height, int width, int height) {
-    // A side may come out a pixel larger where SDL_image rounds up.
-    constexpr int rounding = 1;
-    return picture_width >= 1 && picture_height >= 1 && picture_width <= width + rounding &&
-           picture_height <= height + rounding &&
-           (std::abs(picture_width - width) <= rounding || std::abs(picture_height - height) <= rounding);
-}
 
 std::optional<std::filesystem::path> picture_disk_cache_folder(const char* xdg_cache_home, const char* home) {
     const auto cache = xdg_base_folder(xdg_cache_home, home, ".cache");
@@ -150,7 +105,8 @@ void PictureDiskCache::keep(const std::filesystem::path& svg, int width, int hei
     static std::atomic<unsigned> written{0};
     std::filesystem::path beside = *place;
     beside += ".tmp-" + std::to_string(::getpid()) + '-' + std::to_string(written++);
-    if (IMG_SavePNG(picture, beside.c_str()) != 0) {
+    const std::string bytes = kept_picture_bytes(picture, width, height);
+    if (bytes.empty() || !write_whole(beside, bytes)) {
         std::filesystem::remove(beside, error);
         return;
     }

@@ -5,9 +5,10 @@
 // An entry is named after the SVG's path, its size and time of change and the
 // size it was rasterised at, so an edited picture is never read from an old
 // entry; it is written beside its place and renamed into it, so it is never
-// seen half-written. An entry that does not read back whole as a PNG of the
-// size asked for (one that is not a regular file, far too large, damaged, or
-// of another size) is ignored and rewritten.
+// seen half-written. An entry that does not read back whole as a picture
+// kept for the size asked for, of the size the rasteriser made then
+// (kept_picture.h), is ignored and rewritten: one that is not a regular file,
+// far too large, damaged, of another size or not of the game's making.
 #pragma once
 
 #include <SDL.h>
@@ -22,15 +23,6 @@ namespace velune {
 // The folder for the game's rasterised pictures named by these two variables
 // of the environment, if any. It is not made here.
 std::optional<std::filesystem::path> picture_disk_cache_folder(const char* xdg_cache_home, const char* home);
-
-// Whether a picture of picture_width x picture_height is one rasterised at
-// width x height: SDL_image keeps a picture's shape, so it fills the size
-// along one side and fits within it along the other.
-bool fits_the_size_asked(std::int64_t picture_width, std::int64_t picture_height, int width, int height);
-
-// The picture an entry's bytes hold, if they read whole as a PNG of the size
-// asked for; nullptr otherwise.
-SDL_Surface* kept_picture(std::string_view bytes, int width, int height);
 
 class PictureDiskCache {
   public:

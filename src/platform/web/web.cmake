@@ -18,6 +18,7 @@ add_library(velune_sdl STATIC
   src/platform/sdl/output_mix.cpp
   src/platform/sdl/peak_limiter.cpp
   src/platform/sdl/picture_coverage.cpp
+  src/platform/sdl/kept_picture.cpp
   src/platform/sdl/picture_disk_cache.cpp
   src/platform/sdl/room_placement.cpp
   src/platform/sdl/sdl_audio.cpp
