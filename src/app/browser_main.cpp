@@ -12,6 +12,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/command_line.h"
@@ -176,6 +177,18 @@ EMSCRIPTEN_KEEPALIVE void velune_start() {
     if (velune::the_game != nullptr) {
         velune::start_a_play();
     }
+}
+
+// The names of the files the page restores into the save folder, one a line.
+EMSCRIPTEN_KEEPALIVE const char* velune_kept_file_names() {
+    static const std::string names = [] {
+        std::string lines;
+        for (const std::string_view name : velune::kept_file_names()) {
+            lines.append(name).push_back('\n');
+        }
+        return lines;
+    }();
+    return names.c_str();
 }
 }
 

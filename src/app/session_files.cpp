@@ -22,6 +22,11 @@ std::string name_of(const FileSaveStorage& storage, std::string_view bare_name) 
 
 }  // namespace
 
+std::span<const std::string_view> kept_file_names() {
+    static constexpr std::string_view names[] = {save_file_name, preferences_file_name, read_lines_file_name};
+    return names;
+}
+
 SessionFiles::SessionFiles(std::optional<std::filesystem::path> save_file, const Keeper& keeper)
     : save_file_(save_file, is_a_save),
       preferences_file_(beside(save_file, preferences_file_name), is_a_preferences_file),

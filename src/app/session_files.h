@@ -8,11 +8,18 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "engine/services.h"
 #include "platform/posix/file_save_storage.h"
 
 namespace velune {
+
+// The names of every file a play keeps in the save's folder: the browser's
+// page restores these from its storage, and nothing else. A file added to
+// SessionFiles has its name here.
+std::span<const std::string_view> kept_file_names();
 
 class SessionFiles {
   public:

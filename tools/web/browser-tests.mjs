@@ -283,6 +283,87 @@ test('the save survives a reload, and Continue opens the saved chapter', async (
   await page.close();
 });
 
+// ---- What is stored, and what the address asks ----------------------------------
+
+// Entries a stored save folder may hold beside the game's own files: one
+// keyed as a file of the game's data (restored, it stood in for the packaged
+// file and the page never finished loading), one of a name the game keeps no
+// file under, and one of the game's own names that is a folder, not a file.
+const strayEntries = [
+  {path: '/data/content/chapters/chapter_01.txt', mode: 0o100644, text: 'not a chapter\n'},
+  {path: '/save/notes.txt', mode: 0o100644, text: 'a note\n'},
+  {path: '/save/read_lines.txt', mode: 0o40755, text: null},
+];
+
+// The files of a folder of the page's file system, by name, with their text.
+const filesOf = (page, folder) => page.evaluate((folder) => Object.fromEntries(
+  FS.readdir(folder).filter((name) => !FS.isDir(FS.stat(`${folder}/${name}`).mode))
+    .map((name) => [name, new TextDecoder().decode(FS.readFile(`${folder}/${name}`))])), folder);
+
+// Waits until the game has run `tick` ticks or the page shows its failure
+// panel, and says which.
+async function untilTickOrFailure(page, tick) {
+  await page.waitForFunction((wanted) => Module.veluneTicks >= wanted || !document.getElementById('failure').hidden,
+                             {timeout: 30000}, tick);
+  return page.evaluate(() => document.getElementById('failure').hidden ? null
+                             : document.getElementById('failure-reason').textContent);
+}
+
+test('stored entries beside the game\'s own files are ignored and named, and the save comes back', () =>
+  withOwnContext(async (context) => {
+    const first = await openGame('autostart=1&start=myroom_mainmenu&seed=1', {context});
+    await untilTick(first.page, 30);
+    await first.page.keyboard.press('KeyX');
+    await settle(first.page);
+    await first.page.waitForFunction(() => !persistence.busy);
+    const saved = await filesOf(first.page, '/save');
+    assert.ok('savegame.ini' in saved);
+    const chapters = await filesOf(first.page, '/data/content/chapters');
+    // The game's page stores its folder as it goes, which would drop the
+    // stray entries: they are stored from another page of the site.
+    await first.page.close();
+    const other = await context.newPage();
+    await other.goto(`${base}/manifest.webmanifest`);
+    await other.evaluate((entries) => new Promise((resolve, reject) => {
+      const opening = indexedDB.open('/save');
+      opening.onerror = () => reject(opening.error);
+      opening.onsuccess = () => {
+        // Where emscripten's IDBFS keeps the folder's entries, by path.
+        const transaction = opening.result.transaction(['FILE_DATA'], 'readwrite');
+        const store = transaction.objectStore('FILE_DATA');
+        for (const {path, mode, text} of entries) {
+          const contents = text === null ? undefined : new TextEncoder().encode(text);
+          store.put({timestamp: new Date(), mode, contents}, path);
+        }
+        transaction.oncomplete = () => {
+          opening.result.close();
+          resolve();
+        };
+        transaction.onerror = () => reject(transaction.error);
+      };
+    }), strayEntries);
+    await other.close();
+
+    const {page, messages, errors} = await openGame('autostart=1&start=myroom_mainmenu&seed=1', {context});
+    assert.equal(await untilTickOrFailure(page, 30), null, 'the game failed to start');
+    assert.deepEqual(await filesOf(page, '/save'), saved);
+    assert.deepEqual(await filesOf(page, '/data/content/chapters'), chapters);
+    for (const {path} of strayEntries) {
+      assert.equal(messages.filter((message) => message.includes(JSON.stringify(path))).length, 1,
+                   `${path} is named once`);
+    }
+    // Continue opens the saved chapter, as it does without the stray entries.
+    await tapAndSettle(page, 400, 276);
+    const saveFolder = fs.mkdtempSync(path.join(scratch, 'save-'));
+    fs.writeFileSync(path.join(saveFolder, 'savegame.ini'), saved['savegame.ini']);
+    await assertSamePicture(await canvasPicture(page),
+                            desktopPicture('continued-past-stray-entries',
+                                           ['--start', 'myroom_mainmenu', '--save-dir', saveFolder],
+                                           [[30, 400, 276]]),
+                            'the chapter Continue opened');
+    assert.deepEqual(errors, []);
+  }));
+
 test('a link of the credits opens in a new tab', async () => {
   const {page, trace, errors} = await openGame('autostart=1&start=myroom_credits&seed=1&trace=1');
   await untilTick(page, 30);

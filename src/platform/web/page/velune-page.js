@@ -52,6 +52,31 @@ function fail(reason) {
   show(failure);
 }
 
+// Only the game's own files come back from IndexedDB into the save folder.
+// An entry stored under any other name (one named as a file of the game's
+// data would stand in for it), or one that is no file, is left out and named
+// once; one that cannot be written is named and the others still restored.
+function restoreOnlyTheGamesFiles() {
+  const storeLocalEntry = IDBFS.storeLocalEntry;
+  let ours = null;
+  IDBFS.storeLocalEntry = (path, entry, callback) => {
+    ours ??= new Set(UTF8ToString(Module._velune_kept_file_names()).split('\n').filter((name) => name)
+                       .map((name) => `${saveFolder}/${name}`));
+    if (!ours.has(path) || !entry || !FS.isFile(entry.mode)) {
+      const what = ours.has(path) ? 'is no file' : 'is none of the game\'s files';
+      console.warn(`velune: the stored entry ${JSON.stringify(path)} ${what}: it is ignored`);
+      callback(null);
+      return;
+    }
+    storeLocalEntry(path, entry, (error) => {
+      if (error) {
+        console.error(`velune: the stored ${path} cannot be restored:`, error);
+      }
+      callback(null);
+    });
+  };
+}
+
 // Writes of the save folder reach IndexedDB one at a time; a write made
 // while one is under way is sent after it.
 const persistence = {busy: false, again: false};
@@ -106,6 +131,7 @@ var Module = {
     // read back.
     FS.mkdir(saveFolder);
     FS.mount(IDBFS, {}, saveFolder);
+    restoreOnlyTheGamesFiles();
     Module.addRunDependency('save folder');
     FS.syncfs(true, (error) => {
       if (error) {
