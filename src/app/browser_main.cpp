@@ -8,6 +8,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <exception>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -21,7 +22,6 @@
 #include "app/velune_session.h"
 #include "comforts/spoken_text.h"
 #include "core/save_file.h"
-#include "platform/sdl/asset_failure.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_desktop_services.h"
 #include "platform/sdl/sdl_game_window.h"
@@ -152,7 +152,8 @@ void start_a_play() {
                                                                 .presentation = &game.presentation},
                                         seed, browser_page::trace_wanted() ? &std::cout : nullptr);
     if (!game.session->start()) {
-        browser_page::show_failure("The game cannot start in the room the address names.");
+        browser_page::show_failure(
+            "The game cannot start where the address says: " + game.session->start_fault() + ".");
         return;
     }
     if (!game.fetching_ahead) {
@@ -174,8 +175,15 @@ void start_a_play() {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void velune_start() {
-    if (velune::the_game != nullptr) {
+    if (velune::the_game == nullptr) {
+        return;
+    }
+    // What stops a play as it starts stops the game, with the reason on the
+    // page's failure panel.
+    try {
         velune::start_a_play();
+    } catch (const std::exception& failure) {
+        velune::browser_page::show_failure(std::string("The game stopped while starting: ") + failure.what());
     }
 }
 
@@ -209,7 +217,7 @@ int main(int argc, char** argv) {
             velune::browser_page::say_ready();
         }
         return status;
-    } catch (const velune::AssetFailure& failure) {
+    } catch (const std::exception& failure) {
         std::cerr << "velune: " << failure.what() << "\nvelune: the game stops\n";
         return 1;
     }

@@ -65,12 +65,14 @@ bool VeluneSession::start() {
     try {
         game_.start(command_line_.start_room.value_or(std::string(default_room)), command_line_.chapter);
     } catch (const std::invalid_argument& unknown_room) {
-        std::cerr << "velune: " << unknown_room.what() << '\n';
+        start_fault_ = unknown_room.what();
+        std::cerr << "velune: " << start_fault_ << '\n';
         return false;
     }
     if (command_line_.frame) {
         if (const auto why = play_to_frame(game_.runtime(), game_.store(), *command_line_.frame, 0)) {
-            std::cerr << "velune: --frame " << *command_line_.frame << ": " << *why << '\n';
+            start_fault_ = "--frame " + std::to_string(*command_line_.frame) + ": " + *why;
+            std::cerr << "velune: " << start_fault_ << '\n';
             return false;
         }
     }

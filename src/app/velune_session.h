@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <string>
 
 #include "app/command_line.h"
 #include "app/game_data.h"
@@ -58,6 +59,8 @@ class VeluneSession final : public GameSession {
     // the reason printed, when the command line names a room the game does
     // not have or a frame its chapter does not show.
     bool start();
+    // Why start() returned false, as it printed it.
+    const std::string& start_fault() const { return start_fault_; }
 
     void tick(const std::vector<InputEvent>& input) override;
     const DisplayList& frame() const override { return frame_; }
@@ -88,6 +91,7 @@ class VeluneSession final : public GameSession {
     DisplayList frame_;
     DisplayList letterbox_frame_;
     Letterbox letterbox_;
+    std::string start_fault_;
 };
 
 }  // namespace velune

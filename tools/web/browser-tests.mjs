@@ -10,7 +10,9 @@
 // A music track is fetched when first wanted and starts when it arrives, and
 // once visited the game plays a chapter with the network cut. Self-voicing
 // speaks through a stand-in for the browser's speech synthesis, and without
-// one the game says so once and plays on in silence.
+// one the game says so once and plays on in silence. Stored entries beside
+// the game's own files are ignored, and a data package that cannot be
+// fetched or an address the game cannot follow says why on the failure panel.
 //
 //   node --test tools/web/browser-tests.mjs
 //
@@ -363,6 +365,47 @@ test('stored entries beside the game\'s own files are ignored and named, and the
                             'the chapter Continue opened');
     assert.deepEqual(errors, []);
   }));
+
+test('a data package that cannot be fetched says so on the failure panel', () => withOwnContext(async (context) => {
+  const page = await context.newPage();
+  await page.setRequestInterception(true);
+  page.on('request', (request) => request.url().includes('velune.data')
+    ? request.respond({status: 404, body: 'Not Found'}) : request.continue());
+  await page.goto(`${base}/?autostart=1`);
+  await page.waitForSelector('#failure:not([hidden])', {timeout: 30000});
+  assert.match(await page.$eval('#failure-reason', (element) => element.textContent), /velune\.data/);
+}));
+
+// Addresses that name what the game cannot show: each page says why on its
+// failure panel, whether it starts at once or on the cover's tap.
+const badAddresses = [
+  {query: 'start=rm_chapter&chapter=1&frame=99999', reason: /--frame 99999: chapter 1 shows frames 0 to \d+/},
+  {query: 'start=rm_chapter&chapter=0&frame=0', reason: /--frame 0: no chapter is playing/},
+  {query: 'start=nowhere', reason: /no room is named nowhere/},
+  {query: 'frame=3', reason: /--frame goes with --chapter/},
+  {query: 'chapter=1&frame=-1', reason: /--frame takes a story frame/},
+  {query: 'chapter=one', reason: /--chapter takes a number/},
+  {query: 'seed=-1', reason: /--seed takes a whole number/},
+];
+
+test('an address the game cannot follow says why on the failure panel', async (t) => {
+  for (const {query, reason} of badAddresses) {
+    for (const autostart of [true, false]) {
+      await t.test(`${query}${autostart ? ', started at once' : ', started by a tap'}`, async () => {
+        const {page, errors} = await openGame(`${autostart ? 'autostart=1&' : ''}${query}`);
+        await page.waitForFunction(() => !document.getElementById('play').disabled ||
+                                         !document.getElementById('failure').hidden, {timeout: 30000});
+        if (!autostart && await page.evaluate(() => document.getElementById('failure').hidden)) {
+          await page.tap('#play');
+        }
+        await page.waitForSelector('#failure:not([hidden])', {timeout: 30000});
+        assert.match(await page.$eval('#failure-reason', (element) => element.textContent), reason);
+        assert.deepEqual(errors, []);
+        await page.close();
+      });
+    }
+  }
+});
 
 test('a link of the credits opens in a new tab', async () => {
   const {page, trace, errors} = await openGame('autostart=1&start=myroom_credits&seed=1&trace=1');

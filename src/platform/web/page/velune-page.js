@@ -52,6 +52,21 @@ function fail(reason) {
   show(failure);
 }
 
+// Until the first frame is on the screen, whatever goes wrong (the data
+// package that cannot be fetched or unpacked, the game's own start) says
+// why on the failure panel, rather than leaving the page loading for ever.
+let starting = true;
+addEventListener('error', (event) => {
+  if (starting) {
+    fail(event.message || String(event.error));
+  }
+});
+addEventListener('unhandledrejection', (event) => {
+  if (starting) {
+    fail(String(event.reason));
+  }
+});
+
 // Only the game's own files come back from IndexedDB into the save folder.
 // An entry stored under any other name (one named as a file of the game's
 // data would stand in for it), or one that is no file, is left out and named
@@ -141,7 +156,13 @@ var Module = {
     });
   }],
   onRuntimeInitialized() {
-    const status = Module.callMain(commandLine());
+    let status;
+    try {
+      status = Module.callMain(commandLine());
+    } catch (error) {
+      errorLines.push(String(error));
+      status = 1;
+    }
     if (status !== 0 || !Module.veluneReady) {
       fail(errorLines.join('\n') || 'The game stopped while starting.');
       return;
@@ -188,6 +209,7 @@ var Module = {
   // Once the first frame is on the screen, the service worker keeps the
   // whole game for visits without a network (velune-sw.js).
   veluneFirstFrameShown() {
+    starting = false;
     if ('serviceWorker' in navigator) {
       navigator.serviceWorker.register('velune-sw.js').catch((error) => {
         console.error('velune: the game cannot be kept for visits without a network:', error);
