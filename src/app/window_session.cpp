@@ -102,6 +102,12 @@ int play(const CommandLine& command_line, GameData& data) {
         return 2;
     }
     play_in_window(*window, data.catalogue, session, audio, presentation);
+    if (ending_request::signal_received() != 0) {
+        // A play ended from outside is no play that ended well, in the window
+        // as headless; the close button and Escape end it with 0.
+        std::cerr << "velune: the game was ended by signal " << ending_request::signal_received() << '\n';
+        return ending_request::exit_code();
+    }
     return 0;
 }
 

@@ -11,6 +11,7 @@ out or on an event that should not have come.
 import json
 import math
 import os
+import signal
 import struct
 import subprocess
 import sys
@@ -200,8 +201,26 @@ def scene_changes_cut_with_the_dissolve_off(velune):
     assert not mixed(card, seen, scene), (card, seen, scene)
 
 
+def a_signal_ends_the_window_as_a_failed_run(velune):
+    """SIGTERM or SIGINT closes the window at once and the program reports
+    it as a play cut short (128 and the signal, as headless); Escape on the
+    title, the game's own way out, still ends it with 0."""
+    for ending, code in [(signal.SIGTERM, 128 + signal.SIGTERM), (signal.SIGINT, 128 + signal.SIGINT),
+                         ("Escape", 0)]:
+        game = Game(velune, "--start", "myroom_title")
+        try:
+            if ending == "Escape":
+                xdotool("key", "--window", game.window, "Escape")
+            else:
+                game.process.send_signal(ending)
+            assert game.process.wait(5) == code, (ending, game.process.returncode)
+        finally:
+            game.close()
+
+
 TESTS = {test.__name__: test for test in [double_click_on_the_title, scene_changes_dissolve,
-                                          scene_changes_cut_with_the_dissolve_off]}
+                                          scene_changes_cut_with_the_dissolve_off,
+                                          a_signal_ends_the_window_as_a_failed_run]}
 
 if __name__ == "__main__":
     if len(sys.argv) != 3 or sys.argv[2] not in TESTS:
