@@ -235,12 +235,17 @@ def _paint_lock_detail(canvas, builder, lock, silhouette, t, shaded=True):
     slim = max(lock.widths) < 8
     if shaded and not slim:
         bx0, by0, bx1, by1 = shape.bounds
-        own = canvas.linear((0, by0), (0, by1), [(0, mix(t["base"], t["light"], 0.25)), (0.55, t["base"]), (1, mix(t["base"], t["shadow"], 0.5))], framed=False)
+        # The lock grows out of the mass: its top comes in from nothing, so
+        # that no lock ends in a cut edge at its root.
+        lit = mix(t["base"], t["light"], 0.25)
+        root = by0 + (by1 - by0) * 0.14
+        own = canvas.linear((0, by0), (0, by1), [(0, lit, 0.0), (0.14, lit, 1.0), (0.55, t["base"], 1.0), (1, mix(t["base"], t["shadow"], 0.5), 1.0)], framed=False)
         canvas.fill(shape.intersection(silhouette), own)
-        side = geometry.shaded_side(builder.frame, shape, 3.2, 1.2).intersection(silhouette)
+        grown = shape.intersection(silhouette).difference(geometry.polygon_area(geometry.Frame(False), [(bx0 - 1, by0 - 1), (bx1 + 1, by0 - 1), (bx1 + 1, root), (bx0 - 1, root)]))
+        side = geometry.shaded_side(builder.frame, shape, 3.2, 1.2).intersection(grown)
         canvas.fill(side, t["shadow"], opacity=0.8)
         if lock.tone:
-            canvas.fill(shape, t["light"] if lock.tone > 0 else t["deep"], opacity=min(0.6, abs(lock.tone)))
+            canvas.fill(grown, t["light"] if lock.tone > 0 else t["deep"], opacity=min(0.6, abs(lock.tone)))
     if lock.parted and not slim:
         # The line that parts the lock from its neighbour: drawn from the
         # tip up its shaded edge, fading out towards the root.
@@ -350,8 +355,9 @@ def _paint_coils(canvas, builder, radius, front, t):
 
 
 def _paint_shine(canvas, builder, design, front, t):
-    """The band of light across the crown: a soft upper edge and a lower
-    edge broken into points that run down with the hair."""
+    """The light across the crown: a soft sheen where the hair turns to the
+    light, and over it glints broken where the locks part, each tapering at
+    both ends, its lower edge running down into points with the hair."""
     if not design.shine:
         return
     f = builder.frame
@@ -359,38 +365,66 @@ def _paint_shine(canvas, builder, design, front, t):
     w = design.shine_width * scale
     placed = [f.point(*p[:2]) for p in builder.p(design.shine)]
     line = geometry.sample_curve(placed, closed=False, steps=12)
-    band = geometry.ribbon(geometry.Frame(False), line, [0.5, w * 0.55, w * 0.7, w * 0.55, 0.5], steps=2)
     lengths = [0.0]
     for a, b in zip(line, line[1:]):
         lengths.append(lengths[-1] + math.dist(a, b))
     total = lengths[-1] or 1.0
-    teeth = []
-    along, k = 2.0, 0
-    while along < total - 2:
-        j = max(i for i, length in enumerate(lengths) if length <= along)
-        x, y = line[j]
-        a, b = line[max(j - 1, 0)], line[min(j + 1, len(line) - 1)]
-        dx, dy = b[0] - a[0], b[1] - a[1]
-        norm = math.hypot(dx, dy) or 1.0
-        nx, ny = -dy / norm, dx / norm
-        if ny < 0:
-            nx, ny = -nx, -ny
-        middle = math.sin(math.pi * along / total)
-        half = (0.9 + 1.1 * geometry.scatter(k)) * scale
-        reach = w * (0.3 + 1.0 * geometry.scatter(k + 17)) * (0.4 + 0.6 * middle)
-        base = w * 0.25
-        tx, ty = dx / norm, dy / norm
-        teeth.append(Polygon([
-            (x - tx * half + nx * base, y - ty * half + ny * base),
-            (x + tx * half + nx * base, y + ty * half + ny * base),
-            (x + nx * (base + reach) + tx * 0.6, y + ny * (base + reach) + ty * 0.6),
-        ]))
-        along += (2.6 + 5.0 * geometry.scatter(k + 5)) * scale
-        k += 1
-    shine = geometry.union(band, *teeth).intersection(front.buffer(-1.4))
-    canvas.fill(shine, t["shine"], opacity=0.6)
-    core = geometry.ribbon(geometry.Frame(False), line, [0.2, w * 0.18, w * 0.22, w * 0.16, 0.2], steps=2)
-    canvas.fill(core.intersection(shine), mix(t["shine"], "#FFFFFF", 0.4), opacity=0.5)
+
+    # The sheen: a broad, faint light over the middle of the curve.
+    cx, cy = line[len(line) // 2]
+    sheen = canvas.radial((cx, cy + w * 0.4), total * 0.5, [(0, t["shine"], 0.22), (0.6, t["shine"], 0.08), (1, t["shine"], 0.0)],
+                          squash=0.32, framed=False)
+    canvas.fill(front.buffer(-1.4), sheen)
+
+    if design.coils:
+        # Tight curls catch the light curl by curl, never in one glint.
+        return
+
+    def part(start, stop):
+        return [p for p, length in zip(line, lengths) if start * total <= length <= stop * total]
+
+    # The glints: three lengths of the curve with gaps between, the middle
+    # one the longest and brightest.
+    glints = []
+    for k, (start, stop, strength) in enumerate(((0.04, 0.3, 0.75), (0.36, 0.66, 1.0), (0.72, 0.93, 0.7))):
+        jitter = (geometry.scatter(k + 3) - 0.5) * 0.04
+        piece = part(start + jitter, stop + jitter)
+        if len(piece) < 3:
+            continue
+        band = geometry.ribbon(geometry.Frame(False), piece, [0.3, w * 0.5 * strength, w * 0.62 * strength, w * 0.45 * strength, 0.3], steps=2)
+        piece_lengths = [0.0]
+        for a, b in zip(piece, piece[1:]):
+            piece_lengths.append(piece_lengths[-1] + math.dist(a, b))
+        piece_total = piece_lengths[-1] or 1.0
+        teeth = []
+        along, n = 1.5 * scale, 0
+        while along < piece_total - 1.5 * scale:
+            j = max(i for i, length in enumerate(piece_lengths) if length <= along)
+            x, y = piece[j]
+            a, b = piece[max(j - 1, 0)], piece[min(j + 1, len(piece) - 1)]
+            dx, dy = b[0] - a[0], b[1] - a[1]
+            norm = math.hypot(dx, dy) or 1.0
+            nx, ny = -dy / norm, dx / norm
+            if ny < 0:
+                nx, ny = -nx, -ny
+            middle = math.sin(math.pi * along / piece_total)
+            half = (0.7 + 0.8 * geometry.scatter(k * 31 + n)) * scale
+            reach = w * (0.15 + 0.9 * geometry.scatter(k * 31 + n + 17)) * middle * strength
+            base = w * 0.2 * strength
+            tx, ty = dx / norm, dy / norm
+            teeth.append(Polygon([
+                (x - tx * half + nx * base, y - ty * half + ny * base),
+                (x + tx * half + nx * base, y + ty * half + ny * base),
+                (x + nx * (base + reach), y + ny * (base + reach)),
+            ]))
+            along += (3.0 + 5.0 * geometry.scatter(k * 31 + n + 11)) * scale
+            n += 1
+        glint = geometry.union(band, *teeth).intersection(front.buffer(-1.4))
+        canvas.fill(glint, t["shine"], opacity=0.5 * strength)
+        core = geometry.ribbon(geometry.Frame(False), piece, [0.1, w * 0.14 * strength, w * 0.18 * strength, w * 0.12 * strength, 0.1], steps=2)
+        glints.append((core.intersection(glint), strength))
+    for core, strength in glints:
+        canvas.fill(core, mix(t["shine"], "#FFFFFF", 0.4), opacity=0.45 * strength)
 
 
 def _paint_grey(canvas, builder, design, front, amount, grey_at):
