@@ -47,6 +47,7 @@ CAST = [
         outfit=Outfit(kind="shirt", colour="chambray"),
         build=Build(size=0.7, shoulders=0.3, slope=0.2, tilt=-3),
         pose="folded",
+        sleeves="rolled",
     ),
     Person(
         key="chandra",
@@ -60,6 +61,10 @@ CAST = [
         outfit=Outfit(kind="sweater", colour="teal"),
         build=Build(size=0.1, shoulders=0.5, slope=0.9, tilt=4),
         extras=["ear_cuffs"],
+        # Never without a coffee, and a ring on every finger round it.
+        pose="mug",
+        rings=True,
+        prop_colours=CLOTH["blush"],
     ),
     Person(
         key="sid",

@@ -7,6 +7,8 @@ Written, like the rest of the portrait, for a person who faces the viewer's
 left; sprite pixels, the bottom edge at y = 324.
 """
 
+import math
+
 from . import geometry
 from .clothes import sleeve_colour
 from ..palette import INK, mix
@@ -18,20 +20,44 @@ def paint(canvas, body, person, skin):
     return drawn(canvas, body, person, skin) if drawn else geometry.union()
 
 
-def _sleeve(canvas, body, points, widths, colour, shade=0.0):
+def _sleeve(canvas, body, points, widths, colour, shade=0.0, bare=None):
     """A forearm in its sleeve: lit along its top, a shadow step along its
-    underside, outlined in the cloth's own dark, a cuff at the wrist."""
+    underside, outlined in the cloth's own dark. Given `bare` (the skin's
+    tones), the sleeve is rolled to below the elbow and the forearm shows
+    from the roll to the wrist. Returns the bare skin (empty if none)."""
     base, shadow = colour
     arm = geometry.ribbon(body.frame, points, widths)
     tone = mix(base, shadow, shade)
     (x0, y0), (x1, y1) = points[0][:2], points[-1][:2]
     lit = canvas.linear((x0, y0 - 20), (x0, y0 + 20), [(0, mix(tone, "#FFFFFF", 0.08)), (1, mix(tone, shadow, 0.5))])
-    canvas.fill(arm, lit, outline=mix(shadow, INK, 0.55))
-    canvas.fill(geometry.shadow_side(arm, 0, 6), shadow, opacity=0.75)
-    return arm
+    if bare is None:
+        canvas.fill(arm, lit, outline=mix(shadow, INK, 0.55))
+        canvas.fill(geometry.shadow_side(arm, 0, 6), shadow, opacity=0.75)
+        return geometry.union()
+    skin, skin_shadow, skin_light = bare
+    # The bare forearm, slimmer than the sleeve, its underside in shadow, a
+    # step darker than the hand so that the eye goes to the hand and the face.
+    forearm = geometry.ribbon(body.frame, points, [w * 0.78 for w in widths])
+    canvas.fill(forearm, mix(skin, skin_shadow, 0.4 + shade * 0.5), outline=mix(skin_shadow, INK, 0.6))
+    canvas.fill(geometry.shadow_side(forearm, 0, 5), skin_shadow, opacity=0.7)
+    canvas.fill(geometry.lit_side(forearm, 0, 3), skin_light, opacity=0.35)
+    # The sleeve covers the arm to a little past the elbow, ending in a roll
+    # of cloth a shade lighter, outlined, with a fold line along it.
+    reach = math.dist((x0, y0), (x1, y1)) * 0.4
+    covered = arm.intersection(geometry.ellipse(body.frame, x0, y0, reach, reach))
+    canvas.fill(covered, lit, outline=mix(shadow, INK, 0.55))
+    canvas.fill(geometry.shadow_side(covered, 0, 6), shadow, opacity=0.75)
+    band = arm.buffer(1.2).intersection(geometry.ellipse(body.frame, x0, y0, reach + 8, reach + 8)).difference(
+        geometry.ellipse(body.frame, x0, y0, reach - 1, reach - 1))
+    canvas.fill(band, mix(tone, "#FFFFFF", 0.12), outline=mix(shadow, INK, 0.55))
+    canvas.fill(geometry.shadow_side(band, 0, 4), shadow, opacity=0.6)
+    return forearm.difference(covered).difference(band)
 
 
-def _hand(canvas, body, palm, fingers, skin, within=None):
+SILVER = ("#C9CED8", "#7D8496")
+
+
+def _hand(canvas, body, palm, fingers, skin, within=None, rings=False):
     """A hand: the palm, and fingers as rounded lengths parted by fine lines,
     the knuckles catching the light. Given `within`, the fingers end at its
     edge, as fingers do that wrap round an arm."""
@@ -63,6 +89,17 @@ def _hand(canvas, body, palm, fingers, skin, within=None):
         canvas.line([(joint[0], joint[1] - width * 0.22), (joint[0] + (end[0] - start[0]) * 0.04, joint[1] + width * 0.22)],
                     colour=line, width=0.5, opacity=0.25)
         canvas.fill(geometry.ellipse(body.frame, start[0], start[1] - width * 0.15, width * 0.3, width * 0.22), light, opacity=0.45)
+    if rings:
+        # A silver ring on every finger, below the middle joint: a band
+        # across the finger, dark on its under edge, a glint on its top.
+        for start, end, width in fingers:
+            dx, dy = end[0] - start[0], end[1] - start[1]
+            norm = math.hypot(dx, dy) or 1.0
+            nx, ny = -dy / norm * width * 0.5, dx / norm * width * 0.5
+            at = (start[0] + dx * 0.32, start[1] + dy * 0.32)
+            across = [(at[0] + nx, at[1] + ny), (at[0] - nx, at[1] - ny)]
+            canvas.line(across, colour=SILVER[1], width=2.2, opacity=1.0)
+            canvas.line(across, colour=SILVER[0], width=1.2, opacity=1.0)
     canvas.clip = saved_clip
     return shape
 
@@ -86,19 +123,23 @@ def _folded(canvas, body, person, skin):
     colour = sleeve_colour(person.outfit)
     x, far, near = body.x, body.half_width * 0.95, body.half_width
     y = 282 + 6 * body.shape.hunch
+    bare = skin if person.sleeves == "rolled" else None
     # The lower forearm, its hand tucked under the near arm.
-    _sleeve(canvas, body, [(x - far + 14, y + 34), (x - 10, y + 12), (x + near - 40, y + 2)], [56, 50, 44], colour, shade=0.45)
+    lower = _sleeve(canvas, body, [(x - far + 14, y + 34), (x - 10, y + 12), (x + near - 40, y + 2)], [56, 50, 44], colour, shade=0.45, bare=bare)
     # The upper forearm across it, from the near elbow to the far arm.
-    _sleeve(canvas, body, [(x + near - 6, y + 40), (x + 20, y + 16), (x - far + 52, y - 2)], [60, 52, 44], colour)
+    upper = _sleeve(canvas, body, [(x + near - 6, y + 40), (x + 20, y + 16), (x - far + 52, y - 2)], [60, 52, 44], colour, bare=bare)
+    # Bare forearms keep their light, as the hands do; the upper one hides
+    # most of the lower.
+    bare_skin = geometry.union(lower.difference(geometry.ribbon(body.frame, [(x + near - 6, y + 40), (x + 20, y + 16), (x - far + 52, y - 2)], [60, 52, 44])), upper)
     # Its hand on the far upper arm: the back of the hand and four fingers
     # wrapping round the arm.
     hx, hy = x - far + 44, y - 4
-    return _hand(canvas, body,
+    return bare_skin.union(_hand(canvas, body,
           _scaled(hx, hy, [(8, -12), (-2, -14), (-9, -7), (-9, 7), (2, 12), (10, 8)]),
           # Fingers held together round the arm, not spread.
           _fingers(hx, hy, [((-6, -9), (-15, -10), 6.8), ((-8, -3), (-18, -3.5), 6.9),
                             ((-8, 3), (-17, 3), 6.6), ((-6, 9), (-13, 8.5), 5.8)]),
-          skin, within=body.silhouette().buffer(-1.5))
+          skin, within=body.silhouette().buffer(-1.5)))
 
 
 def _mug(canvas, body, person, skin):
@@ -123,7 +164,7 @@ def _mug(canvas, body, person, skin):
         hands.append(_hand(canvas, body,
               _scaled(hx, my, [(side * 8, -6), (side * 2, -10), (-side * 2, -6), (-side * 2, 8), (side * 5, 12), (side * 9, 6)]),
               _fingers(hx, my, [((0, -4), (-side * 7, -3), 4.4), ((0, 1), (-side * 8, 2), 4.6), ((0, 6), (-side * 7, 7), 4.3)]),
-              skin))
+              skin, rings=person.rings))
     return geometry.union(*hands)
 
 
