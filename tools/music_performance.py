@@ -5,8 +5,9 @@ music (the highest note that starts at each moment, the tune in almost every
 bar) and lets it lead: the tempo takes time where the line does (into a held
 note, at the top of a phrase, over a leap, at the end of a phrase) and moves
 on after a breath; each note's loudness follows the line's rise and fall and
-the phrase's arch towards its highest note; held notes of bowed and blown
-instruments swell and are joined legato; the piano's sustain pedal changes
+the phrase's arch towards its highest note; bowed and blown instruments
+carry that loudness on the breath, slurred or bowed anew from note to note;
+the piano's sustain pedal changes
 with the harmony, the tune sounds a moment before the chord under it, and
 every damper that falls on its strings is heard.
 
@@ -15,9 +16,10 @@ bit may differ between processors), so that the render is the same, byte
 for byte, on every machine.
 """
 
-import zlib
-
 import mido
+
+import music_articulation
+from music_chance import chance
 
 RATE = 44100
 # The MIDI the synthesiser plays counts time in samples: 4410 ticks a beat
@@ -30,12 +32,6 @@ DRUMS = 9
 DAMPER_CHANNEL = 15
 DAMPER_BANK = 1
 MS = RATE / 1000
-
-
-def chance(*key):
-    """A number in [0, 1) drawn from what it is for: the same note always
-    gets the same draw, in whichever render it appears."""
-    return zlib.crc32(repr(key).encode()) / 2**32
 
 
 def channels(settings, key):
@@ -225,9 +221,10 @@ def humanise(midi, settings, seed, until=None):
       (roll=) are spread from the bottom up; on the piano (pedal=) the top
       of a chord comes a moment before the rest; a note at the start of the
       loop never comes early, so that none is lost from it;
-    - the held notes of strings and winds (swell=) swell and ease, each a
-      little differently, dip at the change of bow and run legato, each
-      note held into the next;
+    - the strings and winds on the sound font's expressive presets carry
+      their dynamics on the breath controller, and each note is begun,
+      joined to the next and shaped as a player would
+      (tools/music_articulation.py): slurred notes held into the next;
     - the piano channels (pedal=) change the sustain pedal with the harmony,
       every pedal-beats beats: up just before the new chord, down just
       after it; wherever a damper falls back on a piano's strings (the key
@@ -244,18 +241,22 @@ def humanise(midi, settings, seed, until=None):
     phrases = Phrases(line, phrase_ticks)
     timing = TimeMap(midi, settings, seed, line, phrases)
     shape = line_loudness(notes, bar)
-    rolled, swelling = channels(settings, "roll"), channels(settings, "swell")
+    rolled = channels(settings, "roll")
     pedalled = channels(settings, "pedal")
     tight = channels(settings, "tight") | {DRUMS}
     width = float(settings.get("width", "1.5"))
     loop_tick = int(settings.get("intro-bars", "0")) * bar
     beat = timing.beat
-    programs = {}
+    programs, banks = {}, {}
     for track in midi.tracks:
         for message in track:
             if message.type == "program_change":
                 programs.setdefault(message.channel, message.program)
-    pianos = {channel for channel, program in programs.items() if program == 0 and channel != DRUMS}
+            elif message.type == "control_change" and message.control == 0:
+                banks.setdefault(message.channel, message.value)
+    pianos = {channel for channel, program in programs.items() if program == 0 and banks.get(channel, 0) == 0 and channel != DRUMS}
+    expressive = {channel for channel, bank in banks.items() if bank in music_articulation.EXPRESSIVE_BANKS}
+    starts = {channel: music_articulation.kinds(notes, channel, beat) for channel in expressive}
 
     chords = {}
     for start, _, channel, pitch, _ in notes:
@@ -276,23 +277,36 @@ def humanise(midi, settings, seed, until=None):
             onset[(channel, at, pitch)] = round(placed)
     # Each note's end: where its time ends, a touch early for air between
     # repeated notes, never before it has begun; a bowed or blown note that
-    # runs straight into the next one is held into it.
+    # runs on into the next one is held over it, a moment at a change of bow
+    # and longer in a slur.
     ending = {}
     following = {}
     for start, end, channel, pitch, _ in notes:
         following.setdefault(channel, []).append(start)
     for start, end, channel, pitch, _ in notes:
         begun = onset[(channel, start, pitch)]
-        finish = timing.sample(end)
-        if channel in swelling:
+        finish = timing.sample(end) - 6 * MS
+        if channel in expressive:
             later = [s for s in following[channel] if s >= end]
-            if later and later[0] - end <= beat // 16 and (channel, later[0], pitch) not in onset:
-                finish = onset[min(((channel, later[0], p) for p in chords[(channel, later[0])]))] + 40 * MS
-            else:
-                finish -= 6 * MS
-        else:
-            finish -= 6 * MS
+            if later and starts[channel][later[0]] != music_articulation.FRESH and (channel, later[0], pitch) not in onset:
+                overlap = 50 if starts[channel][later[0]] == music_articulation.SLURRED else 12
+                finish = min(onset[(channel, later[0], p)] for p in chords[(channel, later[0])]) + overlap * MS
         ending[(channel, start, pitch)] = max(begun + round(30 * MS), round(finish))
+    # Each note's loudness, as a velocity: the phrase's arch, the line's
+    # rise and fall, the weight of the bar, the top of a chord, a touch of
+    # chance.
+    levels = {}
+    for start, end, channel, pitch, velocity in notes:
+        if channel != DRUMS:
+            velocity *= phrases.arch(start) * shape[(start, channel, pitch)]
+            if pitch == max(chords[(channel, start)]):
+                velocity += 5
+        if start % bar == 0:
+            velocity *= 1.05
+        elif start % beat != 0:
+            velocity *= 0.96
+        velocity *= 0.94 + 0.1 * chance(seed, channel, start, pitch, "velocity")
+        levels[(channel, start, pitch)] = max(1, min(127, round(velocity)))
 
     played = mido.MidiFile(type=1, ticks_per_beat=SAMPLE_TICKS_PER_BEAT)
     for number, track in enumerate(midi.tracks):
@@ -312,18 +326,12 @@ def humanise(midi, settings, seed, until=None):
                     sounding[key] = None
                     continue
                 sounding[key] = at
-                velocity = message.velocity
-                if message.channel != DRUMS:
-                    velocity *= phrases.arch(at) * shape[(at, message.channel, message.note)]
-                    if message.note == max(chords[(message.channel, at)]):
-                        velocity += 5
-                if at % bar == 0:
-                    velocity *= 1.05
-                elif at % beat != 0:
-                    velocity *= 0.96
-                velocity *= 0.94 + 0.1 * chance(seed, message.channel, at, message.note, "velocity")
+                velocity = levels[(message.channel, at, message.note)]
+                if message.channel in expressive:
+                    # The breath carries the loudness; the velocity only
+                    # says how the note begins.
+                    velocity = max(1, round(velocity * music_articulation.ATTACK[starts[message.channel][at]]))
                 where = onset[(message.channel, at, message.note)]
-                velocity = max(1, min(127, round(velocity)))
                 velocities[(message.channel, at, message.note)] = velocity
                 shaped.append((where, message.copy(velocity=velocity)))
             elif message.type in ("note_off", "note_on"):
@@ -338,8 +346,8 @@ def humanise(midi, settings, seed, until=None):
             else:
                 shaped.append((round(timing.sample(at)), message))
         note_channels = {m.channel for _, m in track_notes}
-        for channel in note_channels & swelling:
-            shaped += expression(track_notes, channel, timing, seed)
+        for channel in note_channels & expressive:
+            shaped += breathing(notes, channel, starts[channel], onset, ending, levels, seed)
         for channel in note_channels & pedalled:
             shaped += pedalling(track_notes, channel, timing, int(settings.get("pedal-beats", "4")) * beat)
         for channel in note_channels & pianos:
@@ -415,26 +423,16 @@ def dampers(notes, channel, onset, ending, velocities, pedal):
     return events
 
 
-def expression(notes, channel, timing, seed):
-    """The bow (or the breath) on every held note of a channel: expression
-    swells from 96 towards 112 to 122 (each note its own) over the first
-    half of the note and eases back by its end, and between two notes it
-    dips to 88 for a moment, the change of bow. Notes shorter than 0.6 s are
-    left as they are."""
-    starts = sorted({at for at, m in notes if m.channel == channel})
-    events = []
-    for index, start in enumerate(starts):
-        begin = timing.sample(start)
-        end = timing.sample(starts[index + 1]) if index + 1 < len(starts) else begin + 2 * RATE
-        length = end - begin
-        if length < RATE * 0.6:
-            continue
-        height = 16 + 10 * chance(seed, channel, start, "swell")
-        steps = max(6, int(length / (RATE * 0.04)))
-        for step in range(steps + 1):
-            phase = step / steps
-            value = 96 + height * (4 * phase * (1 - phase)) ** 2 * (1 - 0.25 * phase)
-            if phase < 0.04 or phase > 0.97:
-                value = 88 + (value - 88) * 0.5
-            events.append((round(begin + phase * length), mido.Message("control_change", channel=channel, control=11, value=int(round(value)))))
-    return events
+def breathing(notes, channel, kinds, onset, ending, levels, seed):
+    """The breath controller of an expressive channel over the whole score
+    (also when only some of its notes are played, so that those sound
+    exactly as in the whole): each stroke, a note or a chord, from its first
+    onset to its last end, at the loudness of its loudest note."""
+    played = {}
+    for start, _, note_channel, pitch, _ in notes:
+        if note_channel == channel:
+            key = (channel, start, pitch)
+            first, last, level = played.get(start, (onset[key], ending[key], levels[key]))
+            played[start] = (min(first, onset[key]), max(last, ending[key]), max(level, levels[key]))
+    strokes = [(first, last, level, kinds[start]) for start, (first, last, level) in sorted(played.items())]
+    return music_articulation.breath_curve(channel, strokes, seed)
