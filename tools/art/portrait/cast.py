@@ -106,8 +106,8 @@ CAST = [
         outfit=Outfit(kind="cardigan", colour="brown", under="shirt", under_colour="chambray"),
         glasses="round",
         build=Build(size=0.55, slope=0.9, hunch=0.2),
-        pose="mug",
-        prop_colours=CLOTH["mustard"],
+        # Never seen without his laptop under his arm.
+        pose="laptop",
     ),
     Person(
         key="cory",

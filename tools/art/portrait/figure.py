@@ -31,7 +31,7 @@ class Person:
     build: Build = field(default_factory=Build)
     extras: List[str] = field(default_factory=list)
     faces_right: bool = False
-    pose: Optional[str] = None  # the arms: "folded", "mug" or "phone" (see pose.py)
+    pose: Optional[str] = None  # the arms: "folded", "mug", "phone" or "laptop" (see pose.py)
     sleeves: str = "down"  # or "rolled" to below the elbow, the forearms bare
     rings: bool = False  # a silver ring on every finger that shows
     prop_colours: tuple = ("#F4F1EC", "#D9D3CC")  # what the hands hold

@@ -1,5 +1,6 @@
 """What a person does with their arms at the bottom of the portrait: arms
-folded across the chest, a mug held in both hands, a phone held up to read.
+folded across the chest, a mug held in both hands, a phone held up to read,
+a closed laptop held against the chest.
 The forearms come up into the frame from below in the sleeves of the outer
 garment; hands are drawn as a palm and fingers in the skin's tones.
 
@@ -16,7 +17,7 @@ from ..palette import INK, mix
 
 def paint(canvas, body, person, skin):
     """Paints the pose, if the person has one; returns the hands' area."""
-    drawn = {"folded": _folded, "mug": _mug, "phone": _phone}.get(person.pose)
+    drawn = {"folded": _folded, "mug": _mug, "phone": _phone, "laptop": _laptop}.get(person.pose)
     return drawn(canvas, body, person, skin) if drawn else geometry.union()
 
 
@@ -184,4 +185,36 @@ def _phone(canvas, body, person, skin):
     return _hand(canvas, body,
           _scaled(hx, hy, [(9, 1), (4, -6), (-3, -3), (-4, 7), (4, 11), (10, 8)]),
           _fingers(hx, hy, [((-1, -1), (-9, -5), 4.0), ((-1, 4), (-10, 2), 4.2), ((0, 8), (-9, 8), 4.0)]),
+          skin)
+
+
+LAPTOP = ("#9AA1B2", "#6B7285")
+
+
+def _laptop(canvas, body, person, skin):
+    """A closed laptop held upright against the chest, the near forearm
+    across its foot and the hand over its far edge."""
+    colour = sleeve_colour(person.outfit)
+    x, near = body.x, body.half_width
+    y = 280
+    lx, ly = body.front(y) + 4, y - 2
+    lid = geometry.polygon_area(body.frame, [(lx - 56, ly - 32), (lx + 46, ly - 38), (lx + 50, ly + 38), (lx - 52, ly + 44)])
+    lid = lid.buffer(-5).buffer(5)
+    base, dark = LAPTOP
+    (x0, y0, x1, y1) = lid.bounds
+    sheen = canvas.linear((x0, y0), (x1, y1), [(0, mix(base, "#FFFFFF", 0.18)), (0.5, base), (1, dark)], framed=False)
+    canvas.fill(lid, sheen, outline=mix(dark, INK, 0.5))
+    # Its thickness shows along the edge turned from the light, and the
+    # maker's mark sits in the middle of the lid.
+    canvas.fill(geometry.shadow_side(lid, 0, 4), mix(dark, INK, 0.25), opacity=0.85)
+    mx, my = lid.centroid.x, lid.centroid.y
+    canvas.fill(geometry.ellipse(geometry.Frame(False), mx, my, 6, 6), mix(base, "#FFFFFF", 0.35), opacity=0.7)
+    # The forearm across its foot, from the near elbow.
+    _sleeve(canvas, body, [(x + near - 10, y + 46), (x + 10, y + 36), (lx - 34, y + 30)], [58, 50, 42], colour)
+    # The hand curls over the far edge of the lid.
+    hx, hy = lx - 40, y + 24
+    return _hand(canvas, body,
+          _scaled(hx, hy, [(8, -10), (-2, -12), (-8, -6), (-8, 6), (2, 10), (9, 7)]),
+          _fingers(hx, hy, [((-5, -8), (-13, -13), 6.2), ((-7, -2), (-16, -6), 6.4),
+                            ((-7, 4), (-15, 1), 6.1), ((-5, 9), (-12, 7), 5.4)]),
           skin)
