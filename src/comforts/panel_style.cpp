@@ -27,15 +27,20 @@ ShapeDraw box_of(const Area& area, double radius, double inset) {
 
 }  // namespace
 
-void draw_plate(Canvas& canvas, const Area& area, double radius, Colour accent) {
+void draw_plate(Canvas& canvas, const Area& area, double radius, Colour accent, double opacity) {
+    const auto faded = [&](ShapeDraw shape) {
+        shape.opacity *= opacity;
+        shape.bottom_opacity *= opacity;
+        canvas.shape(shape);
+    };
     // The dark edge, then the violet body inside it, blending down.
     ShapeDraw edge = box_of(area, radius, 0);
     edge.colour = edge.bottom_colour = panel_colours::ink;
-    canvas.shape(edge);
+    faded(edge);
     ShapeDraw body = box_of(area, radius, 1.5);
     body.colour = panel_colours::plate_light;
     body.bottom_colour = panel_colours::plate;
-    canvas.shape(body);
+    faded(body);
     // A soft gloss over the top that fades out before the middle.
     const double gloss_height = std::min((area.bottom - area.top) * 0.5, 34.0);
     ShapeDraw gloss = box_of(Area{area.left, area.top, area.right, area.top + gloss_height}, radius, 2.25);
@@ -43,18 +48,18 @@ void draw_plate(Canvas& canvas, const Area& area, double radius, Colour accent) 
     gloss.colour = gloss.bottom_colour = colours::white;
     gloss.opacity = 0.13;
     gloss.bottom_opacity = 0;
-    canvas.shape(gloss);
+    faded(gloss);
     ShapeDraw trim = box_of(area, radius, 2.25);
     trim.paint = ShapeDraw::Paint::line;
     trim.colour = panel_colours::trim;
     trim.width = 2;
-    canvas.shape(trim);
+    faded(trim);
     ShapeDraw inner = box_of(area, radius, 4.5);
     inner.paint = ShapeDraw::Paint::line;
     inner.colour = accent;
     inner.opacity = 0.9;
     inner.width = 1;
-    canvas.shape(inner);
+    faded(inner);
 }
 
 void draw_panel_button(Canvas& canvas, const Area& area, bool on) {

@@ -41,8 +41,9 @@ void draw_panel_frame(Canvas& canvas, std::string_view heading, std::string_view
                       double hint_right = panel_right - panel_margin);
 
 // A plate of the plates' design filling `area` (right and bottom exclusive),
-// its corners rounded by `radius`, with an inner line in `accent`.
-void draw_plate(Canvas& canvas, const Area& area, double radius, Colour accent);
+// its corners rounded by `radius`, with an inner line in `accent`; all of it
+// as opaque as `opacity` says, for a plate that fades.
+void draw_plate(Canvas& canvas, const Area& area, double radius, Colour accent, double opacity = 1);
 
 // A panel's button: a small plate, lit teal while it is switched on.
 void draw_panel_button(Canvas& canvas, const Area& area, bool on);

@@ -36,7 +36,8 @@ ReadingComforts::ReadingComforts(Runtime& runtime, ComfortServices services)
       history_panel_(history_, metrics_of(services, own_metrics_), services.cast),
       help_panel_(metrics_of(services, own_metrics_)),
       settings_panel_(metrics_of(services, own_metrics_)),
-      stack_(runtime, {&keys_, &bar_}) {}
+      stack_(runtime, {&keys_, &bar_}),
+      notice_(metrics_of(services, own_metrics_)) {}
 
 std::vector<ScriptFault> ReadingComforts::load_preferences() {
     std::vector<ScriptFault> faults = kept_.load();
@@ -86,10 +87,11 @@ std::vector<InputEvent> ReadingComforts::admit(const std::vector<InputEvent>& in
 std::int64_t ReadingComforts::quiet_ticks_ahead() const {
     // Only auto-forward and skip move anything of their own accord, and
     // neither does while a panel is open or the box is hidden.
+    const std::int64_t notice = notice_.quiet_ticks_ahead(now());
     if (store_ == nullptr || stack_.any_open()) {
-        return quiet_for_ever;
+        return notice;
     }
-    return pacing_.quiet_ticks_ahead();
+    return std::min(notice, pacing_.quiet_ticks_ahead());
 }
 
 void ReadingComforts::tick_done() {
@@ -132,19 +134,23 @@ void ReadingComforts::take(PlayerAction action, std::optional<Area> pressed) {
             break;
         case PlayerAction::shorter_auto_pause:
             pacing_.step_pause(-1);
+            notice_pause();
             break;
         case PlayerAction::longer_auto_pause:
             pacing_.step_pause(1);
+            notice_pause();
             break;
         case PlayerAction::skip:
             pacing_.toggle_skip();
             break;
         case PlayerAction::self_voicing:
-            voice_.toggle();
+            voice_.toggle();  // which says itself as it comes on
+            notice_.show(voice_.on() ? "Self-voicing on" : "Self-voicing off", now());
             break;
         case PlayerAction::sound:
             if (store_ != nullptr) {
                 toggle_sound(*store_, runtime_);
+                give_notice(store_->sound_on ? "Sound on" : "Sound off");
             }
             break;
         case PlayerAction::help:
@@ -215,6 +221,17 @@ void ReadingComforts::hide_box(std::optional<Area> pressed) {
     runtime_.set_hidden_layers(hidden);
     stack_.open(hidden_box_, pressed);
     speak(spoken_box_hidden);
+}
+
+void ReadingComforts::give_notice(std::string_view shown, std::string_view said) {
+    notice_.show(shown, now());
+    speak(said.empty() ? std::string(shown) + "." : std::string(said) + ".");
+}
+
+void ReadingComforts::notice_pause() {
+    const SettingRow& row = row_of(Setting::auto_pause);
+    const double factor = pacing_.auto_forward().pause_factor();
+    give_notice(std::string(row.label) + " " + row.shown(factor), row.said(factor));
 }
 
 void ReadingComforts::hold_skip_key(int key) {
@@ -310,6 +327,11 @@ BarState ReadingComforts::bar_state() const {
 
 void ReadingComforts::draw(Canvas& canvas) {
     stack_.draw(canvas, *this);
+    if (notice_.shown(now())) {
+        const std::string font = canvas.font();
+        notice_.draw(canvas, now());
+        canvas.set_font(font);
+    }
 }
 
 void ReadingComforts::draw_bar(Canvas& canvas) {

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "comforts/comfort_keys.h"
+#include "comforts/comfort_notice.h"
 #include "comforts/control_bar.h"
 #include "comforts/help_panel.h"
 #include "comforts/hidden_box.h"
@@ -122,6 +123,8 @@ class ReadingComforts final : public Overlay, public StoryListener, private Pane
     const AutoForward& auto_forward() const { return pacing_.auto_forward(); }
     const SkipMode& skip() const { return pacing_.skip(); }
     const ReadingHistory& history() const { return history_; }
+    // The notice of the last change a comfort key or the bar made, while it is on show.
+    std::optional<std::string_view> notice() const { return notice_.shown(now()); }
     BarState bar_state() const override;
 
   private:
@@ -140,6 +143,9 @@ class ReadingComforts final : public Overlay, public StoryListener, private Pane
     void toggle_help();
     void open_settings(std::optional<Area> pressed);
     void hide_box(std::optional<Area> pressed);
+    // On show, and said: `said` where it reads differently aloud.
+    void give_notice(std::string_view shown, std::string_view said = {});
+    void notice_pause();
     // Where the chapter shows its box, whatever stands over it.
     bool box_on_show() const;
     // Remembers what is on show; at a line not read before, skip stops.
@@ -163,6 +169,7 @@ class ReadingComforts final : public Overlay, public StoryListener, private Pane
     SettingsPanel settings_panel_;
     HiddenBox hidden_box_;
     PanelStack stack_;
+    ComfortNotice notice_;
 };
 
 }  // namespace velune
