@@ -1,8 +1,7 @@
-// Where the room stands on a screen a little wider or taller than 5:3: the
-// room gives up some of its size only when the spare room could hold a bar of
-// controls on each side, that is from one bar's thickness of spare room to
-// two; below that the thin bars stay as they fall, above it the room keeps
-// its full size.
+// Where the room stands on screens of every shape: it gives up what it must
+// of its size for a bar of controls on each side, beside it or above and
+// below, whichever leaves it larger, and keeps its full size where the spare
+// room holds both bars already.
 #include <gtest/gtest.h>
 
 #include "platform/sdl/room_placement.h"
@@ -28,7 +27,7 @@ void PrintTo(const PlacementCase& c, std::ostream* out) {
 
 class BarsBesideTheRoom : public ::testing::TestWithParam<PlacementCase> {};
 
-TEST_P(BarsBesideTheRoom, AreAsThickAsABarFromOneBarsSpareRoomToTwo) {
+TEST_P(BarsBesideTheRoom, AreAtLeastAsThickAsABarOnEveryShape) {
     const PlacementCase& c = GetParam();
     const RoomPlacement placement = RoomPlacement::letterboxed(c.output_width, c.output_height, bar);
     EXPECT_EQ(placement.width, c.room_width);
@@ -43,14 +42,20 @@ TEST_P(BarsBesideTheRoom, AreAsThickAsABarFromOneBarsSpareRoomToTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Spare, BarsBesideTheRoom,
-    ::testing::Values(PlacementCase{"wide_one_short_of_a_bar", 800 + bar - 1, 480, 800, 480, 29, 30},
+    ::testing::Values(PlacementCase{"exactly_five_by_three", 800, 480, 680, 408, bar, bar},
+                      PlacementCase{"exactly_five_by_three_twice", 1600, 960, 1480, 888, bar, bar},
+                      PlacementCase{"sixteen_by_ten", 1920, 1200, 1800, 1080, bar, bar},
+                      PlacementCase{"wide_one_short_of_a_bar", 800 + bar - 1, 480, 739, 443, bar, bar},
                       PlacementCase{"wide_one_bar", 800 + bar, 480, 740, 444, bar, bar},
                       PlacementCase{"wide_one_past_a_bar", 800 + bar + 1, 480, 741, 445, bar, bar},
                       PlacementCase{"wide_one_short_of_two_bars", 800 + 2 * bar - 1, 480, 799, 479, bar, bar},
                       PlacementCase{"wide_two_bars", 800 + 2 * bar, 480, 800, 480, bar, bar},
-                      PlacementCase{"tall_one_short_of_a_bar", 800, 480 + bar - 1, 800, 480, 29, 30},
+                      PlacementCase{"wide_past_two_bars", 800 + 3 * bar, 480, 800, 480, 3 * bar / 2,
+                                    3 * bar / 2},
+                      PlacementCase{"tall_one_short_of_a_bar", 800, 480 + bar - 1, 698, 419, bar, bar},
                       PlacementCase{"tall_one_bar", 800, 480 + bar, 700, 420, bar, bar},
-                      PlacementCase{"tall_one_past_a_bar", 800, 480 + bar + 1, 702, 421, bar, bar}),
+                      PlacementCase{"tall_one_past_a_bar", 800, 480 + bar + 1, 702, 421, bar, bar},
+                      PlacementCase{"too_small_for_the_bars", 100, 60, 100, 60, 0, 0}),
     [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace

@@ -265,18 +265,21 @@ TEST(TranslateEvent, FingersMadeUpFromTheMouseAreDropped) {
     EXPECT_TRUE(translate_event(made_up, plain_window));
 }
 
-TEST(TranslateEvent, OnlyTheLeftButtonPressesAndTheMiddleOneIsAKey) {
-    EXPECT_FALSE(translate_event(mouse_button(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT), plain_window));
-    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        const auto middle = translate_event(mouse_button(type, 10, 10, SDL_BUTTON_MIDDLE), plain_window);
-        ASSERT_TRUE(middle);
-        EXPECT_EQ(middle->kind,
-                  type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::key_down : InputEvent::Kind::key_up);
-        EXPECT_EQ(middle->key, keys::middle_button);
+TEST(TranslateEvent, OnlyTheLeftButtonPressesAndTheRightAndMiddleOnesAreKeys) {
+    EXPECT_FALSE(translate_event(mouse_button(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_X1), plain_window));
+    for (const auto& [button, key] : {std::pair{SDL_BUTTON_MIDDLE, keys::middle_button},
+                                      std::pair{SDL_BUTTON_RIGHT, keys::right_button}}) {
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            const auto event = translate_event(mouse_button(type, 10, 10, button), plain_window);
+            ASSERT_TRUE(event);
+            EXPECT_EQ(event->kind,
+                      type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::key_down : InputEvent::Kind::key_up);
+            EXPECT_EQ(event->key, key);
+        }
+        // A button SDL made up from a touch is dropped with the rest.
+        EXPECT_FALSE(translate_event(mouse_button(SDL_MOUSEBUTTONDOWN, 10, 10, button, SDL_TOUCH_MOUSEID),
+                                     plain_window));
     }
-    // A middle button SDL made up from a touch is dropped with the rest.
-    EXPECT_FALSE(translate_event(
-        mouse_button(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_MIDDLE, SDL_TOUCH_MOUSEID), plain_window));
 }
 
 struct PlacementCase {

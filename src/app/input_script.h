@@ -7,8 +7,8 @@
 // positive upwards), "TICK move X Y" (the pointer moves there, pressing
 // nothing) or "TICK pad BUTTON" (a gamepad button going down), delivered
 // before that tick's update, in room pixels. Keys go by their SDL names
-// (engine/key_names.h), Shift+Tab and the middle mouse button ("Middle
-// Button") by those names.
+// (engine/key_names.h), Shift+Tab and the right and middle mouse buttons
+// ("Right Button", "Middle Button") by those names.
 // Blank lines and lines starting with '#' are skipped. A bad line is a fault
 // naming the file and line; a line longer than any event is one without
 // being read further, and past the hundredth fault the rest are only

@@ -14,7 +14,7 @@ constexpr std::string_view hint = "Any key or tap: back";
 constexpr std::string_view settings_label = "Settings";
 constexpr std::string_view hide_box_label = "Hide box";
 constexpr double hint_gap = 16;
-constexpr std::string_view bar_note = "On a wide screen the icons beside the story do the same.";
+constexpr std::string_view bar_note = "The icons beside the story do the same.";
 
 void draw_button(Canvas& canvas, TextMetrics& metrics, const Area& button, std::string_view label, bool lit) {
     draw_panel_button(canvas, button, false);

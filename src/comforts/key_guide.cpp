@@ -54,11 +54,17 @@ struct GuideName {
 };
 
 constexpr GuideName guide_names[] = {
-    {keys::page_up, "Page Up"}, {keys::page_down, "Page Down"},
-    {keys::left_ctrl, "Ctrl"},  {keys::right_ctrl, "Ctrl"},
-    {keys::equals, "+"},        {keys::keypad_plus, "+"},
-    {keys::minus, "\u2212"},    {keys::keypad_minus, "\u2212"},
-    {keys::slash, "?"},         {keys::middle_button, "middle button"},
+    {keys::page_up, "Page Up"},
+    {keys::page_down, "Page Down"},
+    {keys::left_ctrl, "Ctrl"},
+    {keys::right_ctrl, "Ctrl"},
+    {keys::equals, "+"},
+    {keys::keypad_plus, "+"},
+    {keys::minus, "\u2212"},
+    {keys::keypad_minus, "\u2212"},
+    {keys::slash, "?"},
+    {keys::middle_button, "middle button"},
+    {keys::right_button, "right click"},
 };
 
 // The names of the keys bound to the action, in the table's order, each once.

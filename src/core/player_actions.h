@@ -75,6 +75,7 @@ inline constexpr KeyBinding key_bindings[] = {
     {keys::m, PlayerAction::sound},
     {keys::f1, PlayerAction::help},
     {keys::slash, PlayerAction::help},
+    {keys::right_button, PlayerAction::help},
     {keys::o, PlayerAction::settings},
     {keys::d, PlayerAction::hide_box},
     {keys::middle_button, PlayerAction::hide_box},

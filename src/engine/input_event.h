@@ -7,8 +7,10 @@ namespace velune {
 
 // Virtual-key codes the game knows by number.
 namespace keys {
-// The middle mouse button, which the platform edge reports as a key going
-// down and up (the code its virtual key has), since it never points at a control.
+// The right and middle mouse buttons, which the platform edge reports as keys
+// going down and up (the codes their virtual keys have), since they never
+// point at a control.
+inline constexpr int right_button = 2;
 inline constexpr int middle_button = 4;
 inline constexpr int backspace = 8;
 inline constexpr int tab = 9;

@@ -18,7 +18,8 @@ struct NamedKey {
 // Letters and digits are found by rule below; these are the rest. Where two
 // names share a code ("=" and "+"), the first is the key's own name.
 constexpr NamedKey named_keys[] = {
-    {"Middle Button", keys::middle_button},  // the mouse's, which no keyboard has
+    {"Right Button", keys::right_button},  // the mouse's, which no keyboard has
+    {"Middle Button", keys::middle_button},
     {"Backspace", keys::backspace},
     {"Tab", keys::tab},
     {"Shift+Tab", keys::back_tab},

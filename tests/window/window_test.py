@@ -28,22 +28,33 @@ def xdotool(*arguments):
 
 
 def placement(width, height, dots_per_inch=96):
-    """Where the window shows the room: as large as fits, centred, shrunk
-    where one bar beside it would be thinner than a finger-sized control bar
-    (9 mm and 48 pixels, with a margin of a quarter), until each bar holds
-    one. Returns (scale, left, top)."""
+    """Where the window shows the room: as large as it can be with a
+    finger-sized control bar (9 mm and 48 pixels, with a margin of a
+    quarter) on each side of it, left and right or above and below,
+    whichever leaves it larger. Returns (scale, left, top)."""
     finger = max(48, 9 / 25.4 * dots_per_inch)
     bar = math.ceil(finger * 1.25)
-    across = width / ROOM_WIDTH
-    down = height / ROOM_HEIGHT
-    scale = min(across, down)
-    wide = across > down
-    spare = width - ROOM_WIDTH * scale if wide else height - ROOM_HEIGHT * scale
-    if bar <= spare < 2 * bar:
-        scale = ((width if wide else height) - 2 * bar) / (ROOM_WIDTH if wide else ROOM_HEIGHT)
+    beside = min((width - 2 * bar) / ROOM_WIDTH, height / ROOM_HEIGHT)
+    above_and_below = min(width / ROOM_WIDTH, (height - 2 * bar) / ROOM_HEIGHT)
+    scale = max(beside, above_and_below)
     room_width = min(width, round(ROOM_WIDTH * scale))
     room_height = min(height, round(ROOM_HEIGHT * scale))
     return scale, (width - room_width) // 2, (height - room_height) // 2
+
+
+def bar_icon_centre(width, height, icon, icons=6, dots_per_inch=96):
+    """The centre, in room pixels, of an icon of the control bar in the bar
+    right of the room, the icons a finger's size in a column, a little above
+    the bar's middle to leave room for the badges under them."""
+    scale, _, top = placement(width, height, dots_per_inch)
+    finger = max(48, 9 / 25.4 * dots_per_inch) / scale
+    gap = 0.3 * finger
+    badges = 30 * (finger * 1.4 / 60) * 2 + 0.4 * finger
+    length = height / scale
+    run = icons * finger + (icons - 1) * gap
+    along = -top / scale + max(0.06 * finger, (length - run - badges) / 2)
+    right_bar = (width / scale - ROOM_WIDTH) / 2
+    return ROOM_WIDTH + right_bar / 2, along + icon * (finger + gap) + finger / 2
 
 
 def window_colour(window, left, top, width, height):
@@ -218,9 +229,54 @@ def a_signal_ends_the_window_as_a_failed_run(velune):
             game.close()
 
 
+def help_events(game, since):
+    return [event["open"] for event in game.trace()[since:] if event.get("event") == "help"]
+
+
+def the_window_opens_with_the_bar_beside_the_room(velune):
+    """The window opens wider than the room's 5:3, with a bar of controls
+    on each side at a finger's thickness; a click on the bar's help icon
+    opens the help, and the room itself is drawn at a whole multiple."""
+    game = Game(velune, "--start", "rm_chapter", "--chapter", "2")
+    try:
+        width, height = game.size()
+        scale, left, _ = placement(width, height)
+        assert width * ROOM_HEIGHT > height * ROOM_WIDTH, (width, height)
+        assert scale == int(scale) and left >= 60, (width, height, scale, left)
+        game.click(400, 300)  # past the card
+        game.wait_for(lambda event: event.get("event") == "step", "the first line")
+        since = len(game.trace())
+        game.click(*bar_icon_centre(width, height, icon=5))
+        game.wait_for(lambda event: event.get("event") == "help" and event["open"], "help opened", since)
+        assert not any(event.get("event") == "step" for event in game.trace()[since:]), game.trace()[since:]
+    finally:
+        game.close()
+
+
+def right_click_opens_and_closes_the_help(velune):
+    """A right click opens the help panel, anywhere, and the next one closes
+    it, with no line read on."""
+    game = Game(velune, "--start", "rm_chapter", "--chapter", "2")
+    try:
+        game.click(400, 300)
+        game.wait_for(lambda event: event.get("event") == "step", "the first line")
+        since = len(game.trace())
+        game.click(400, 300, button=3)
+        game.wait_for(lambda event: event.get("event") == "help" and event["open"], "help opened", since)
+        time.sleep(0.6)  # no double click
+        game.click(400, 300, button=3)
+        game.wait_for(lambda event: event.get("event") == "help" and not event["open"], "help closed", since)
+        assert help_events(game, since) == [True, False], game.trace()[since:]
+        assert not any(event.get("event") == "step" for event in game.trace()[since:]), game.trace()[since:]
+    finally:
+        game.close()
+
+
 TESTS = {test.__name__: test for test in [double_click_on_the_title, scene_changes_dissolve,
                                           scene_changes_cut_with_the_dissolve_off,
-                                          a_signal_ends_the_window_as_a_failed_run]}
+                                          a_signal_ends_the_window_as_a_failed_run,
+                                          the_window_opens_with_the_bar_beside_the_room,
+                                          right_click_opens_and_closes_the_help]}
 
 if __name__ == "__main__":
     if len(sys.argv) != 3 or sys.argv[2] not in TESTS:

@@ -439,21 +439,18 @@ test('Escape shows the closing page, and Play again starts afresh', async () => 
 // ---- Taps on phones and tablets ------------------------------------------------
 
 // Where a player sees a point of the room on a page of this size: the room
-// as large as fits, centred, and where one bar beside it would be thinner
-// than a finger-sized control bar (9 mm, and 48 pixels at a density of 1,
-// with a margin of a quarter), shrunk until each bar holds one.
+// as large as it can be with a finger-sized control bar (9 mm, and 48 pixels
+// at a density of 1, with a margin of a quarter) on each side of it, left
+// and right or above and below, whichever leaves it larger.
 function roomOnThePage({width, height, deviceScaleFactor: density}) {
   const outputWidth = Math.round(width * density);
   const outputHeight = Math.round(height * density);
   const bar = Math.ceil(48 * density * 1.25);
   const across = outputWidth / room.width;
   const down = outputHeight / room.height;
-  let scale = Math.min(across, down);
-  const wide = across > down;
-  const spare = wide ? outputWidth - room.width * scale : outputHeight - room.height * scale;
-  if (spare >= bar && spare < 2 * bar) {
-    scale = ((wide ? outputWidth : outputHeight) - 2 * bar) / (wide ? room.width : room.height);
-  }
+  const beside = Math.min((outputWidth - 2 * bar) / room.width, down);
+  const aboveAndBelow = Math.min(across, (outputHeight - 2 * bar) / room.height);
+  const scale = Math.max(beside, aboveAndBelow);
   const left = Math.floor((outputWidth - Math.min(outputWidth, Math.round(room.width * scale))) / 2);
   const top = Math.floor((outputHeight - Math.min(outputHeight, Math.round(room.height * scale))) / 2);
   return (x, y) => ({x: (left + x * scale) / density, y: (top + y * scale) / density});

@@ -14,13 +14,16 @@ RoomPlacement RoomPlacement::letterboxed(int output_width, int output_height, in
     const double down = static_cast<double>(output_height) / room_height;
     placement.scale = std::min(across, down);
     if (bar_thickness > 0) {
-        // The spare room beside (or above and below) the room at full size.
-        const bool wide = across > down;
-        const double spare = wide ? output_width - room_width * placement.scale
-                                  : output_height - room_height * placement.scale;
-        if (spare >= bar_thickness && spare < 2.0 * bar_thickness) {
-            const double left_for_room = (wide ? output_width : output_height) - 2.0 * bar_thickness;
-            placement.scale = left_for_room / (wide ? room_width : room_height);
+        // The room as large as it can be with a bar of that thickness on
+        // each side, left and right or above and below, whichever leaves it
+        // larger; where the spare room already holds both bars it keeps its
+        // full size.
+        const double bars = 2.0 * bar_thickness;
+        const double beside = std::min((output_width - bars) / room_width, down);
+        const double above_and_below = std::min(across, (output_height - bars) / room_height);
+        placement.scale = std::max({beside, above_and_below, 0.0});
+        if (placement.scale <= 0) {
+            placement.scale = std::min(across, down);  // no room for the bars at all
         }
     }
     placement.width = std::min(output_width, static_cast<int>(std::lround(room_width * placement.scale)));

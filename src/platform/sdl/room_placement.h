@@ -1,8 +1,9 @@
 // Where the room stands in the window's output: as large as fits,
 // at the room's own aspect ratio, centred, with black bars on the two sides
 // that are left over. Pointer positions go back through the same placement.
-// Where the bars could hold the game's control bar, the room gives up a
-// little of its size so that each bar is thick enough for a finger.
+// On every shape of screen the room leaves room for the game's control bar:
+// it gives up what it must of its size so that each bar is thick enough for
+// a finger.
 #pragma once
 
 #include "engine/letterbox.h"
@@ -18,8 +19,9 @@ struct RoomPlacement {
     int height = room_height;
 
     // `bar_thickness`, in output pixels, is what a bar needs to hold the
-    // control bar: when the room's spare width (or height) reaches it, the
-    // room shrinks, if it must, until each of its two bars is that thick.
+    // control bar: the room shrinks, if it must, until its two bars (left
+    // and right, or above and below, whichever leaves it larger) are each
+    // that thick. With none, the room fills as much of the output as fits.
     static RoomPlacement letterboxed(int output_width, int output_height, int bar_thickness = 0);
 
     // A point of the output in room pixels (outside 0..800 x 0..480 in the bars).

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/sdl/asset_failure.h"
+#include "platform/sdl/room_placement.h"
 #include "platform/sdl/sdl_font_book.h"
 #include "platform/sdl/sdl_frame_renderer.h"
 #include "platform/sdl/sdl_frame_shooter.h"
@@ -17,11 +18,13 @@ namespace {
 
 class SdlFrameShooter final : public FrameShooter {
   public:
+    // `placement`: where the room stands in the picture.
     SdlFrameShooter(std::unique_ptr<SdlLibraries> libraries, SDL_Surface* surface, SDL_Renderer* renderer,
-                    const AssetBook& catalogue)
+                    const AssetBook& catalogue, const RoomPlacement& placement)
         : libraries_(std::move(libraries)),
           surface_(surface),
           renderer_(renderer),
+          placement_(placement),
           fonts_(std::make_unique<FontBook>(catalogue)),
           frames_(std::make_unique<FrameRenderer>(renderer, catalogue, *fonts_)) {}
 
@@ -40,8 +43,7 @@ class SdlFrameShooter final : public FrameShooter {
     bool shoot(const DisplayList& frame, const DisplayList& letterbox, const std::string& png_file,
                std::string& error) override {
         try {
-            frames_->render(frame.commands(), plain_screen_placement(surface_->w, surface_->h),
-                            letterbox.commands());
+            frames_->render(frame.commands(), placement_, letterbox.commands());
         } catch (const AssetFailure& failure) {
             error = failure.what();
             return false;
@@ -69,20 +71,17 @@ class SdlFrameShooter final : public FrameShooter {
     std::unique_ptr<SdlLibraries> libraries_;
     SDL_Surface* surface_;
     SDL_Renderer* renderer_;
+    RoomPlacement placement_;
     std::unique_ptr<FontBook> fonts_;
     std::unique_ptr<FrameRenderer> frames_;
 };
 
 }  // namespace
 
-std::unique_ptr<FrameShooter> make_frame_shooter(const AssetBook& catalogue, std::string& error,
-                                                 double scale) {
-    return make_screen_shooter(catalogue, error, static_cast<int>(std::lround(room_width * scale)),
-                               static_cast<int>(std::lround(room_height * scale)));
-}
+namespace {
 
-std::unique_ptr<FrameShooter> make_screen_shooter(const AssetBook& catalogue, std::string& error, int width,
-                                                  int height) {
+std::unique_ptr<FrameShooter> make_shooter(const AssetBook& catalogue, std::string& error, int width,
+                                           int height, const RoomPlacement& placement) {
     auto libraries = SdlLibraries::start(0, error);
     if (!libraries) {
         return nullptr;
@@ -100,7 +99,22 @@ std::unique_ptr<FrameShooter> make_screen_shooter(const AssetBook& catalogue, st
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    return std::make_unique<SdlFrameShooter>(std::move(libraries), surface, renderer, catalogue);
+    return std::make_unique<SdlFrameShooter>(std::move(libraries), surface, renderer, catalogue, placement);
+}
+
+}  // namespace
+
+std::unique_ptr<FrameShooter> make_frame_shooter(const AssetBook& catalogue, std::string& error,
+                                                 double scale) {
+    const int width = static_cast<int>(std::lround(room_width * scale));
+    const int height = static_cast<int>(std::lround(room_height * scale));
+    // The room alone fills the picture: it keeps no bars.
+    return make_shooter(catalogue, error, width, height, RoomPlacement::letterboxed(width, height));
+}
+
+std::unique_ptr<FrameShooter> make_screen_shooter(const AssetBook& catalogue, std::string& error, int width,
+                                                  int height) {
+    return make_shooter(catalogue, error, width, height, plain_screen_placement(width, height));
 }
 
 }  // namespace velune

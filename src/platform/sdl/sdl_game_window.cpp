@@ -10,8 +10,15 @@ std::unique_ptr<GameWindow> GameWindow::open(bool full_screen, std::string& erro
                                              std::optional<int> height) {
     SDL_Rect desktop{0, 0, room_width, room_height};
     SDL_GetDisplayUsableBounds(0, &desktop);
-    const int multiple = comfortable_room_multiple(desktop.w, desktop.h);
-    int window_width = room_width * multiple;
+    // The room at a whole multiple, with the control bar's room on each side
+    // of it, as thick as the display's fingers need.
+    float dots_per_inch = 0;
+    if (SDL_GetDisplayDPI(0, &dots_per_inch, nullptr, nullptr) != 0) {
+        dots_per_inch = 0;  // unknown: a plain density's bar
+    }
+    const int bar = control_bar_thickness(finger_pixels(1, dots_per_inch));
+    const int multiple = comfortable_room_multiple(desktop.w - 2 * bar, desktop.h);
+    int window_width = room_width * multiple + 2 * bar;
     int window_height = room_height * multiple;
     if (width && height) {
         // The size it had, as far as it fits the desktop now.

@@ -1,8 +1,8 @@
 // The game's window: titled "Velune", resizable, opening at the largest whole
-// multiple of the 800 x 480 room that fits the desktop comfortably, with the
-// app icon, and full screen on F11 or Alt+Enter. On a high-density display
-// its renderer has more pixels than the window has points, and the room is
-// drawn at the renderer's real pixel size.
+// multiple of the 800 x 480 room that fits the desktop comfortably, and
+// wider by the control bar on each side, with the app icon, and full screen on F11 or Alt+Enter. On a
+// high-density display its renderer has more pixels than the window has points, and the room is drawn at the
+// renderer's real pixel size.
 #pragma once
 
 #include <SDL.h>

@@ -75,9 +75,11 @@ std::optional<InputEvent> translate_event(const SDL_Event& event, const WindowMe
             if (event.button.which == SDL_TOUCH_MOUSEID) {
                 return std::nullopt;
             }
-            if (event.button.button == SDL_BUTTON_MIDDLE) {
-                return event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::key_down(keys::middle_button)
-                                                         : InputEvent::key_up(keys::middle_button);
+            if (event.button.button == SDL_BUTTON_MIDDLE || event.button.button == SDL_BUTTON_RIGHT) {
+                const int key =
+                    event.button.button == SDL_BUTTON_MIDDLE ? keys::middle_button : keys::right_button;
+                return event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::key_down(key)
+                                                         : InputEvent::key_up(key);
             }
             if (event.button.button != SDL_BUTTON_LEFT) {
                 return std::nullopt;

@@ -1,13 +1,11 @@
 // SDL's events as the game's input: the left mouse button and touch fingers
 // become presses and releases in room pixels, through the letterbox; keys
-// become the game's virtual-key codes, and so does the middle mouse button
-// (keys::middle_button); the other buttons are dropped. A touch arrives once, as a finger: the mouse
-// events SDL makes up from touches are dropped, and so are the fingers it
-// makes up from the mouse. The mouse moving is a motion, which lights the
-// control under it; touch makes none. A press that SDL counts as the second
-// (or a later) click of a double click, and a finger's tap that comes as a
-// double click's would (within SDL's double-click time and radius), is marked
-// as the second of a double.
+// become the game's virtual-key codes, and so do the right and middle mouse
+// buttons (keys::right_button, keys::middle_button); the other buttons are dropped. A touch arrives once, as
+// a finger: the mouse events SDL makes up from touches are dropped, and so are the fingers it makes up from
+// the mouse. The mouse moving is a motion, which lights the control under it; touch makes none. A press that
+// SDL counts as the second (or a later) click of a double click, and a finger's tap that comes as a double
+// click's would (within SDL's double-click time and radius), is marked as the second of a double.
 #pragma once
 
 #include <SDL.h>
