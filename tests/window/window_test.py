@@ -11,6 +11,7 @@ out or on an event that should not have come.
 import json
 import math
 import os
+import shutil
 import signal
 import struct
 import subprocess
@@ -20,6 +21,12 @@ import time
 
 ROOM_WIDTH = 800
 ROOM_HEIGHT = 480
+
+# Everything a test's games write stays in the test's scratch folder: their
+# saves and traces, and the pictures the window keeps between runs, which
+# would otherwise go to the player's own cache folder.
+SCRATCH = os.environ.get("TEST_TMPDIR") or tempfile.gettempdir()
+PICTURE_CACHE = os.path.join(SCRATCH, "velune-window-cache")
 
 
 def xdotool(*arguments):
@@ -85,7 +92,7 @@ class Game:
     """The game in its window, with its trace."""
 
     def __init__(self, velune, *options, preferences=None):
-        self.folder = tempfile.mkdtemp(prefix="velune-window-")
+        self.folder = tempfile.mkdtemp(prefix="velune-window-", dir=SCRATCH)
         self.trace_file = os.path.join(self.folder, "trace.jsonl")
         if preferences is not None:
             os.makedirs(os.path.join(self.folder, "save"))
@@ -94,7 +101,8 @@ class Game:
         self.process = subprocess.Popen(
             [velune, "--save-dir", os.path.join(self.folder, "save"), "--seed", "1", "--trace",
              self.trace_file, *options],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            env={**os.environ, "XDG_CACHE_HOME": PICTURE_CACHE})
         self.window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Velune$").split()[0]
         self.wait_for(lambda event: event.get("event") == "room", "the first room")
         # The first frames draw the room's pictures; clicks wait for them.
@@ -104,6 +112,7 @@ class Game:
         if self.process.poll() is None:
             self.process.terminate()
             self.process.wait(10)
+        shutil.rmtree(self.folder, ignore_errors=True)
 
     def trace(self):
         try:
@@ -169,6 +178,14 @@ def double_click_on_the_title(velune):
 def colours_from_the_card_to_the_first_scene(velune, preferences=None):
     """The colours of the picture below the box, from the chapter card to
     the first scene, as fast as the screen can be read."""
+    # A first play keeps the card's and the scene's pictures, so that the
+    # measured one shows the change itself, not the first drawing of a scene.
+    warming = Game(velune, "--start", "rm_chapter", "--chapter", "2", preferences=preferences)
+    try:
+        warming.click(400, 300)
+        time.sleep(1.0)
+    finally:
+        warming.close()
     game = Game(velune, "--start", "rm_chapter", "--chapter", "2", preferences=preferences)
     try:
         # Beside the card's window, which shows the chapter's own place in
