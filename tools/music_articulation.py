@@ -48,7 +48,7 @@ OWN_SHARE = 0.25  # how much of a note's own loudness its level keeps
 # either side): a player leans into the top of a phrase and falls away from
 # it by several decibels, while a passage marked soft stays as soft as it
 # is marked.
-DEPTH = 2.0
+DEPTH = 1.6
 PASSAGE_SECONDS = 6.0
 
 

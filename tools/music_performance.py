@@ -106,15 +106,15 @@ class Phrases:
                 self.peaks[phrase] = (tick, pitch)
 
     def arch(self, tick):
-        """How much of the phrase's swell a moment has, from 0.88 at its
-        start to 1.02 at the peak and down to 0.9 at its end."""
+        """How much of the phrase's swell a moment has, from 0.82 at its
+        start to 1.04 at the peak and down to 0.86 at its end."""
         phrase = tick // self.length
         start, end = phrase * self.length, (phrase + 1) * self.length
         peak = self.peaks.get(phrase, (start + self.length * 2 // 3, 0))[0]
         peak = min(max(peak, start + self.length // 8), end - self.length // 8)
         if tick <= peak:
-            return 0.88 + 0.14 * (tick - start) / (peak - start)
-        return 1.02 - 0.12 * (tick - peak) / (end - peak)
+            return 0.82 + 0.22 * (tick - start) / (peak - start)
+        return 1.04 - 0.18 * (tick - peak) / (end - peak)
 
 
 class TimeMap:
