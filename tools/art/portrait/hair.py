@@ -230,18 +230,34 @@ def paint_cast_shadow(canvas, builder, hair, head_area, skin):
     canvas.fill(wider, skin[1], opacity=0.3)
 
 
+def _along(start, end, t0, t1):
+    """The band of the sprite between the lines across start-to-end at
+    fractions t0 and t1 of its length."""
+    dx, dy = end[0] - start[0], end[1] - start[1]
+    nx, ny = -dy * 20, dx * 20
+    a = (start[0] + dx * t0, start[1] + dy * t0)
+    b = (start[0] + dx * t1, start[1] + dy * t1)
+    return Polygon([(a[0] + nx, a[1] + ny), (b[0] + nx, b[1] + ny), (b[0] - nx, b[1] - ny), (a[0] - nx, a[1] - ny)])
+
+
 def _paint_lock_detail(canvas, builder, lock, silhouette, t, shaded=True):
     shape = builder.lock_area(lock)
     slim = max(lock.widths) < 8
     if shaded and not slim:
-        bx0, by0, bx1, by1 = shape.bounds
-        # The lock grows out of the mass: its top comes in from nothing, so
-        # that no lock ends in a cut edge at its root.
+        # The lock is lit along its length, from its root to its tip, and
+        # grows out of the mass: its root comes in from nothing, and so does
+        # a tip that ends inside the hair rather than at its edge, so that
+        # no lock ends in a cut edge.
+        spine, _ = _spine_samples(builder, lock)
+        root, tip = spine[0], spine[-1]
+        inner_tip = silhouette.buffer(-4).contains(Point(tip))
         lit = mix(t["base"], t["light"], 0.25)
-        root = by0 + (by1 - by0) * 0.14
-        own = canvas.linear((0, by0), (0, by1), [(0, lit, 0.0), (0.14, lit, 1.0), (0.55, t["base"], 1.0), (1, mix(t["base"], t["shadow"], 0.5), 1.0)], framed=False)
+        end = mix(t["base"], t["shadow"], 0.5)
+        stops = [(0, lit, 0.0), (0.14, lit, 1.0), (0.55, t["base"], 1.0)]
+        stops += [(0.84, end, 1.0), (1, end, 0.0)] if inner_tip else [(1, end, 1.0)]
+        own = canvas.linear(root, tip, stops, framed=False)
         canvas.fill(shape.intersection(silhouette), own)
-        grown = shape.intersection(silhouette).difference(geometry.polygon_area(geometry.Frame(False), [(bx0 - 1, by0 - 1), (bx1 + 1, by0 - 1), (bx1 + 1, root), (bx0 - 1, root)]))
+        grown = shape.intersection(silhouette).intersection(_along(root, tip, 0.14, 0.84 if inner_tip else 1.2))
         side = geometry.shaded_side(builder.frame, shape, 3.2, 1.2).intersection(grown)
         canvas.fill(side, t["shadow"], opacity=0.8)
         if lock.tone:
