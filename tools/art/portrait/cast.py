@@ -59,7 +59,9 @@ CAST = [
         hair_colour="black",
         hair_options={"fringe": True, "length": 50, "tucked": True},
         outfit=Outfit(kind="sweater", colour="teal"),
-        build=Build(size=0.1, shoulders=0.5, slope=0.9, tilt=4),
+        # A slight woman in a jumper three sizes too big: the knit stands
+        # out broad and slumped past her own shoulders.
+        build=Build(size=0.1, shoulders=1.4, slope=1.0, tilt=4),
         extras=["ear_cuffs"],
         # Never without a coffee, and a ring on every finger round it.
         pose="mug",
