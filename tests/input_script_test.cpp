@@ -140,8 +140,8 @@ TEST(InputScript, NamesEveryPadButtonOnce) {
     const InputScriptResult script = read_input_script("4 pad Q\n", "input.txt");
     ASSERT_EQ(script.faults.size(), 1u);
     EXPECT_EQ(script.faults[0].message,
-              "'pad' takes one button: A, B, X, Y, Start, Up, Down, Left, Right, Back, RightShoulder or "
-              "LeftShoulder");
+              "'pad' takes one button: A, B, X, Y, Start, Up, Down, Left, Right, Back, RightShoulder, "
+              "LeftShoulder or RightStick");
 }
 
 TEST(KeyNames, EveryNamedCodeReadsBackByItsName) {

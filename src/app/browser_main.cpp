@@ -198,6 +198,14 @@ EMSCRIPTEN_KEEPALIVE const char* velune_kept_file_names() {
     }();
     return names.c_str();
 }
+
+// The page goes out of sight: what the game holds back is written, for the
+// page to store with the rest of the save folder.
+EMSCRIPTEN_KEEPALIVE void velune_page_hidden() {
+    if (velune::the_game != nullptr && velune::the_game->session != nullptr) {
+        velune::the_game->session->keep_now();
+    }
+}
 }
 
 int main(int argc, char** argv) {

@@ -40,6 +40,7 @@ constexpr NamedKey named_pad_buttons[] = {
     {"Back", pad_buttons::back},
     {"RightShoulder", pad_buttons::right_shoulder},
     {"LeftShoulder", pad_buttons::left_shoulder},
+    {"RightStick", pad_buttons::right_stick},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The files one play keeps: the save, and beside it the player's preferences
-// and what they have read, named as the game names them in its faults. The
+// The files one play keeps: the save, and beside it the player's preferences,
+// what they have read and where they left the story, named as the game names
+// them in its faults. The
 // window, the browser and a headless run each keep theirs through one of
 // these, so that where the files lie is settled here alone.
 #pragma once
@@ -35,9 +36,12 @@ class SessionFiles {
     SaveStorage& save() { return kept(save_file_, kept_save_); }
     SaveStorage& preferences() { return kept(preferences_file_, kept_preferences_); }
     SaveStorage& read_lines() { return kept(read_lines_file_, kept_read_lines_); }
-    // How faults in the preferences and in what was read name their file.
+    SaveStorage& resume_point() { return kept(resume_file_, kept_resume_); }
+    // How faults in the preferences, in what was read and in the resume
+    // point name their file.
     std::string preferences_name() const;
     std::string read_lines_name() const;
+    std::string resume_point_name() const;
 
   private:
     static SaveStorage& kept(FileSaveStorage& file, const std::unique_ptr<SaveStorage>& keeper) {
@@ -47,9 +51,11 @@ class SessionFiles {
     FileSaveStorage save_file_;
     FileSaveStorage preferences_file_;
     FileSaveStorage read_lines_file_;
+    FileSaveStorage resume_file_;
     std::unique_ptr<SaveStorage> kept_save_;
     std::unique_ptr<SaveStorage> kept_preferences_;
     std::unique_ptr<SaveStorage> kept_read_lines_;
+    std::unique_ptr<SaveStorage> kept_resume_;
 };
 
 }  // namespace velune

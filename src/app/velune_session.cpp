@@ -53,13 +53,16 @@ VeluneSession::VeluneSession(const CommandLine& command_line, GameData& data, Ba
                             .screen = backends.screen,
                             .presentation = backends.presentation,
                             .read_lines = &backends.files.read_lines(),
-                            .read_lines_file = backends.files.read_lines_name()}),
+                            .read_lines_file = backends.files.read_lines_name(),
+                            .resume = &backends.files.resume_point(),
+                            .resume_file = backends.files.resume_point_name()}),
       // Until a chapter selects its fonts, text is drawn in the dialogue face.
       frame_(std::string(font_dialogue)) {}
 
 bool VeluneSession::start() {
     print_faults(std::cerr, game_.comforts().load_preferences());
     print_faults(std::cerr, game_.comforts().load_read_lines());
+    print_faults(std::cerr, game_.comforts().load_resume_point());
     // A jump to a frame starts in the chapter room rather than at the splash.
     const std::string_view default_room = command_line_.frame ? chapter_room_name : splash_room_name;
     try {
@@ -85,6 +88,7 @@ bool VeluneSession::start() {
 
 void VeluneSession::tick(const std::vector<InputEvent>& input) {
     game_.runtime().tick(input);
+    print_faults(std::cerr, game_.comforts().take_notes());
     if (watcher_ && --ticks_until_look_ <= 0) {
         look_for_edits();
     }
@@ -133,6 +137,10 @@ void VeluneSession::window_changed(bool full_screen, int width, int height) {
 
 void VeluneSession::trace_late_start(std::string_view sound) {
     trace_.event("late_start").with("sound", sound);
+}
+
+void VeluneSession::keep_now() {
+    game_.comforts().keep_now();
 }
 
 bool VeluneSession::ended() const {

@@ -64,6 +64,8 @@ class VeluneSession final : public GameSession {
 
     void tick(const std::vector<InputEvent>& input) override;
     const DisplayList& frame() const override { return frame_; }
+    // Writes at once what the comforts hold back of the play (the page is hidden).
+    void keep_now();
     bool ended() const override;
     UpcomingPictures upcoming_pictures() const override { return game_.upcoming_pictures(); }
     std::int64_t quiet_ticks_ahead() const override;

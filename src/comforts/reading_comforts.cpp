@@ -1,5 +1,6 @@
 #include "comforts/reading_comforts.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "comforts/spoken_text.h"
@@ -7,6 +8,7 @@
 #include "core/store.h"
 #include "engine/input_event.h"
 #include "engine/text_layout.h"
+#include "story/frame_jump.h"
 #include "story/story_phase.h"
 
 namespace velune {
@@ -31,12 +33,13 @@ ReadingComforts::ReadingComforts(Runtime& runtime, ComfortServices services)
       kept_(runtime, services.preferences, std::move(services.preferences_file), services.screen,
             services.presentation),
       read_lines_(runtime, services.read_lines, std::move(services.read_lines_file)),
+      resume_(runtime, services.resume, std::move(services.resume_file)),
       voice_(runtime, services.speech, kept_),
       pacing_(runtime, voice_, kept_),
       history_panel_(history_, metrics_of(services, own_metrics_), services.cast),
       help_panel_(metrics_of(services, own_metrics_)),
       settings_panel_(metrics_of(services, own_metrics_)),
-      stack_(runtime, {&keys_, &bar_}),
+      stack_(runtime, {&keys_, &bar_, &resume_offer_}),
       notice_(metrics_of(services, own_metrics_)) {}
 
 std::vector<ScriptFault> ReadingComforts::load_preferences() {
@@ -87,17 +90,26 @@ std::vector<InputEvent> ReadingComforts::admit(const std::vector<InputEvent>& in
 std::int64_t ReadingComforts::quiet_ticks_ahead() const {
     // Only auto-forward and skip move anything of their own accord, and
     // neither does while a panel is open or the box is hidden.
-    const std::int64_t notice = notice_.quiet_ticks_ahead(now());
+    // Nor does anything else but a notice's fading and a held-back write of
+    // where the story was left.
+    const std::int64_t quiet = std::min(notice_.quiet_ticks_ahead(now()), resume_.quiet_ticks_ahead());
     if (store_ == nullptr || stack_.any_open()) {
-        return notice;
+        return quiet;
     }
-    return std::min(notice, pacing_.quiet_ticks_ahead());
+    return std::min(quiet, pacing_.quiet_ticks_ahead());
 }
 
 void ReadingComforts::tick_done() {
     if (history_open() && !in_story()) {
         close(history_panel_);
     }
+    if (store_ != nullptr && resume_offer_.offered() && story_phase(runtime_, *store_) != StoryPhase::card) {
+        resume_offer_.withdraw();  // the card went, and the chapter with it
+    }
+    if (const std::optional<ResumePoint> point = resume_offer_.take_up(); point && store_ != nullptr) {
+        resume(*point);
+    }
+    resume_.tick_done();
     if (box_hidden() && !box_on_show()) {
         close(hidden_box_);  // the chapter was left or played afresh under it
     }
@@ -280,13 +292,47 @@ void ReadingComforts::shown(ShownKind kind, std::string_view speaker, std::strin
 
 void ReadingComforts::card_shown(int chapter, std::string_view number_label, std::string_view title) {
     chapter_ = chapter;
+    answers_.clear();
+    resume_offer_.withdraw();
     shown(ShownKind::card, number_label, title);
     history_.add_chapter(number_label, title);
     pacing_.shown(character_count(number_label) + character_count(plain_text(title)));
-    speak(spoken_card(number_label, title));
+    offer_to_resume();
+    speak(spoken_card(number_label, title) +
+          (resume_offer_.offered() ? std::string(". ") + std::string(ResumeOffer::label) + ": R" : ""));
+}
+
+void ReadingComforts::offer_to_resume() {
+    if (store_ == nullptr || !std::exchange(store_->continuing, false) || !resume_.point()) {
+        return;
+    }
+    const ResumePoint& point = *resume_.point();
+    if (point.chapter == chapter_) {
+        resume_offer_.offer(point);
+    } else if (!std::exchange(resume_elsewhere_said_, true)) {
+        notes_.push_back(ScriptFault{resume_.file_name(), 0,
+                                     "is where chapter " + std::to_string(point.chapter) +
+                                         " was left, but Continue started chapter " +
+                                         std::to_string(chapter_) + "; it is left unused"});
+    }
+}
+
+void ReadingComforts::resume(const ResumePoint& point) {
+    runtime_.trace().event("resume").with("chapter", point.chapter).with("frame", point.frame);
+    if (const auto why = play_to_frame(runtime_, *store_, point.frame, point.answers)) {
+        notes_.push_back(ScriptFault{resume_.file_name(), 0, "cannot be resumed: " + *why});
+    }
+}
+
+void ReadingComforts::keep_resume_point(int frame) {
+    resume_offer_.withdraw();
+    resume_.keep(ResumePoint{chapter_, frame, answers_});
 }
 
 void ReadingComforts::line_shown(std::string_view speaker, std::string_view line) {
+    if (store_ != nullptr) {
+        keep_resume_point(store_->story_frame - 1);  // the frame just run is on show
+    }
     history_.add_line(speaker, line);
     shown(ShownKind::line, speaker, line);
     pacing_.shown(character_count(line));
@@ -294,6 +340,9 @@ void ReadingComforts::line_shown(std::string_view speaker, std::string_view line
 }
 
 void ReadingComforts::question_shown(std::string_view question, const std::vector<std::string>& answers) {
+    if (store_ != nullptr) {
+        keep_resume_point(store_->story_frame);  // a choice frame stands with its answers up
+    }
     pacing_.question_shown();
     shown(ShownKind::question, {}, question);
     // A press beside the buttons asks the same question again: said once.
@@ -302,11 +351,13 @@ void ReadingComforts::question_shown(std::string_view question, const std::vecto
     }
 }
 
-void ReadingComforts::answer_chosen(int, std::string_view text) {
+void ReadingComforts::answer_chosen(int answer, std::string_view text) {
+    answers_.push_back(answer);
     history_.answer(text);
 }
 
 void ReadingComforts::end_shown() {
+    resume_.clear();
     pacing_.shown(0);
     speak(spoken_end());
     read_lines_.keep();

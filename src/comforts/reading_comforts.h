@@ -30,8 +30,10 @@
 #include "comforts/history_panel.h"
 #include "comforts/kept_preferences.h"
 #include "comforts/kept_read_lines.h"
+#include "comforts/kept_resume_point.h"
 #include "comforts/panel_stack.h"
 #include "comforts/reading_history.h"
+#include "comforts/resume_offer.h"
 #include "comforts/self_voicing.h"
 #include "comforts/settings_panel.h"
 #include "comforts/story_pacing.h"
@@ -60,6 +62,8 @@ struct ComfortServices {
     Presentation* presentation = nullptr;                 // left out: the settings have no dissolve row
     SaveStorage* read_lines = nullptr;                    // left out: what was read lives only in memory
     std::string read_lines_file{read_lines_file_name};    // how faults name the file
+    SaveStorage* resume = nullptr;              // left out: where the story was left lives in memory
+    std::string resume_file{resume_file_name};  // how faults name the file
 };
 
 class ReadingComforts final : public Overlay, public StoryListener, private PanelHost {
@@ -80,6 +84,20 @@ class ReadingComforts final : public Overlay, public StoryListener, private Pane
     // game's end (and as the story goes on).
     std::vector<ScriptFault> load_read_lines() { return read_lines_.load(); }
     const ReadLines& read_lines() const { return read_lines_.lines(); }
+    // Where an earlier run left the story, to resume from the card when
+    // Continue starts that chapter again; faults name the file and line.
+    std::vector<ScriptFault> load_resume_point() { return resume_.load(); }
+    const std::optional<ResumePoint>& resume_point() const { return resume_.point(); }
+    const ResumeOffer& resume_offer() const { return resume_offer_; }
+    // Writes now what is kept of the play and held back (where the story
+    // was left, what was read): the page goes out of sight, and may not come back.
+    void keep_now() {
+        resume_.flush();
+        read_lines_.keep();
+    }
+    // What the comforts found to say as the game went on (a resume point of
+    // another chapter), once each; taken by whoever prints it.
+    std::vector<ScriptFault> take_notes() { return std::exchange(notes_, {}); }
     // The platform's own preferences (full screen, window size in screen
     // points), written at once when they changed.
     void keep_window(bool full_screen, std::optional<int> width, std::optional<int> height);
@@ -150,6 +168,13 @@ class ReadingComforts final : public Overlay, public StoryListener, private Pane
     bool box_on_show() const;
     // Remembers what is on show; at a line not read before, skip stops.
     void shown(ShownKind kind, std::string_view speaker, std::string_view text);
+    // On the card of the chapter Continue started, the offer to resume
+    // where an earlier run left it, if that is where it was left.
+    void offer_to_resume();
+    // Plays on from the card to the point, as the player answered.
+    void resume(const ResumePoint& point);
+    // The story on show at this frame of the chapter, with the answers so far.
+    void keep_resume_point(int frame);
 
     Runtime& runtime_;
     Store* store_ = nullptr;
@@ -157,6 +182,10 @@ class ReadingComforts final : public Overlay, public StoryListener, private Pane
     const CastTable* cast_;
     KeptPreferences kept_;
     KeptReadLines read_lines_;
+    KeptResumePoint resume_;
+    std::vector<int> answers_;  // given in the chapter on show, in order
+    std::vector<ScriptFault> notes_;
+    bool resume_elsewhere_said_ = false;
     SelfVoicing voice_;
     StoryPacing pacing_;
     ReadingHistory history_;
@@ -168,6 +197,7 @@ class ReadingComforts final : public Overlay, public StoryListener, private Pane
     HelpPanel help_panel_;
     SettingsPanel settings_panel_;
     HiddenBox hidden_box_;
+    ResumeOffer resume_offer_;
     PanelStack stack_;
     ComfortNotice notice_;
 };

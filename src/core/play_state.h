@@ -34,6 +34,10 @@ struct PlayState {
 
     std::optional<int> player_look;  // the sub-image the look picker confirmed
     std::string player_name;
+
+    // The chapter room was entered by Continue, and its chapter's card has
+    // not yet been shown: there the player may resume where they left off.
+    bool continuing = false;
 };
 
 }  // namespace velune

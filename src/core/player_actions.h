@@ -37,6 +37,7 @@ enum class PlayerAction {
     help,
     settings,  // the settings panel, open or closed
     hide_box,  // the box and the game's own controls out of sight, to look at the picture
+    resume,    // on a chapter's card, on to where the player left it
 };
 
 struct KeyBinding {
@@ -79,6 +80,7 @@ inline constexpr KeyBinding key_bindings[] = {
     {keys::o, PlayerAction::settings},
     {keys::d, PlayerAction::hide_box},
     {keys::middle_button, PlayerAction::hide_box},
+    {keys::r, PlayerAction::resume},
 };
 
 // The actions that belong to the whole game, and keep their meaning whatever
@@ -106,6 +108,7 @@ inline constexpr KeyBinding pad_bindings[] = {
     {pad_buttons::back, PlayerAction::settings},
     {pad_buttons::right_shoulder, PlayerAction::hide_box},
     {pad_buttons::left_shoulder, PlayerAction::skip},
+    {pad_buttons::right_stick, PlayerAction::resume},
 };
 
 // The action the key asks for, or nothing for a key that asks for none.

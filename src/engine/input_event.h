@@ -34,6 +34,7 @@ inline constexpr int d = 68;
 inline constexpr int h = 72;
 inline constexpr int m = 77;
 inline constexpr int o = 79;
+inline constexpr int r = 82;
 inline constexpr int v = 86;
 inline constexpr int x = 88;
 inline constexpr int z = 90;
@@ -65,8 +66,9 @@ inline constexpr int right = 9;
 inline constexpr int back = 10;  // Back, Select or View
 inline constexpr int right_shoulder = 11;
 inline constexpr int left_shoulder = 12;
+inline constexpr int right_stick = 13;  // the right stick pressed in
 // The highest button; a new button takes the next number and moves this.
-inline constexpr int last = left_shoulder;
+inline constexpr int last = right_stick;
 }  // namespace pad_buttons
 
 // Where a press that lands on no object is made: the keys that move the story

@@ -78,6 +78,7 @@ void NewGameButton::on_press(double, double) {
     runtime().play_sound("sfx_button", false);
     runtime().remove_ad_banner();
     store_.store_reset();
+    store_.continuing = false;
     runtime().goto_room(chapter_room_name);
 }
 
@@ -87,6 +88,7 @@ ContinueButton::ContinueButton(Store& store)
 void ContinueButton::on_press(double, double) {
     runtime().play_sound("sfx_button", false);
     store_.load_game();
+    store_.continuing = true;
     runtime().goto_room(chapter_room_name);
 }
 

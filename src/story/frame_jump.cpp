@@ -17,9 +17,9 @@ void tap_now(Runtime& runtime, double x, double y) {
     runtime.handle_input_now(InputEvent::release(x, y));
 }
 
-}  // namespace
-
-std::optional<std::string> play_to_frame(Runtime& runtime, Store& store, int frame, int answer) {
+// Plays to the frame, answering the n-th choice on the way (from 0) with answer(n).
+std::optional<std::string> play_answering(Runtime& runtime, Store& store, int frame,
+                                          const std::function<int(std::size_t)>& answer_for) {
     const std::vector<ChapterObject*> chapters = runtime.all<ChapterObject>();
     if (chapters.empty()) {
         return "no chapter is playing";
@@ -31,6 +31,7 @@ std::optional<std::string> play_to_frame(Runtime& runtime, Store& store, int fra
                std::to_string(script.end_frame);
     }
     // Each press runs one frame, or answers a choice and runs the frame after it.
+    std::size_t choices = 0;
     for (std::size_t press = 0; press <= script.entries.size(); ++press) {
         const std::vector<AnswerButton*> buttons = runtime.all<AnswerButton>();
         if (store.story_frame > frame || (store.story_frame == frame && !buttons.empty())) {
@@ -40,6 +41,7 @@ std::optional<std::string> play_to_frame(Runtime& runtime, Store& store, int fra
             tap_now(runtime, nowhere, nowhere);
             continue;
         }
+        const int answer = answer_for(choices++);
         const auto chosen =
             std::max_element(buttons.begin(), buttons.end(), [&](const auto* a, const auto* b) {
                 // The button of the answer, else the highest answer below it.
@@ -50,6 +52,19 @@ std::optional<std::string> play_to_frame(Runtime& runtime, Store& store, int fra
         tap_now(runtime, (*chosen)->x, (*chosen)->y);
     }
     return "frame " + std::to_string(frame) + " was not reached";
+}
+
+}  // namespace
+
+std::optional<std::string> play_to_frame(Runtime& runtime, Store& store, int frame, int answer) {
+    return play_answering(runtime, store, frame, [answer](std::size_t) { return answer; });
+}
+
+std::optional<std::string> play_to_frame(Runtime& runtime, Store& store, int frame,
+                                         const std::vector<int>& answers) {
+    return play_answering(runtime, store, frame, [&answers](std::size_t choice) {
+        return answers.empty() ? 0 : answers[std::min(choice, answers.size() - 1)];
+    });
 }
 
 }  // namespace velune

@@ -1,11 +1,14 @@
-// A writer's jump into a chapter: the running chapter played from its card
-// up to a chosen story frame at once, between two ticks, with the presses a
-// player would make, every choice on the way answered alike. The frame is
-// then on show with the picture and the music its cues give it.
+// A jump into a chapter: the running chapter played from its card up to a
+// chosen story frame at once, between two ticks, with the presses a player
+// would make: a writer's, every choice on the way answered alike, and a
+// player's resuming where they left off, each choice answered as they did.
+// The frame is then on show with the picture and the music its cues give it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velune {
 
@@ -18,5 +21,10 @@ class Store;
 // what follows it are never reached, so the jump saves nothing. Returns why
 // the frame cannot be shown, or nothing once it is.
 std::optional<std::string> play_to_frame(Runtime& runtime, Store& store, int frame, int answer);
+// The same, the first choice on the way answered with answers[0], the second
+// with answers[1], and so on (a choice beyond them with the last, or the first
+// answer when there are none).
+std::optional<std::string> play_to_frame(Runtime& runtime, Store& store, int frame,
+                                         const std::vector<int>& answers);
 
 }  // namespace velune

@@ -91,11 +91,11 @@ def distance(first, second):
 class Game:
     """The game in its window, with its trace."""
 
-    def __init__(self, velune, *options, preferences=None):
-        self.folder = tempfile.mkdtemp(prefix="velune-window-", dir=SCRATCH)
+    def __init__(self, velune, *options, preferences=None, folder=None):
+        self.folder = folder or tempfile.mkdtemp(prefix="velune-window-", dir=SCRATCH)
         self.trace_file = os.path.join(self.folder, "trace.jsonl")
         if preferences is not None:
-            os.makedirs(os.path.join(self.folder, "save"))
+            os.makedirs(os.path.join(self.folder, "save"), exist_ok=True)
             with open(os.path.join(self.folder, "save", "preferences.ini"), "w", encoding="utf-8") as file:
                 file.write(preferences)
         self.process = subprocess.Popen(
@@ -289,11 +289,47 @@ def right_click_opens_and_closes_the_help(velune):
         game.close()
 
 
+def quit_mid_chapter_and_resume(velune):
+    """Quit with Escape in the middle of a chapter; the next run's Continue
+    offers to resume on the chapter's card, and R plays on to that line."""
+    game = Game(velune, "--start", "myroom_mainmenu")
+    folder = game.folder
+    try:
+        xdotool("key", "--window", game.window, "x")  # chapter 2 to play next, saved
+        game.click(400, 276)  # Continue
+        game.wait_for(lambda event: event.get("event") == "room" and event["room"] == "rm_chapter", "chapter")
+        for line in range(1, 5):
+            time.sleep(0.7)
+            game.click(400, 300)
+            game.wait_for(lambda event, line=line: event.get("event") == "step" and event["frame"] == line,
+                          f"line {line}")
+        left = [event for event in game.trace() if event.get("event") == "step"][-1]
+        xdotool("key", "--window", game.window, "Escape")
+        game.process.wait(10)
+    finally:
+        game.close()
+    with open(os.path.join(folder, "save", "resume.ini"), encoding="utf-8") as resume:
+        assert f"frame={left['frame'] - 1}" in resume.read()
+    os.remove(os.path.join(folder, "trace.jsonl"))
+    game = Game(velune, "--start", "myroom_mainmenu", folder=folder)
+    try:
+        game.click(400, 276)  # Continue
+        game.wait_for(lambda event: event.get("event") == "room" and event["room"] == "rm_chapter", "chapter")
+        time.sleep(0.5)
+        xdotool("key", "--window", game.window, "r")
+        game.wait_for(lambda event: event.get("event") == "resume", "resume")
+        steps = [event for event in game.trace() if event.get("event") == "step"]
+        assert steps[-1]["dial"] == left["dial"], (steps[-1], left)
+    finally:
+        game.close()
+
+
 TESTS = {test.__name__: test for test in [double_click_on_the_title, scene_changes_dissolve,
                                           scene_changes_cut_with_the_dissolve_off,
                                           a_signal_ends_the_window_as_a_failed_run,
                                           the_window_opens_with_the_bar_beside_the_room,
-                                          right_click_opens_and_closes_the_help]}
+                                          right_click_opens_and_closes_the_help,
+                                          quit_mid_chapter_and_resume]}
 
 if __name__ == "__main__":
     if len(sys.argv) != 3 or sys.argv[2] not in TESTS:

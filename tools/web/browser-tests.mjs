@@ -6,7 +6,8 @@
 // leads to the closing page and "Play again" starts afresh; on phones and
 // tablets, upright and sideways, a tap at the edge of a button presses it;
 // the second press of a double tap or click presses no button it brought up;
-// a change of scene dissolves, unless the system asks for reduced motion.
+// a change of scene dissolves, unless the system asks for reduced motion;
+// the place in a chapter survives a reload.
 // A music track is fetched when first wanted and starts when it arrives, and
 // once visited the game plays a chapter with the network cut. Self-voicing
 // speaks through a stand-in for the browser's speech synthesis, and without
@@ -787,6 +788,44 @@ test('a change of scene dissolves, and cuts with reduced motion', async () => {
     await page.close();
   }
 });
+
+// Where the player was in a chapter survives the page going out of sight and
+// a reload: Continue offers to resume on the chapter's card, and a tap on
+// the offer plays on to the same line.
+test('the place in a chapter survives a reload, and the card resumes there', () =>
+  withOwnContext(async (context) => {
+    const query = 'autostart=1&start=myroom_mainmenu&seed=1&trace=1';
+    let {page, trace, errors} = await openGame(query, {context});
+    await untilTick(page, 30);
+    await page.keyboard.press('KeyX');  // chapter 2 to play next, saved
+    await tapAndSettle(page, 400, 276);  // Continue: its card
+    for (let line = 0; line < 4; ++line) {
+      await tapAndSettle(page, 400, 240);
+    }
+    const steps = trace.filter((event) => event.event === 'step');
+    const left = steps[steps.length - 1];
+    // Out of sight, as a phone puts a page away; then gone.
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await page.waitForFunction(() => !persistence.busy);
+    const kept = await page.evaluate(() => new TextDecoder().decode(FS.readFile('/save/resume.ini')));
+    assert.match(kept, /chapter=2/);
+    assert.match(kept, new RegExp(`frame=${left.frame - 1}`));
+    assert.deepEqual(errors, []);
+    await page.close();
+
+    ({page, trace, errors} = await openGame(query, {context}));
+    await untilTick(page, 30);
+    await tapAndSettle(page, 400, 276);  // Continue
+    await tapAndSettle(page, 400, 408);  // the offer under the card's title
+    assert.ok(trace.some((event) => event.event === 'resume'), 'no resume');
+    const resumed = trace.filter((event) => event.event === 'step');
+    assert.equal(resumed[resumed.length - 1].dial, left.dial);
+    assert.deepEqual(errors, []);
+    await page.close();
+  }));
 
 // ---- Self-voicing ------------------------------------------------------------
 

@@ -26,6 +26,8 @@ std::optional<int> pad_button_of(Uint8 button) {
             return pad_buttons::right_shoulder;
         case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
             return pad_buttons::left_shoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            return pad_buttons::right_stick;
         case SDL_CONTROLLER_BUTTON_DPAD_UP:
             return pad_buttons::up;
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN:

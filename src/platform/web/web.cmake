@@ -72,7 +72,7 @@ target_link_options(velune PRIVATE
   -sFORCE_FILESYSTEM=1
   -lidbfs.js
   -sINVOKE_RUN=0
-  "-sEXPORTED_FUNCTIONS=[_main,_velune_start,_velune_kept_file_names]"
+  "-sEXPORTED_FUNCTIONS=[_main,_velune_start,_velune_kept_file_names,_velune_page_hidden]"
   "-sEXPORTED_RUNTIME_METHODS=[callMain,FS,UTF8ToString,addRunDependency,removeRunDependency,FS_createPath,FS_createDataFile,FS_createPreloadedFile]"
   # SDL2 2.26 calls two functions from its JavaScript that this emscripten
   # leaves out; their names begin with a $, so they are read from a file.

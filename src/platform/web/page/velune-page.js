@@ -239,6 +239,8 @@ if (matchMedia('(pointer: coarse) and (orientation: portrait)').matches) {
 // (a phone may end a page in the background without telling it).
 function persistBeforeLeaving() {
   if (typeof FS !== 'undefined' && Module.calledRun) {
+    // Where the story was left, if the game held it back a moment.
+    Module._velune_page_hidden();
     persistSaveFolder();
   }
 }
