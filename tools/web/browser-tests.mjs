@@ -276,6 +276,17 @@ test('the save survives a reload, and Continue opens the saved chapter', async (
 
   const saveFolder = fs.mkdtempSync(path.join(scratch, 'save-'));
   fs.writeFileSync(path.join(saveFolder, 'savegame.ini'), saved);
+  // Where an earlier test left the chapter, which the card offers to resume.
+  const resume = await page.evaluate(() => {
+    try {
+      return new TextDecoder().decode(FS.readFile('/save/resume.ini'));
+    } catch {
+      return null;
+    }
+  });
+  if (resume !== null) {
+    fs.writeFileSync(path.join(saveFolder, 'resume.ini'), resume);
+  }
   const continued = desktopPicture('continued', ['--start', 'myroom_mainmenu', '--save-dir', saveFolder],
                                    [[30, 400, 276]]);
   await assertSamePicture(await canvasPicture(page), continued, 'the chapter Continue opened');
