@@ -92,21 +92,33 @@ TEST(Resume, ThePlaceIsKeptAsThePlayerReadsAndTheCardPlaysOnToIt) {
     EXPECT_TRUE(answered) << "the question was answered as before";
 }
 
-// The pad's right stick and a tap on the offer take it up as R does.
-TEST(Resume, ThePadAndATapOnTheOfferTakeItUp) {
-    for (const bool by_pad : {true, false}) {
+// The pad's right stick, a tap on the offer and a tap on the bar's resume
+// icon take it up as R does.
+TEST(Resume, ThePadTheOfferAndTheBarTakeItUp) {
+    enum class Way { pad, offer, bar };
+    for (const Way way : {Way::pad, Way::offer, Way::bar}) {
         MemorySaveStorage resume;
         HeadlessGame first = branching_game({.resume = &resume});
         read_into_the_chapter(first);
         HeadlessGame second = branching_game({.resume = &resume});
+        second.comforts().set_letterbox(wide_screen());
         second.comforts().load_resume_point();
         continue_from_the_menu(second, first);
-        if (by_pad) {
-            second.tick({InputEvent::pad_button(pad_buttons::right_stick)});
-        } else {
-            second.tap(ResumeOffer::control.centre_x(), ResumeOffer::control.centre_y());
+        const std::optional<RoomArea> icon = second.comforts().bar().resume_area();
+        ASSERT_TRUE(icon);
+        switch (way) {
+            case Way::pad:
+                second.tick({InputEvent::pad_button(pad_buttons::right_stick)});
+                break;
+            case Way::offer:
+                second.tap(ResumeOffer::control.centre_x(), ResumeOffer::control.centre_y());
+                break;
+            case Way::bar:
+                second.tap(icon->x + icon->width / 2, icon->y + icon->height / 2);
+                break;
         }
-        EXPECT_EQ(last_step(second)->text("dial"), last_step(first)->text("dial")) << by_pad;
+        ASSERT_TRUE(second.last("resume")) << static_cast<int>(way);
+        EXPECT_EQ(last_step(second)->text("dial"), last_step(first)->text("dial")) << static_cast<int>(way);
     }
 }
 

@@ -81,6 +81,10 @@ Fate ControlBar::take(const PlayerInput& input, PanelHost& host) {
     if (input.kind() != InputEvent::Kind::press || !host.in_story()) {
         return Fate::passed;
     }
+    if (resume_ && resume_->contains(input.event.x, input.event.y) && host.bar_state().resume) {
+        host.take(PlayerAction::resume);
+        return Fate::taken;
+    }
     const std::optional<BarControl> control = control_at(input.event.x, input.event.y);
     if (!control) {
         return Fate::passed;
@@ -136,10 +140,22 @@ std::optional<LineOfIcons> lay_out_line(const RoomArea& bar, bool column, double
     return line;
 }
 
+// An icon at the far end of the bar, clear of what stands along it up to
+// `taken_to`; nothing when it would come closer than a gap.
+std::optional<RoomArea> at_far_end(const RoomArea& bar, bool column, double size, double taken_to) {
+    const double across = (column ? bar.x + (bar.width - size) / 2 : bar.y + (bar.height - size) / 2);
+    const double along = (column ? bar.y + bar.height : bar.x + bar.width) - size * (1 + edge_share);
+    if (along < taken_to + size * usual_gap_share) {
+        return std::nullopt;
+    }
+    return column ? RoomArea{across, along, size, size} : RoomArea{along, across, size, size};
+}
+
 }  // namespace
 
 void ControlBar::set_letterbox(const Letterbox& letterbox) {
     buttons_.clear();
+    resume_.reset();
     if (letterbox.bars.size() != 2) {
         return;
     }
@@ -174,6 +190,8 @@ void ControlBar::set_letterbox(const Letterbox& letterbox) {
         buttons_.push_back(BarButton{order[icon], icons[icon]});
     }
     size_ = size;
+    resume_ = at_far_end(letterbox.bars[1], column, size,
+                         column ? badge_.y + badge_.height : badge_.x + badge_.width);
     // The badges take the bar's whole thickness, less its edges: their word
     // stays readable beside finger-sized icons.
     badge_width_ = std::min(thickness - 2 * size * edge_share, size * 1.4);
@@ -220,6 +238,15 @@ void ControlBar::draw(Canvas& canvas, const BarState& state) const {
         sprite.sub_image = on ? 1 : 0;
         sprite.x = button.area.x + button.area.width / 2;
         sprite.y = button.area.y + button.area.height / 2;
+        sprite.x_scale = scale;
+        sprite.y_scale = scale;
+        canvas.sprite(sprite);
+    }
+    if (state.resume && resume_) {
+        SpriteDraw sprite;
+        sprite.sprite = std::string(resume_sprite);
+        sprite.x = resume_->x + resume_->width / 2;
+        sprite.y = resume_->y + resume_->height / 2;
         sprite.x_scale = scale;
         sprite.y_scale = scale;
         canvas.sprite(sprite);

@@ -5,7 +5,9 @@
 // runs. Where that bar is too short for all six (a phone held sideways),
 // the first three stand in the bar before the room. With no bar wide enough
 // it is hidden, and the badge moves to the room's bottom-right corner, well
-// clear of the dialogue box at the top.
+// clear of the dialogue box at the top. On the card of a chapter that can go
+// on where the player left it, a resume icon stands at the far end of the
+// bar after the room, where it has room.
 //
 // On the panel stack it lies at the bottom, over the story: a press on an
 // icon does what the icon's key does, and is no press on the room.
@@ -37,6 +39,7 @@ struct BarState {
     bool voice = false;
     bool sound = true;
     bool help = false;
+    bool resume = false;  // the card offers to go on where the chapter was left
 };
 
 class ControlBar final : public Panel {
@@ -45,6 +48,8 @@ class ControlBar final : public Panel {
     bool shown() const { return !buttons_.empty(); }
     const std::vector<BarButton>& buttons() const { return buttons_; }
     std::optional<BarControl> control_at(double x, double y) const;
+    // Where the resume icon stands while it is offered; nothing where the bar has no room for it.
+    const std::optional<RoomArea>& resume_area() const { return resume_; }
 
     Fate take(const PlayerInput& input, PanelHost& host) override;
     // In the room: the badge in its corner, while there is no bar.
@@ -58,6 +63,7 @@ class ControlBar final : public Panel {
     // What the icon asks for, as its key would.
     static PlayerAction action_of(BarControl control);
     static constexpr std::string_view badge_sprite = "spr_bar_badge";
+    static constexpr std::string_view resume_sprite = "spr_bar_resume";
     static constexpr double icon_art_size = 28;  // the icons' sprites, in room pixels
     static constexpr double badge_art_width = 60;
     static constexpr double badge_art_height = 30;
@@ -70,6 +76,7 @@ class ControlBar final : public Panel {
     double size_ = 0;
     double badge_width_ = 0;
     RoomArea badge_;
+    std::optional<RoomArea> resume_;
 };
 
 }  // namespace velune

@@ -178,6 +178,9 @@ void ReadingComforts::take(PlayerAction action, std::optional<Area> pressed) {
         case PlayerAction::hide_box:
             hide_box(pressed);
             break;
+        case PlayerAction::resume:
+            resume_offer_.accept();
+            break;
         default:
             break;
     }
@@ -373,6 +376,7 @@ BarState ReadingComforts::bar_state() const {
     state.voice = voice_.on();
     state.sound = store_ == nullptr || store_->sound_on;
     state.help = help_open();
+    state.resume = resume_offer_.offered().has_value();
     return state;
 }
 

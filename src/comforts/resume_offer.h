@@ -1,7 +1,7 @@
 // The offer to resume, on the card of a chapter that Continue started again
-// where the player left it unfinished: a finger-sized "Resume where you left
-// off" control under the card's title, which a tap or click, R, or the pad's
-// right stick pressed in takes up. It stands at the bottom of the comforts'
+// where the player left it unfinished: a finger-sized "Resume" control in the
+// card's lower right, beside its window, which a tap or click, R, the pad's
+// right stick pressed in, or the bar's resume icon takes up. It stands at the bottom of the comforts'
 // stack while the card is on show, and takes only those; every other input
 // goes on, and a press anywhere else starts the chapter from its first line
 // as it always has.
@@ -22,14 +22,18 @@ class ResumeOffer final : public Panel {
         hovered_ = false;
     }
     const std::optional<ResumePoint>& offered() const { return offered_; }
+    // The player asked for it by a control of their own (the bar's icon).
+    void accept() { taken_up_ = offered_.has_value(); }
     // The point the player took up, once; nothing when they did not.
     std::optional<ResumePoint> take_up();
 
     Fate take(const PlayerInput& input, PanelHost& host) override;
     void draw(Canvas& canvas, const PanelHost& host) override;
 
-    static constexpr Area control{250, 384, 550, 432};
-    static constexpr std::string_view label = "Resume where you left off";
+    // In the sky beside the card's window, clear of its frame and of the
+    // corner below, where the Auto and Skip badges stand when there is no bar.
+    static constexpr Area control{636, 388, 784, 436};
+    static constexpr std::string_view label = "Resume";
     static constexpr std::string_view hint = "R";
 
   private:

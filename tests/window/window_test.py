@@ -108,11 +108,12 @@ class Game:
         # The first frames draw the room's pictures; clicks wait for them.
         time.sleep(1.5)
 
-    def close(self):
+    def close(self, keep_folder=False):
         if self.process.poll() is None:
             self.process.terminate()
             self.process.wait(10)
-        shutil.rmtree(self.folder, ignore_errors=True)
+        if not keep_folder:
+            shutil.rmtree(self.folder, ignore_errors=True)
 
     def trace(self):
         try:
@@ -307,7 +308,7 @@ def quit_mid_chapter_and_resume(velune):
         xdotool("key", "--window", game.window, "Escape")
         game.process.wait(10)
     finally:
-        game.close()
+        game.close(keep_folder=True)  # the next run plays on the same save
     with open(os.path.join(folder, "save", "resume.ini"), encoding="utf-8") as resume:
         assert f"frame={left['frame'] - 1}" in resume.read()
     os.remove(os.path.join(folder, "trace.jsonl"))
@@ -318,6 +319,8 @@ def quit_mid_chapter_and_resume(velune):
         time.sleep(0.5)
         xdotool("key", "--window", game.window, "r")
         game.wait_for(lambda event: event.get("event") == "resume", "resume")
+        game.wait_for(lambda event: event.get("event") == "step" and event["frame"] == left["frame"],
+                      "the line left")
         steps = [event for event in game.trace() if event.get("event") == "step"]
         assert steps[-1]["dial"] == left["dial"], (steps[-1], left)
     finally:

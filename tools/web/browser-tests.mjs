@@ -830,7 +830,7 @@ test('the place in a chapter survives a reload, and the card resumes there', () 
     ({page, trace, errors} = await openGame(query, {context}));
     await untilTick(page, 30);
     await tapAndSettle(page, 400, 276);  // Continue
-    await tapAndSettle(page, 400, 408);  // the offer under the card's title
+    await tapAndSettle(page, 710, 412);  // the offer beside the card's window
     assert.ok(trace.some((event) => event.event === 'resume'), 'no resume');
     const resumed = trace.filter((event) => event.event === 'step');
     assert.equal(resumed[resumed.length - 1].dial, left.dial);

@@ -1,5 +1,6 @@
 """The icons of the control bar beside the story (history, auto-forward,
 skip, self-voicing, sound, help), each as a disc plate with a glyph, off and on,
+the resume icon the bar shows on a chapter's card that can go on where it was left,
 and the badges that say "Auto" and "Skip" while those modes run. On, the
 plate takes the teal accent with a lit ring and the glyph lights up."""
 
@@ -87,6 +88,15 @@ def _help(colour):
             ("circle", dict(cx=CENTRE, cy=CENTRE + 11, r=2.4, fill=colour))]
 
 
+def _resume(colour):
+    # A bookmark with a play mark beside it: on from the page kept.
+    ribbon = (f"M{CENTRE - 12},{CENTRE - 11} L{CENTRE - 1},{CENTRE - 11} L{CENTRE - 1},{CENTRE + 11} "
+              f"L{CENTRE - 6.5},{CENTRE + 6} L{CENTRE - 12},{CENTRE + 11} Z")
+    play = f"M{CENTRE + 4},{CENTRE - 7} L{CENTRE + 13},{CENTRE} L{CENTRE + 4},{CENTRE + 7} Z"
+    return [("path", dict(d=ribbon, fill=colour, stroke=colour, stroke_width=1.5, stroke_linejoin="round")),
+            ("path", dict(d=play, fill=colour, stroke=colour, stroke_width=1.5, stroke_linejoin="round"))]
+
+
 # The glyphs are drawn a quarter larger than they are written, and their
 # lines with them, so that they fill the plate's face inside its trim: the
 # bar stands in the narrow margin beside the story, and its icons must read
@@ -133,5 +143,6 @@ def write_all(folder):
     # The sound's icon shows the sound itself: waves when on, a cross when off.
     icon(lambda colour: sound_glyph(False, colour), False).save(folder / "spr_bar_sound_off.svg")
     icon(lambda colour: sound_glyph(True, colour), True).save(folder / "spr_bar_sound_on.svg")
+    icon(_resume, False).save(folder / "spr_bar_resume.svg")
     badge("Auto").save(folder / "spr_bar_badge_auto.svg")
     badge("Skip").save(folder / "spr_bar_badge_skip.svg")
