@@ -100,6 +100,13 @@ std::int64_t ReadingComforts::quiet_ticks_ahead() const {
 }
 
 void ReadingComforts::tick_done() {
+    if (runtime_.game_restarts() != restarts_seen_) {
+        // The game started afresh: nothing the player opened stands over it.
+        restarts_seen_ = runtime_.game_restarts();
+        while (Panel* panel = stack_.top()) {
+            close(*panel);
+        }
+    }
     if (history_open() && !in_story()) {
         close(history_panel_);
     }

@@ -186,6 +186,7 @@ class ReadingComforts final : public Overlay, public StoryListener, private Pane
     std::vector<int> answers_;  // given in the chapter on show, in order
     std::vector<ScriptFault> notes_;
     bool resume_elsewhere_said_ = false;
+    int restarts_seen_ = 0;
     SelfVoicing voice_;
     StoryPacing pacing_;
     ReadingHistory history_;

@@ -354,6 +354,7 @@ void Runtime::apply_room_change() {
         room_change_ = RoomChange::none;
         if (requested == RoomChange::restart_game) {
             services_.trace.event("restart_game");
+            ++game_restarts_;
             for (const auto& object : objects_) {
                 if (!object->persistent()) {
                     object->destroy();

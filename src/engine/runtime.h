@@ -92,6 +92,8 @@ class Runtime {
     void goto_room(std::string_view name);
     void restart_room();
     void restart_game();
+    // How many times the game has started again from its first room.
+    int game_restarts() const { return game_restarts_; }
     void end_program();
     // Input raised by a handler (keyboard play), delivered after the event
     // being handled, in the same tick.
@@ -203,6 +205,7 @@ class Runtime {
     std::uint64_t objects_placed_ = 0;
     std::uint64_t placed_before_last_press_ = 0;
     RoomChange room_change_ = RoomChange::none;
+    int game_restarts_ = 0;
     std::string next_room_;
     bool ended_ = false;
     // A restart of the game is a fresh start for the drawing settings too; the
