@@ -27,7 +27,10 @@ def _sleeve(canvas, body, points, widths, colour, shade=0.0, bare=None):
     tones), the sleeve is rolled to below the elbow and the forearm shows
     from the roll to the wrist. Returns the bare skin (empty if none)."""
     base, shadow = colour
-    arm = geometry.ribbon(body.frame, points, widths)
+    # The forearm lies in front of the body and never reaches past its
+    # outline, where an elbow would poke out at the bottom edge.
+    inside = body.silhouette().buffer(0.5)
+    arm = geometry.ribbon(body.frame, points, widths).intersection(inside)
     tone = mix(base, shadow, shade)
     (x0, y0), (x1, y1) = points[0][:2], points[-1][:2]
     lit = canvas.linear((x0, y0 - 20), (x0, y0 + 20), [(0, mix(tone, "#FFFFFF", 0.08)), (1, mix(tone, shadow, 0.5))])
@@ -38,7 +41,7 @@ def _sleeve(canvas, body, points, widths, colour, shade=0.0, bare=None):
     skin, skin_shadow, skin_light = bare
     # The bare forearm, slimmer than the sleeve, its underside in shadow, a
     # step darker than the hand so that the eye goes to the hand and the face.
-    forearm = geometry.ribbon(body.frame, points, [w * 0.78 for w in widths])
+    forearm = geometry.ribbon(body.frame, points, [w * 0.78 for w in widths]).intersection(inside)
     canvas.fill(forearm, mix(skin, skin_shadow, 0.4 + shade * 0.5), outline=mix(skin_shadow, INK, 0.6))
     canvas.fill(geometry.shadow_side(forearm, 0, 5), skin_shadow, opacity=0.7)
     canvas.fill(geometry.lit_side(forearm, 0, 3), skin_light, opacity=0.35)
