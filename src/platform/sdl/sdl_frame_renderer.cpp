@@ -127,14 +127,14 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const AssetBook& catalogue,
 }
 
 void FrameRenderer::render(const std::vector<DrawCommand>& commands, const RoomPlacement& placement,
-                           const std::vector<DrawCommand>& letterbox) {
+                           const std::vector<DrawCommand>& letterbox, const SDL_Rect* only) {
     if (placement.scale != placement_.scale) {
         // Every picture is wanted at its new size now; the old ones would only take room.
         pictures_.forget_all();
     }
     placement_ = placement;
     SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, only);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     const SDL_Rect room{placement.left, placement.top, placement.width, placement.height};
@@ -142,11 +142,21 @@ void FrameRenderer::render(const std::vector<DrawCommand>& commands, const RoomP
         // The first picture covers every pixel of the room: clearing them
         // first would only be undone, so only the bars around it are cleared.
         clear_around(room);
+    } else if (only != nullptr) {
+        // Clearing ignores the clip rectangle; filling keeps to it.
+        SDL_RenderFillRect(renderer_, only);
     } else {
         SDL_RenderClear(renderer_);
     }
     SDL_RenderSetViewport(renderer_, &room);
-    const SDL_Rect inside{0, 0, placement.width, placement.height};
+    // The clip rectangle is in the viewport's pixels.
+    SDL_Rect inside{0, 0, placement.width, placement.height};
+    if (only != nullptr) {
+        const SDL_Rect asked{only->x - room.x, only->y - room.y, only->w, only->h};
+        if (SDL_IntersectRect(&inside, &asked, &inside) == SDL_FALSE) {
+            inside = SDL_Rect{0, 0, 0, 0};
+        }
+    }
     SDL_RenderSetClipRect(renderer_, &inside);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (const DrawCommand& command : commands) {
@@ -156,7 +166,7 @@ void FrameRenderer::render(const std::vector<DrawCommand>& commands, const RoomP
     // viewport set when it arrives, and the game maps it through the room's
     // placement itself, so a viewport left on the room would move a finger twice.
     SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, only);
     if (!letterbox.empty()) {
         // Over the whole output, each command moved by the room's offset in
         // room pixels, so that it lands where it would beside the room.
@@ -170,6 +180,7 @@ void FrameRenderer::render(const std::vector<DrawCommand>& commands, const RoomP
             draw(command);
         }
     }
+    SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.end_frame();
     wrapped_texts_.end_frame();
     shapes_.end_frame();
@@ -218,6 +229,56 @@ bool FrameRenderer::hides_the_room(const DrawCommand& command) {
     return target.plain && target.area.x <= 0 && target.area.y <= 0 &&
            target.area.x + target.area.w >= static_cast<float>(placement_.width) &&
            target.area.y + target.area.h >= static_cast<float>(placement_.height);
+}
+
+std::optional<SDL_Rect> FrameRenderer::area_of(const DrawCommand& command) const {
+    const double scale = placement_.scale;
+    // The whole output pixels under an area of the room, in the output, with
+    // a pixel to spare on each side for smooth filtering.
+    const auto around = [&](double left, double top, double right, double bottom) {
+        const int x1 = static_cast<int>(std::floor(left)) - 1;
+        const int y1 = static_cast<int>(std::floor(top)) - 1;
+        const int x2 = static_cast<int>(std::ceil(right)) + 1;
+        const int y2 = static_cast<int>(std::ceil(bottom)) + 1;
+        return SDL_Rect{placement_.left + x1, placement_.top + y1, x2 - x1, y2 - y1};
+    };
+    switch (command.kind) {
+        case DrawCommand::Kind::background:
+            return SDL_Rect{placement_.left, placement_.top, placement_.width, placement_.height};
+        case DrawCommand::Kind::background_part:
+            return around(command.to_x * scale, command.to_y * scale,
+                          (command.to_x + command.x2 - command.x1) * scale,
+                          (command.to_y + command.y2 - command.y1) * scale);
+        case DrawCommand::Kind::rectangle: {
+            const PixelBox box = box_of(command, scale);
+            return around(box.left, box.top, box.right, box.bottom);
+        }
+        case DrawCommand::Kind::sprite: {
+            const SpriteAsset* asset = catalogue_.sprite(command.name);
+            if (asset == nullptr || command.x_scale == 0 || command.y_scale == 0) {
+                return SDL_Rect{0, 0, 0, 0};  // nothing is drawn
+            }
+            if (command.rotation != 0) {
+                return std::nullopt;
+            }
+            const SDL_FRect area = sprite_target(command, asset->shape, scale).area;
+            return around(area.x, area.y, area.x + area.w, area.y + area.h);
+        }
+        case DrawCommand::Kind::round_rectangle: {
+            const PixelBox box = box_of(command, scale);
+            return around(box.left, box.top, box.right, box.bottom);
+        }
+        case DrawCommand::Kind::shape: {
+            // A glow reaches its width beyond the shape's box.
+            const ShapeDraw& shape = command.shape;
+            const double reach = shape.paint == ShapeDraw::Paint::glow ? std::max(shape.width, 0.0) : 0.0;
+            return around((shape.left - reach) * scale, (shape.top - reach) * scale,
+                          (shape.right + reach) * scale, (shape.bottom + reach) * scale);
+        }
+        case DrawCommand::Kind::text:
+            break;
+    }
+    return std::nullopt;
 }
 
 void FrameRenderer::clear_around(const SDL_Rect& room) {

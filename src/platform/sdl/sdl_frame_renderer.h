@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -27,10 +28,17 @@ class FrameRenderer {
 
     // Draws the commands over a black output; the caller presents the result.
     // The letterbox's commands, in room pixels too, are drawn after them and
-    // outside the room, in its bars. Throws an AssetFailure when a picture or
-    // font cannot be used.
+    // outside the room, in its bars. With `only`, a rectangle of output
+    // pixels, the pixels inside it are drawn as the whole output would be
+    // and those outside are left as they are. Throws an AssetFailure when a
+    // picture or font cannot be used.
     void render(const std::vector<DrawCommand>& commands, const RoomPlacement& placement,
-                const std::vector<DrawCommand>& letterbox = {});
+                const std::vector<DrawCommand>& letterbox = {}, const SDL_Rect* only = nullptr);
+
+    // The output pixels a command of the room, drawn at the last frame's
+    // placement, can touch; nothing for a text, a shape or a turned sprite,
+    // whose extent is only known by drawing them.
+    std::optional<SDL_Rect> area_of(const DrawCommand& command) const;
 
     // Starts rasterising a background, or every sub-image of a sprite, that
     // will be shown soon, at the size the last frame was drawn at.
