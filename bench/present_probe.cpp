@@ -6,8 +6,9 @@
 // they arrive whenever they arrive, as a player's would, and travel the whole
 // way through the X server and SDL's event queue.
 //
-// It wraps SDL_CreateWindow and SDL_RenderPresent, and appends lines to the
-// file named by VELUNE_PROBE_OUT:
+// It wraps SDL_CreateWindow and SDL_RenderPresent, and the partial present a
+// program looks up through SDL_GL_GetProcAddress (glXCopySubBufferMESA), and
+// appends lines to the file named by VELUNE_PROBE_OUT:
 //   first_present_ms T  from VELUNE_PROBE_START_NS (wall clock, nanoseconds)
 //   window W H          the window's size at the first present
 //   renderer NAME...    SDL's renderer and, under OpenGL, the GL renderer
@@ -256,6 +257,35 @@ void SDL_RenderPresent(SDL_Renderer* renderer) {
     static const auto present = real<void (*)(SDL_Renderer*)>("SDL_RenderPresent");
     present(renderer);
     probe().presented(renderer);
+}
+
+}  // extern "C"
+
+namespace {
+
+// A program that presents a part of its frame through GLX, found with
+// SDL_GL_GetProcAddress, presents there instead of in SDL_RenderPresent.
+using CopySubBuffer = void (*)(void*, unsigned long, int, int, int, int);
+CopySubBuffer real_copy_sub_buffer = nullptr;
+
+void copy_sub_buffer(void* display, unsigned long drawable, int x, int y, int width, int height) {
+    real_copy_sub_buffer(display, drawable, x, y, width, height);
+    probe().presented(SDL_GL_GetCurrentWindow() != nullptr ? SDL_GetRenderer(SDL_GL_GetCurrentWindow())
+                                                           : nullptr);
+}
+
+}  // namespace
+
+extern "C" {
+
+void* SDL_GL_GetProcAddress(const char* name) {
+    static const auto look_up = real<void* (*)(const char*)>("SDL_GL_GetProcAddress");
+    void* found = look_up(name);
+    if (found != nullptr && std::strcmp(name, "glXCopySubBufferMESA") == 0) {
+        real_copy_sub_buffer = reinterpret_cast<CopySubBuffer>(found);
+        return reinterpret_cast<void*>(&copy_sub_buffer);
+    }
+    return found;
 }
 
 }  // extern "C"

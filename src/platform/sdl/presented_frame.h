@@ -21,6 +21,8 @@ class PresentedFrame {
     }
     // The screen no longer shows the last list (exposed, resized, renderer reset).
     void invalidate() { stale_ = true; }
+    // The list on the screen; nothing when the screen may show something else.
+    const std::vector<DrawCommand>* on_screen() const { return stale_ ? nullptr : &on_screen_; }
 
   private:
     std::vector<DrawCommand> on_screen_;

@@ -30,6 +30,8 @@ struct RoomPlacement {
     // A room position in output pixels.
     double output_x(double room_x) const { return left + room_x * scale; }
     double output_y(double room_y) const { return top + room_y * scale; }
+
+    friend bool operator==(const RoomPlacement&, const RoomPlacement&) = default;
 };
 
 // The side of a control large enough for a finger, in output pixels: at

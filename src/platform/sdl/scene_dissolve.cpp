@@ -95,9 +95,11 @@ void SceneDissolve::start(FrameRenderer& frames, std::uint64_t now) {
     }
 }
 
-void SceneDissolve::draw(FrameRenderer& frames, const std::vector<DrawCommand>& commands,
+bool SceneDissolve::draw(FrameRenderer& frames, const std::vector<DrawCommand>& commands,
                          const RoomPlacement& placement, const std::vector<DrawCommand>& letterbox,
-                         std::uint64_t now) {
+                         std::uint64_t now, const SDL_Rect* only) {
+    // The output shows a mix, not the frame before, until a whole frame is drawn.
+    const bool mixed_before = under_way();
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
@@ -114,8 +116,9 @@ void SceneDissolve::draw(FrameRenderer& frames, const std::vector<DrawCommand>& 
     }
     last_ = Frame{commands, letterbox, placement};
     if (!under_way()) {
-        frames.render(commands, placement, letterbox);
-        return;
+        const SDL_Rect* area = mixed_before ? nullptr : only;
+        frames.render(commands, placement, letterbox, area);
+        return area == nullptr;
     }
     if (!started_ && first_mix_shown_) {
         started_ = now;
@@ -125,6 +128,7 @@ void SceneDissolve::draw(FrameRenderer& frames, const std::vector<DrawCommand>& 
     SDL_SetRenderTarget(renderer_, nullptr);
     mix(now);
     first_mix_shown_ = true;
+    return true;
 }
 
 }  // namespace velune

@@ -37,8 +37,11 @@ class SceneDissolve {
     // change of scene dissolves (from this frame, when its scene is another
     // than the last one drawn), over the frame before it at an opacity that
     // grows with the time `now` (in milliseconds, on any steady clock).
-    void draw(FrameRenderer& frames, const std::vector<DrawCommand>& commands, const RoomPlacement& placement,
-              const std::vector<DrawCommand>& letterbox, std::uint64_t now);
+    // With `only`, and no dissolve under way before or after, the frame is
+    // drawn inside that area of the output alone, over what the output held
+    // (FrameRenderer::render). True when the whole output was drawn.
+    bool draw(FrameRenderer& frames, const std::vector<DrawCommand>& commands, const RoomPlacement& placement,
+              const std::vector<DrawCommand>& letterbox, std::uint64_t now, const SDL_Rect* only = nullptr);
 
     // Whether a dissolve is under way: meanwhile the loop draws and presents
     // on every display frame, though the game's frame stands still.

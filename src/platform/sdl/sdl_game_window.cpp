@@ -70,6 +70,19 @@ void GameWindow::set_icon(const AssetBook& catalogue,
     SDL_FreeSurface(picture);
 }
 
+void GameWindow::present(const SDL_Rect* area) {
+    if (!sub_buffer_) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    SDL_Rect shown{0, 0, 0, 0};
+    SDL_GetRendererOutputSize(renderer_, &shown.w, &shown.h);
+    if (area != nullptr && SDL_IntersectRect(area, &shown, &shown) == SDL_FALSE) {
+        return;  // nothing of the output changed
+    }
+    sub_buffer_->present(renderer_, shown);
+}
+
 WindowMetrics GameWindow::metrics() const {
     WindowMetrics metrics;
     SDL_GetWindowSize(window_, &metrics.window_width, &metrics.window_height);

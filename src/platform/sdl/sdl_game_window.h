@@ -14,6 +14,7 @@
 #include "engine/asset_book.h"
 #include "platform/sdl/room_placement.h"
 #include "platform/sdl/sdl_input_translation.h"
+#include "platform/sdl/sub_buffer_present.h"
 
 namespace velune {
 
@@ -30,6 +31,12 @@ class GameWindow {
     GameWindow& operator=(const GameWindow&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_; }
+    // Whether the output keeps its pixels from one present to the next, so
+    // that a frame may redraw and present only the part that changed.
+    bool keeps_its_pixels() const { return sub_buffer_.has_value(); }
+    // Shows what the renderer drew: only `area`, in output pixels, where the
+    // output keeps its pixels and it is given, else the whole output.
+    void present(const SDL_Rect* area = nullptr);
     WindowMetrics metrics() const;
     RoomPlacement placement() const;
     // The bars around the room and the size of a finger, for the game.
@@ -50,12 +57,14 @@ class GameWindow {
     static constexpr int icon_size = 128;
 
   private:
-    GameWindow(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+    GameWindow(SDL_Window* window, SDL_Renderer* renderer)
+        : window_(window), renderer_(renderer), sub_buffer_(SubBufferPresent::find(renderer)) {}
     // The side of a finger-sized control on this display, in output pixels.
     double finger() const;
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
+    std::optional<SubBufferPresent> sub_buffer_;
 };
 
 }  // namespace velune

@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "engine/fixed_step_loop.h"
+#include "platform/sdl/changed_area.h"
 #include "platform/sdl/input_waking_clock.h"
 #include "platform/sdl/picture_disk_cache.h"
 #include "platform/sdl/presented_frame.h"
@@ -37,6 +39,20 @@ void prepare_upcoming_pictures(const GameSession& session, FrameRenderer& render
     for (const DrawCommand& text : upcoming.texts) {
         renderer.prepare_text(text);
     }
+}
+
+// The part of the output to draw the next frame in: where it differs from
+// the frame on the screen, when the window keeps its pixels and the room and
+// its bars stand as they were; nothing for the whole output.
+std::optional<SDL_Rect> redrawn_area(const GameWindow& window, const PresentedFrame& presented,
+                                     bool room_as_it_was, const std::vector<DrawCommand>& next,
+                                     const FrameRenderer& renderer) {
+    const std::vector<DrawCommand>* on_screen = presented.on_screen();
+    if (!window.keeps_its_pixels() || on_screen == nullptr || !room_as_it_was) {
+        return std::nullopt;
+    }
+    return changed_area(*on_screen, next,
+                        [&](const DrawCommand& command) { return renderer.area_of(command); });
 }
 
 // What the window itself does with an event; true when the game is closed.
@@ -110,8 +126,10 @@ void play_in_window(GameWindow& window, const AssetBook& catalogue, GameSession&
     std::vector<InputEvent> input;
     bool first_frame_shown = false;
     bool closed = false;
-    // The letterbox's drawing on the screen, which the frame's comparison does not see.
+    // The letterbox's drawing on the screen, which the frame's comparison
+    // does not see, and where the room stood.
     std::vector<DrawCommand> letterbox_presented;
+    RoomPlacement placement_presented;
     // The size the window has when it is not full screen, for the next run.
     int window_width = 0;
     int window_height = 0;
@@ -127,6 +145,7 @@ void play_in_window(GameWindow& window, const AssetBook& catalogue, GameSession&
             // Every texture went with the device: start the caches afresh.
             renderer = new_renderer();
             dissolve.forget();
+            presented.invalidate();
         } else if (event.type == SDL_RENDER_TARGETS_RESET) {
             dissolve.forget();  // its textures lost their pixels
         }
@@ -179,10 +198,16 @@ void play_in_window(GameWindow& window, const AssetBook& catalogue, GameSession&
         dissolve.set_on(choices.scene_dissolve());
         if (!session.ended() && (presented.needs_presenting(commands) || letterbox != letterbox_presented ||
                                  dissolve.under_way())) {
-            dissolve.draw(*renderer, commands, window.placement(), letterbox, SDL_GetTicks64());
-            SDL_RenderPresent(window.renderer());
+            const RoomPlacement placement = window.placement();
+            const std::optional<SDL_Rect> changed = redrawn_area(
+                window, presented, placement == placement_presented && letterbox == letterbox_presented,
+                commands, *renderer);
+            const bool whole = dissolve.draw(*renderer, commands, placement, letterbox, SDL_GetTicks64(),
+                                             changed ? &*changed : nullptr);
+            window.present(whole ? nullptr : &*changed);
             presented.presented(commands);
             letterbox_presented = letterbox;
+            placement_presented = placement;
             prepare_upcoming_pictures(session, *renderer);
             if (!first_frame_shown) {
                 // What the first frame does not need waits until it is on the
