@@ -84,6 +84,11 @@ def window_colour(window, left, top, width, height):
     return [channel / count for channel in total]
 
 
+def window_pixels(window):
+    """Every pixel of a window, as xwd reads them from the screen."""
+    return subprocess.run(["xwd", "-id", window, "-silent"], check=True, capture_output=True).stdout
+
+
 def distance(first, second):
     return math.dist(first, second)
 
@@ -148,6 +153,21 @@ class Game:
         left, top = self.point(room_left, room_top)
         right, bottom = self.point(room_left + room_width, room_top + room_height)
         return window_colour(self.window, left, top, right - left, bottom - top)
+
+    def key(self, name):
+        xdotool("key", "--window", self.window, name)
+
+    def settled_pixels(self, seconds=10):
+        """The window's pixels once two reads a fifth of a second apart agree."""
+        deadline = time.monotonic() + seconds
+        last = window_pixels(self.window)
+        while time.monotonic() < deadline:
+            time.sleep(0.2)
+            now = window_pixels(self.window)
+            if now == last:
+                return now
+            last = now
+        raise AssertionError("the window never stood still")
 
     def click(self, room_x, room_y, count=1, button=1):
         x, y = self.point(room_x, room_y)
@@ -327,12 +347,39 @@ def quit_mid_chapter_and_resume(velune):
         game.close()
 
 
+def a_frame_redrawn_in_part_shows_what_one_drawn_whole_does(velune):
+    """Where the window keeps its pixels between frames, a frame that
+    changes a little is drawn and shown only where it changed: the keyboard's
+    focus goes round the answers of a question and back, and the window then
+    shows exactly what it showed when that answer's frame was drawn whole."""
+    game = Game(velune, "--start", "rm_chapter", "--chapter", "2")
+    try:
+        xdotool("mousemove", "--window", game.window, 2, 2)
+        # The ninth press puts up the chapter's first question.
+        for _ in range(9):
+            game.click(400, 240)
+            time.sleep(0.3)
+        xdotool("mousemove", "--window", game.window, 2, 2)
+        game.key("Tab")  # a highlight more: the whole frame is drawn
+        whole = game.settled_pixels()
+        shown = [whole]
+        for key in ["Tab", "Tab", "shift+Tab", "shift+Tab"]:
+            game.key(key)
+            shown.append(game.settled_pixels())
+        assert shown[1] != whole and shown[2] != shown[1], "the focus did not move on the screen"
+        assert shown[3] == shown[1], "the second answer's frame, redrawn in part, is another"
+        assert shown[4] == whole, "the first answer's frame, redrawn in part, is another than drawn whole"
+    finally:
+        game.close()
+
+
 TESTS = {test.__name__: test for test in [double_click_on_the_title, scene_changes_dissolve,
                                           scene_changes_cut_with_the_dissolve_off,
                                           a_signal_ends_the_window_as_a_failed_run,
                                           the_window_opens_with_the_bar_beside_the_room,
                                           right_click_opens_and_closes_the_help,
-                                          quit_mid_chapter_and_resume]}
+                                          quit_mid_chapter_and_resume,
+                                          a_frame_redrawn_in_part_shows_what_one_drawn_whole_does]}
 
 if __name__ == "__main__":
     if len(sys.argv) != 3 or sys.argv[2] not in TESTS:
