@@ -96,7 +96,7 @@ def distance(first, second):
 class Game:
     """The game in its window, with its trace."""
 
-    def __init__(self, velune, *options, preferences=None, folder=None):
+    def __init__(self, velune, *options, preferences=None, folder=None, environment=None):
         self.folder = folder or tempfile.mkdtemp(prefix="velune-window-", dir=SCRATCH)
         self.trace_file = os.path.join(self.folder, "trace.jsonl")
         if preferences is not None:
@@ -107,7 +107,7 @@ class Game:
             [velune, "--save-dir", os.path.join(self.folder, "save"), "--seed", "1", "--trace",
              self.trace_file, *options],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            env={**os.environ, "XDG_CACHE_HOME": PICTURE_CACHE})
+            env={**os.environ, "XDG_CACHE_HOME": PICTURE_CACHE, **(environment or {})})
         self.window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Velune$").split()[0]
         self.wait_for(lambda event: event.get("event") == "room", "the first room")
         # The first frames draw the room's pictures; clicks wait for them.
@@ -177,20 +177,26 @@ class Game:
 
 def double_click_on_the_title(velune):
     """A double click on the title shows the menu, and its second click,
-    on New game, starts nothing: it is a click beside the button."""
-    game = Game(velune, "--start", "myroom_title")
+    on New game, starts nothing: it is a click beside the button.
+
+    The second click follows once the menu is up, not at a set time, since a
+    busy machine may take longer than a click's gap to run the tick of the
+    first; SDL is told to count clicks five seconds apart as a double, so
+    that the wait for the menu never makes two single clicks of them."""
+    game = Game(velune, "--start", "myroom_title", environment={"SDL_MOUSE_DOUBLE_CLICK_TIME": "5000"})
     try:
-        game.click(400, 212, count=2)
+        game.click(400, 212)
         game.wait_for(lambda event: event.get("event") == "room" and event["room"] == "myroom_mainmenu",
                       "menu")
+        game.click(400, 212)
         dropped = game.wait_for(lambda event: event.get("event") == "press_dropped", "dropped press")
         assert dropped["object"] == "button_newgame", dropped
         time.sleep(0.5)
         assert not any(event.get("event") == "ad_remove_banner" for event in game.trace()), game.trace()
-        # A click of its own starts the game.
+        # A click of its own, further along New game than a double's reach,
+        # starts the game.
         since = len(game.trace())
-        time.sleep(0.6)
-        game.click(400, 212)
+        game.click(480, 212)
         game.wait_for(lambda event: event.get("event") == "ad_remove_banner", "new game", since)
     finally:
         game.close()
