@@ -27,11 +27,7 @@ PreferencesRead read_preferences(std::string_view text, std::string_view file_na
     const auto fault = [&](int line, std::string message) {
         read.faults.push_back(ScriptFault{std::string(file_name), line, std::move(message)});
     };
-    std::vector<IniDocument::DroppedLine> dropped;
-    const IniDocument document = IniDocument::parse(text, &dropped);
-    for (IniDocument::DroppedLine& line : dropped) {
-        fault(line.line, std::move(line.why));
-    }
+    const IniDocument document = IniDocument::parse(text, file_name, read.faults);
     // Another section's keys are kept as they are, and not ours to judge.
     for (const IniDocument::Entry& entry : document.entries(preferences_section)) {
         const SettingRow* row = row_keyed(entry.key);

@@ -40,11 +40,7 @@ ResumePointRead read_resume_point(std::string_view text, std::string_view file_n
     const auto fault = [&](int line, std::string message) {
         read.faults.push_back(ScriptFault{std::string(file_name), line, std::move(message)});
     };
-    std::vector<IniDocument::DroppedLine> dropped;
-    const IniDocument document = IniDocument::parse(text, &dropped);
-    for (IniDocument::DroppedLine& line : dropped) {
-        fault(line.line, std::move(line.why));
-    }
+    const IniDocument document = IniDocument::parse(text, file_name, read.faults);
     ResumePoint point;
     bool has_chapter = false;
     for (const IniDocument::Entry& entry : document.entries(resume_section)) {

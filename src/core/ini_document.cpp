@@ -39,6 +39,16 @@ bool is_clean_text(std::string_view text) {
 
 }  // namespace
 
+IniDocument IniDocument::parse(std::string_view text, std::string_view file_name,
+                               std::vector<ScriptFault>& faults) {
+    std::vector<DroppedLine> dropped;
+    IniDocument document = parse(text, &dropped);
+    for (DroppedLine& line : dropped) {
+        faults.push_back(ScriptFault{std::string(file_name), line.line, std::move(line.why)});
+    }
+    return document;
+}
+
 IniDocument IniDocument::parse(std::string_view text, std::vector<DroppedLine>* dropped) {
     IniDocument document;
     document.sections_.push_back(Section{});

@@ -22,6 +22,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/script_fault.h"
+
 namespace velune {
 
 class IniDocument {
@@ -41,6 +43,9 @@ class IniDocument {
 
     // `dropped`, if given, hears of every line left out.
     static IniDocument parse(std::string_view text, std::vector<DroppedLine>* dropped = nullptr);
+    // The same, each line left out a fault naming the file and the line.
+    static IniDocument parse(std::string_view text, std::string_view file_name,
+                             std::vector<ScriptFault>& faults);
 
     // The value of the first entry of the key in the section, if any. Section
     // names match exactly; keys match without regard to letter case, as most
