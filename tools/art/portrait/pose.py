@@ -151,11 +151,13 @@ def _mug(canvas, body, person, skin):
     colour = sleeve_colour(person.outfit)
     x = body.x
     y = 284
-    for side, shade in ((1, 0.45), (-1, 0.0)):
-        elbow = (x + side * (body.half_width - 16), 336)
-        wrist = (x + side * 40, y + 20)
-        _sleeve(canvas, body, [elbow, ((elbow[0] + wrist[0]) / 2, y + 34), wrist], [54, 46, 38], colour, shade)
     mx, my = body.front(y) - 4, y - 4
+    for side, shade in ((1, 0.45), (-1, 0.0)):
+        # Each forearm rises from below the frame to the hand, its cuff at
+        # the heel of the hand.
+        elbow = (x + side * (body.half_width - 16), 336)
+        wrist = (mx + side * 36, my + 12)
+        _sleeve(canvas, body, [elbow, ((elbow[0] + wrist[0]) / 2 + side * 6, (elbow[1] + wrist[1]) / 2 + 4), wrist], [54, 44, 34], colour, shade)
     cup, cup_dark = person.prop_colours
     mug = geometry.polygon_area(body.frame, [(mx - 24, my - 30), (mx + 24, my - 30), (mx + 21, my + 26), (mx - 21, my + 26)])
     canvas.fill(mug, cup, outline=True)
