@@ -36,6 +36,7 @@ add_library(velune_sdl STATIC
   src/platform/sdl/sdl_text_metrics.cpp
   src/platform/sdl/sdl_wrapped_text_cache.cpp
   src/platform/sdl/shape_geometry.cpp
+  src/platform/sdl/sub_buffer_present.cpp
   src/platform/sdl/svg_work.cpp
   src/platform/sdl/track_decoder.cpp)
 target_link_libraries(velune_sdl PUBLIC velune_engine velune_posix
