@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "headless_game.h"
+#include "story/answer_plate.h"
 
 namespace velune::testing {
 namespace {
@@ -250,6 +251,37 @@ TEST(ControlHighlight, FocusAndHoverLightTwoControlsAndATapAloneLightsNone) {
     dragged.by_touch = true;  // a finger leaves no pointer over Quit
     game.tick({dragged});
     EXPECT_EQ(highlights(game.frame()).size(), one);
+}
+
+// The answers' sprite is as tall as the two-line plate: a one-line answer's
+// ring must hug its plate, not hang half a plate below it.
+TEST(ControlHighlight, LightsAnAnswerRoundTheHeightOfItsOwnPlate) {
+    HeadlessGame game{{script_from_text(
+        "chapter: 1\nlabel: Chapter 01\ntitle: \"   New Hire\"\nmusic: bgm_calm\n\n"
+        "story bg=57: The first line.\n"
+        "choice: Which way?\n  a: Left\n  b: Right#and on\n"
+        "branch a:\n  story: Not that way.\nbranch b:\n  story: That way.\nrejoin\n"
+        "story: The last line.\nend\nrestart\n")}};
+    game.start("rm_chapter");
+    game.tap();
+    game.tap();  // the choice
+    for (const auto& [name, plate_height] : {std::pair{"button_choice_a", AnswerPlate::one_line_height},
+                                             std::pair{"button_choice_b", AnswerPlate::one_line_height +
+                                                                              AnswerPlate::line_spacing}}) {
+        game.key(keys::tab);
+        const Object* answer = game.runtime().focused_control();
+        ASSERT_NE(answer, nullptr);
+        ASSERT_EQ(answer->name(), name);
+        const std::vector<DrawCommand> rings = highlights(game.frame());
+        ASSERT_FALSE(rings.empty());
+        const Area frame = *answer->sprite_area();
+        for (const DrawCommand& ring : rings) {
+            EXPECT_NEAR(ring.shape.top, frame.top, 4) << name;
+            EXPECT_NEAR(ring.shape.bottom, frame.top + plate_height, 4) << name;
+            EXPECT_NEAR(ring.shape.left, frame.left, 4) << name;
+            EXPECT_NEAR(ring.shape.right, frame.right, 4) << name;
+        }
+    }
 }
 
 TEST(GamepadComforts, BXYAndStartReachTheHistoryAutoVoiceAndHelp) {
