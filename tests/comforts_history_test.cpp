@@ -3,6 +3,7 @@
 // one is open, while with both closed every press steps as before.
 #include <gtest/gtest.h>
 
+#include "comforts/control_bar.h"
 #include "comforts/history_panel.h"
 #include "comforts/key_guide.h"
 #include "comforts/reading_history.h"
@@ -365,6 +366,53 @@ TEST(Help, NamesEveryKeyTheTableBindsToWhatItLists) {
         }
     }
     EXPECT_EQ(key_guide().front().keys, "Tap, Space, Return, Page Down, Right");
+}
+
+// A player who touches the screen has no keys to read of: the help opened by
+// a finger lists what a finger does and the bar's icons by their names, and
+// the keys come back once the mouse or a key opens it.
+TEST(Help, ListsWhatAFingerDoesToAPlayerWhoTouches) {
+    HeadlessGame game = branching_game();
+    game.comforts().set_letterbox(wide_screen());
+    game.start("rm_chapter", 2);
+    game.tap();
+    const auto help_icon =
+        std::find_if(game.comforts().bar().buttons().begin(), game.comforts().bar().buttons().end(),
+                     [](const BarButton& button) { return button.control == BarControl::help; });
+    ASSERT_NE(help_icon, game.comforts().bar().buttons().end());
+    const double x = help_icon->area.x + help_icon->area.width / 2;
+    const double y = help_icon->area.y + help_icon->area.height / 2;
+    const auto icons_in_the_room = [&game] {
+        int icons = 0;
+        for (const DrawCommand& command : game.frame().commands()) {
+            icons +=
+                command.kind == DrawCommand::Kind::sprite && command.name.starts_with("spr_bar_") ? 1 : 0;
+        }
+        return icons;
+    };
+    const auto open_help_with = [&](std::vector<InputEvent> press) {
+        game.tick(press);
+        ASSERT_TRUE(game.comforts().help_open());
+    };
+
+    InputEvent finger = InputEvent::press(x, y);
+    finger.by_touch = true;
+    open_help_with({finger});
+    EXPECT_TRUE(drawn(game, "the next line, or the answer tapped"));
+    EXPECT_TRUE(drawn(game, "History"));
+    EXPECT_FALSE(drawn(game, key_guide().front().keys));
+    EXPECT_EQ(icons_in_the_room(), 6);
+    game.tick({finger});  // a tap closes it
+    ASSERT_FALSE(game.comforts().help_open());
+
+    for (const auto& keys_again : {std::vector<InputEvent>{InputEvent::press(x, y)},
+                                   std::vector<InputEvent>{InputEvent::key_down(keys::f1)}}) {
+        open_help_with(keys_again);
+        EXPECT_TRUE(drawn(game, key_guide().front().keys));
+        EXPECT_FALSE(drawn(game, "the next line, or the answer tapped"));
+        EXPECT_EQ(icons_in_the_room(), 0);
+        game.key(keys::escape);
+    }
 }
 
 TEST(Help, OpensWithTheQuestionMarkKeyInAnyRoom) {

@@ -256,18 +256,18 @@ TEST(ControlHighlight, FocusAndHoverLightTwoControlsAndATapAloneLightsNone) {
 // The answers' sprite is as tall as the two-line plate: a one-line answer's
 // ring must hug its plate, not hang half a plate below it.
 TEST(ControlHighlight, LightsAnAnswerRoundTheHeightOfItsOwnPlate) {
-    HeadlessGame game{{script_from_text(
-        "chapter: 1\nlabel: Chapter 01\ntitle: \"   New Hire\"\nmusic: bgm_calm\n\n"
-        "story bg=57: The first line.\n"
-        "choice: Which way?\n  a: Left\n  b: Right#and on\n"
-        "branch a:\n  story: Not that way.\nbranch b:\n  story: That way.\nrejoin\n"
-        "story: The last line.\nend\nrestart\n")}};
+    HeadlessGame game{
+        {script_from_text("chapter: 1\nlabel: Chapter 01\ntitle: \"   New Hire\"\nmusic: bgm_calm\n\n"
+                          "story bg=57: The first line.\n"
+                          "choice: Which way?\n  a: Left\n  b: Right#and on\n"
+                          "branch a:\n  story: Not that way.\nbranch b:\n  story: That way.\nrejoin\n"
+                          "story: The last line.\nend\nrestart\n")}};
     game.start("rm_chapter");
     game.tap();
     game.tap();  // the choice
-    for (const auto& [name, plate_height] : {std::pair{"button_choice_a", AnswerPlate::one_line_height},
-                                             std::pair{"button_choice_b", AnswerPlate::one_line_height +
-                                                                              AnswerPlate::line_spacing}}) {
+    for (const auto& [name, plate_height] :
+         {std::pair{"button_choice_a", AnswerPlate::one_line_height},
+          std::pair{"button_choice_b", AnswerPlate::one_line_height + AnswerPlate::line_spacing}}) {
         game.key(keys::tab);
         const Object* answer = game.runtime().focused_control();
         ASSERT_NE(answer, nullptr);

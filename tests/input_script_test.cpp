@@ -23,7 +23,9 @@ TEST(InputScript, ReadsEveryKindOfLine) {
         "22 wheel -1.5\n"
         "23 key 90\n"
         "24 tap 400 460 double\n"
-        "25 press 10 20 double\n",
+        "25 press 10 20 double\n"
+        "26 tap 5 6 double touch\n"
+        "27 release 5 6 touch\n",
         "input.txt");
     ASSERT_TRUE(read.faults.empty()) << read.faults.front().to_string();
     const InputSchedule& schedule = read.schedule;
@@ -50,12 +52,19 @@ TEST(InputScript, ReadsEveryKindOfLine) {
     ASSERT_EQ(schedule.at(25).size(), 1u);
     EXPECT_TRUE(schedule.at(25)[0].second_of_double);
     EXPECT_EQ(schedule.at(25)[0].x, 10);
+    // And only those marked so are a finger's.
+    EXPECT_FALSE(schedule.at(24)[0].by_touch);
+    ASSERT_EQ(schedule.at(26).size(), 2u);
+    EXPECT_TRUE(schedule.at(26)[0].second_of_double && schedule.at(26)[0].by_touch &&
+                schedule.at(26)[1].by_touch);
+    EXPECT_TRUE(schedule.at(27)[0].by_touch);
 }
 
 TEST(InputScript, ABadLineNamesItsFileAndLine) {
     for (const char* bad :
          {"4 wheel", "4 wheel 0", "4 wheel up", "4 keydown", "4 keyup Hyper Key", "4 key 300", "4 jump 1 2",
-          "0 tap 1 2", "4 tap 1", "4 tap 1 2 triple", "4 release 1 2 double", "4 tap 1 double"}) {
+          "0 tap 1 2", "4 tap 1", "4 tap 1 2 triple", "4 release 1 2 double", "4 tap 1 double",
+          "4 tap 1 2 touch touch", "4 tap 1 2 double double", "4 tap 1 2 touch double x"}) {
         const InputScriptResult read = read_input_script(std::string("\n") + bad + "\n", "input.txt");
         ASSERT_EQ(read.faults.size(), 1u) << bad;
         EXPECT_EQ(read.faults[0].line, 2) << bad;

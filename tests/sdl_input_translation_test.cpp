@@ -119,6 +119,8 @@ TEST_P(PointerThroughTheLetterbox, LandsOnItsRoomPixel) {
     EXPECT_EQ(input->kind, c.kind);
     EXPECT_NEAR(input->x, c.room_x, 1e-9);
     EXPECT_NEAR(input->y, c.room_y, 1e-9);
+    // The help shows what a finger does to a player who touches.
+    EXPECT_EQ(input->by_touch, c.event.type == SDL_FINGERDOWN || c.event.type == SDL_FINGERUP);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -105,9 +105,18 @@ InputScriptResult read_input_script(std::string_view text, std::string_view file
             }
             result.schedule[*tick].push_back(InputEvent::pad_button(*button));
         } else if (kind == "press" || kind == "release" || kind == "tap") {
-            // A press may be marked as the second of a double click or tap.
-            const bool second = kind != "release" && parts.size() == 5 && parts[4] == "double";
-            const bool sized = parts.size() == 4 || second;
+            // A press may be marked as the second of a double click or tap,
+            // and any of them as a finger's.
+            bool second = false;
+            bool by_touch = false;
+            bool marks_known = parts.size() <= 6;
+            for (std::size_t part = 4; part < parts.size() && marks_known; ++part) {
+                const bool double_mark = parts[part] == "double" && kind != "release";
+                bool& mark = double_mark ? second : by_touch;
+                marks_known = !mark && (double_mark || parts[part] == "touch");
+                mark = true;
+            }
+            const bool sized = parts.size() >= 4 && marks_known;
             const auto x = sized ? parse_number<double>(parts[2]) : std::nullopt;
             const auto y = sized ? parse_number<double>(parts[3]) : std::nullopt;
             if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y)) {
@@ -115,15 +124,18 @@ InputScriptResult read_input_script(std::string_view text, std::string_view file
                       "'" + kind + "' takes the point X Y in room pixels" +
                           (kind == "release"
                                ? ""
-                               : ", and 'double' after it for the second press of a double click or tap"));
+                               : ", and 'double' after it for the second press of a double click or tap") +
+                          ", and 'touch' for a finger's");
                 return;
             }
             std::vector<InputEvent>& events = result.schedule[*tick];
             if (kind != "release") {
                 events.push_back(second ? InputEvent::second_press(*x, *y) : InputEvent::press(*x, *y));
+                events.back().by_touch = by_touch;
             }
             if (kind != "press") {
                 events.push_back(InputEvent::release(*x, *y));
+                events.back().by_touch = by_touch;
             }
         } else if (kind == "key" || kind == "keydown" || kind == "keyup") {
             const auto code = parts.size() >= 3 ? key_code_named(key_name_from(parts)) : std::nullopt;

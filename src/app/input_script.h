@@ -1,7 +1,8 @@
 // The input file of a headless run: one event a line, "TICK press X Y",
 // "TICK release X Y", "TICK tap X Y" (a press and its release; "TICK tap X
 // Y double" and "TICK press X Y double" are the second press of a double
-// click or tap, as the window system counts it), "TICK key
+// click or tap, as the window system counts it, and "touch" after the point
+// makes any of them a finger's), "TICK key
 // NAME" (a key going down and up), "TICK keydown NAME" and "TICK keyup NAME"
 // (a key held from one tick to another), "TICK wheel DY" (the mouse wheel,
 // positive upwards), "TICK move X Y" (the pointer moves there, pressing

@@ -59,6 +59,24 @@ std::string_view ControlBar::sprite_of(BarControl control) {
     return {};
 }
 
+std::string_view ControlBar::label_of(BarControl control) {
+    switch (control) {
+        case BarControl::history:
+            return "History";
+        case BarControl::auto_forward:
+            return "Auto";
+        case BarControl::skip:
+            return "Skip";
+        case BarControl::voice:
+            return "Voice";
+        case BarControl::sound:
+            return "Sound";
+        case BarControl::help:
+            return "Help";
+    }
+    return {};
+}
+
 PlayerAction ControlBar::action_of(BarControl control) {
     switch (control) {
         case BarControl::history:

@@ -60,6 +60,8 @@ class ControlBar final : public Panel {
     static void draw_corner_badge(Canvas& canvas, const BarState& state);
 
     static std::string_view sprite_of(BarControl control);
+    // The icon's name, as its label and the help show it.
+    static std::string_view label_of(BarControl control);
     // What the icon asks for, as its key would.
     static PlayerAction action_of(BarControl control);
     static constexpr std::string_view badge_sprite = "spr_bar_badge";

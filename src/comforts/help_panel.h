@@ -1,5 +1,6 @@
 // The help panel: every key and control on one panel over the room, a word
-// on the bar of icons beside the room, a Settings control that opens the
+// on the bar of icons beside the room (to a player who last touched the
+// screen, what a finger does and the icons by their names instead of keys), a Settings control that opens the
 // settings in its place and, in the story, a Hide box control that puts the
 // box out of sight (the way in for touch). Any other press, key or button
 // closes it; the keys for the settings and for hiding the box do as its
@@ -16,9 +17,11 @@ class HelpPanel final : public Panel {
   public:
     explicit HelpPanel(TextMetrics& metrics) : metrics_(metrics) {}
 
-    // As it opens. `offers_hiding`: whether the box is there to hide, and so the control.
-    void open(bool offers_hiding) {
+    // As it opens. `offers_hiding`: whether the box is there to hide, and so
+    // the control; `by_touch`: whether the player's last press was a finger's.
+    void open(bool offers_hiding, bool by_touch) {
         offers_hiding_ = offers_hiding;
+        by_touch_ = by_touch;
         pointer_on_settings_ = false;
         pointer_on_hide_ = false;
     }
@@ -40,6 +43,7 @@ class HelpPanel final : public Panel {
 
     TextMetrics& metrics_;
     bool offers_hiding_ = false;
+    bool by_touch_ = false;
     bool pointer_on_settings_ = false;
     bool pointer_on_hide_ = false;
 };

@@ -68,6 +68,12 @@ std::vector<InputEvent> ReadingComforts::admit(const std::vector<InputEvent>& in
             pacing_.release_skip_key(event.key);
             continue;
         }
+        // Whether the player touches the screen or uses the keys, for the help.
+        if (event.kind == InputEvent::Kind::press) {
+            last_press_by_touch_ = event.by_touch;
+        } else if (event.kind == InputEvent::Kind::key_down || event.kind == InputEvent::Kind::pad_button) {
+            last_press_by_touch_ = false;
+        }
         const bool hidden = box_hidden();
         if (stack_.take(player, *this) == Fate::passed) {
             admitted.push_back(event);
@@ -218,7 +224,7 @@ void ReadingComforts::toggle_help() {
     if (help_open()) {
         close(help_panel_);
     } else {
-        help_panel_.open(box_can_hide());
+        help_panel_.open(box_can_hide(), last_press_by_touch_);
         stack_.open(help_panel_);
     }
 }

@@ -190,7 +190,8 @@ class ReadingComforts final : public Overlay, public StoryListener, private Pane
     SelfVoicing voice_;
     StoryPacing pacing_;
     ReadingHistory history_;
-    int chapter_ = 0;  // the chapter whose card was shown last
+    int chapter_ = 0;                   // the chapter whose card was shown last
+    bool last_press_by_touch_ = false;  // the help then shows what a finger does
 
     ComfortKeys keys_;
     ControlBar bar_;

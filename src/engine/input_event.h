@@ -85,10 +85,12 @@ struct InputEvent {
     Kind kind = Kind::press;
     double x = 0;
     double y = 0;
-    int key = 0;            // the virtual-key code, or the pad button (pad_buttons)
-    bool repeat = false;    // a key-down produced by holding the key
-    double wheel_y = 0;     // notches of the wheel; positive is up, away from the player
-    bool by_touch = false;  // a motion of a finger, which leaves no pointer behind
+    int key = 0;          // the virtual-key code, or the pad button (pad_buttons)
+    bool repeat = false;  // a key-down produced by holding the key
+    double wheel_y = 0;   // notches of the wheel; positive is up, away from the player
+    // Made by a finger: a press or release of one, or its motion, which
+    // leaves no pointer behind.
+    bool by_touch = false;
     // A press that the window system counts as the second (or a later) one of
     // a double click or a double tap: on a control the press before it
     // brought up, it is taken as a press beside that control.

@@ -28,13 +28,14 @@ RoomPoint room_point(double window_x, double window_y, const WindowMetrics& metr
 }
 
 std::optional<InputEvent> pointer_event(InputEvent::Kind kind, double window_x, double window_y,
-                                        const WindowMetrics& metrics, bool second_of_double = false) {
+                                        const WindowMetrics& metrics, bool second_of_double = false,
+                                        bool by_touch = false) {
     const RoomPoint point = room_point(window_x, window_y, metrics);
-    if (kind != InputEvent::Kind::press) {
-        return InputEvent::release(point.x, point.y);
-    }
-    return second_of_double ? InputEvent::second_press(point.x, point.y)
-                            : InputEvent::press(point.x, point.y);
+    InputEvent event = kind != InputEvent::Kind::press ? InputEvent::release(point.x, point.y)
+                       : second_of_double              ? InputEvent::second_press(point.x, point.y)
+                                                       : InputEvent::press(point.x, point.y);
+    event.by_touch = by_touch;
+    return event;
 }
 
 int hinted_or(const char* hint, int fallback) {
@@ -97,7 +98,8 @@ std::optional<InputEvent> translate_event(const SDL_Event& event, const WindowMe
                 event.type == SDL_FINGERDOWN ? InputEvent::Kind::press : InputEvent::Kind::release,
                 event.tfinger.x * metrics.window_width, event.tfinger.y * metrics.window_height, metrics,
                 event.type == SDL_FINGERDOWN && taps != nullptr &&
-                    taps->second_of_double(event.tfinger, metrics));
+                    taps->second_of_double(event.tfinger, metrics),
+                true);
         case SDL_WINDOWEVENT:
             if (event.window.event != SDL_WINDOWEVENT_LEAVE) {
                 return std::nullopt;
