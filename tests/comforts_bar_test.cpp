@@ -3,6 +3,9 @@
 // when there is no bar.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "comforts/control_bar.h"
 #include "core/store.h"
 #include "headless_game.h"
@@ -118,6 +121,82 @@ TEST(ControlBar, APressOnAnIconIsNoPressOnTheRoomAndAPressBesideItStillIs) {
     game.ticks(40);
     EXPECT_EQ(answers_standing(game).size(), 3u);
     EXPECT_FALSE(game.comforts().skip().on());
+}
+
+// The label the bar draws beside the room this tick, if any.
+std::optional<std::string> bar_label(HeadlessGame& game) {
+    DisplayList letterbox;
+    letterbox.begin_tick();
+    game.comforts().draw_bar(letterbox);
+    for (const DrawCommand& command : letterbox.commands()) {
+        if (command.kind == DrawCommand::Kind::text) {
+            return command.text;
+        }
+    }
+    return std::nullopt;
+}
+
+InputEvent by_finger(InputEvent event) {
+    event.by_touch = true;
+    return event;
+}
+
+TEST(ControlBar, ThePointerRestingOnAnIconNamesIt) {
+    HeadlessGame game({script_from_file("tests/data/scripts/branching.txt")});
+    game.comforts().set_letterbox(wide_screen());
+    game.start("rm_chapter", 2);
+    game.tap();
+    const RoomArea skip = game.comforts().bar().buttons()[2].area;
+    game.tick({InputEvent::motion(skip.x + 2, skip.y + 2)});
+    EXPECT_EQ(bar_label(game), "Skip");
+    game.ticks(2);
+    EXPECT_EQ(bar_label(game), "Skip") << "the label stays while the pointer does";
+    game.tick({InputEvent::motion(400, 300)});
+    EXPECT_EQ(bar_label(game), std::nullopt);
+    game.tick({by_finger(InputEvent::motion(skip.x + 2, skip.y + 2))});
+    EXPECT_EQ(bar_label(game), std::nullopt) << "a finger's drag leaves no pointer to name an icon";
+    EXPECT_FALSE(game.comforts().skip().on());
+}
+
+// A finger acts as it lifts from the icon it went down on; held half a second
+// it names the icon instead, and lifted then does nothing. A click still acts
+// as it goes down.
+TEST(ControlBar, AFingerHeldOnAnIconNamesItAndAShortTapActs) {
+    HeadlessGame game({script_from_file("tests/data/scripts/branching.txt")});
+    game.comforts().set_letterbox(wide_screen());
+    game.start("rm_chapter", 2);
+    game.tap();
+    const std::size_t steps = game.records("step").size();
+    const RoomArea voice = game.comforts().bar().buttons()[3].area;
+    const double x = voice.x + voice.width / 2;
+    const double y = voice.y + voice.height / 2;
+
+    game.tick({by_finger(InputEvent::press(x, y))});
+    EXPECT_FALSE(game.comforts().voice_on()) << "acted before the finger lifted";
+    game.ticks(5);
+    game.tick({by_finger(InputEvent::release(x, y))});
+    EXPECT_TRUE(game.comforts().voice_on());
+
+    game.tick({by_finger(InputEvent::press(x, y))});
+    game.ticks(ControlBar::long_press_ticks - 2);
+    EXPECT_EQ(bar_label(game), std::nullopt);
+    EXPECT_GT(game.comforts().quiet_ticks_ahead(), 0);
+    EXPECT_LE(game.comforts().quiet_ticks_ahead(), 2) << "the loop would sleep past the label";
+    game.ticks(2);
+    EXPECT_EQ(bar_label(game), "Voice");
+    game.tick({by_finger(InputEvent::release(x, y))});
+    EXPECT_TRUE(game.comforts().voice_on()) << "a hold that named the icon switched it";
+    EXPECT_EQ(bar_label(game), std::nullopt);
+
+    game.tick({by_finger(InputEvent::press(x, y))});
+    game.tick({by_finger(InputEvent::release(400, 300))});  // slid off the icon: nothing
+    EXPECT_TRUE(game.comforts().voice_on());
+
+    game.tick({InputEvent::press(x, y)});  // the mouse
+    EXPECT_FALSE(game.comforts().voice_on());
+    game.tick({InputEvent::release(x, y)});
+    EXPECT_FALSE(game.comforts().voice_on());
+    EXPECT_EQ(game.records("step").size(), steps) << "a press on the bar moved the story";
 }
 
 TEST(ControlBar, WithoutABarTheBadgeStandsInTheCornerClearOfTheDialogueBox) {

@@ -397,7 +397,9 @@ TEST(Help, ListsWhatAFingerDoesToAPlayerWhoTouches) {
 
     InputEvent finger = InputEvent::press(x, y);
     finger.by_touch = true;
-    open_help_with({finger});
+    InputEvent lifted = InputEvent::release(x, y);
+    lifted.by_touch = true;
+    open_help_with({finger, lifted});
     EXPECT_TRUE(drawn(game, "the next line, or the answer tapped"));
     EXPECT_TRUE(drawn(game, "History"));
     EXPECT_FALSE(drawn(game, key_guide().front().keys));

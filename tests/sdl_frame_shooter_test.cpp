@@ -606,6 +606,26 @@ TEST_P(ComfortShots, TheHelpPanelListsTheKeysInTheLampColour) {
     EXPECT_GT(lamp, 500) << "the keys' column shows no lamp-coloured letters";
 }
 
+// The label of the icon under the pointer stands on its own plate just left
+// of the icon, as the bar beside the room places it.
+TEST_P(ComfortShots, AnIconsLabelStandsOnItsPlateBesideTheIcon) {
+    HeadlessGame game({script_from_file("tests/data/scripts/branching.txt")});
+    game.comforts().set_letterbox(plain_screen_letterbox(GetParam().width, GetParam().height));
+    game.start("rm_chapter", 2);
+    game.tap();
+    const RoomArea skip = game.comforts().bar().buttons()[2].area;
+    game.tick({InputEvent::motion(skip.x + 2, skip.y + 2)});
+    const Picture shot(shoot_screen(game, "label.png"));
+    ASSERT_TRUE(shot.ok());
+    const RoomPlacement room = placement();
+    // Inside the plate's right end, clear of its trim and of the word.
+    const Rgb plate = shot.at(static_cast<int>(room.output_x(skip.x - 14)),
+                              static_cast<int>(room.output_y(skip.y + skip.height / 2)));
+    EXPECT_LT(plate.red, 80);
+    EXPECT_LT(plate.green, 80);
+    EXPECT_GT(plate.blue, plate.red + 20) << "no plate where the label stands";
+}
+
 INSTANTIATE_TEST_SUITE_P(WideScreens, ComfortShots, ::testing::Values(Screen{1366, 768}, Screen{1920, 1080}),
                          [](const auto& screen) {
                              return std::to_string(screen.param.width) + "x" +

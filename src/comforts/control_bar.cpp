@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "comforts/panel_style.h"
 #include "engine/room.h"
 
 namespace velune {
@@ -16,6 +17,14 @@ constexpr double usual_gap_share = 0.3;
 constexpr double least_gap_share = 0.1;
 constexpr double badge_gap_share = 0.4;
 constexpr double corner_margin = 8;
+
+// The label that names an icon: a small plate of the panels' design.
+constexpr std::string_view label_font = "font_dialogue";
+constexpr double label_estimate_per_character = 11;
+constexpr double label_height = 34;
+constexpr double label_text_height = 22;
+constexpr double label_padding = 12;
+constexpr double label_gap = 6;
 
 // The badge's sub-images.
 constexpr int badge_auto = 0;
@@ -96,19 +105,59 @@ PlayerAction ControlBar::action_of(BarControl control) {
 }
 
 Fate ControlBar::take(const PlayerInput& input, PanelHost& host) {
-    if (input.kind() != InputEvent::Kind::press || !host.in_story()) {
-        return Fate::passed;
+    const InputEvent& event = input.event;
+    switch (event.kind) {
+        case InputEvent::Kind::motion:
+            pointed_ = event.by_touch ? std::nullopt : control_at(event.x, event.y);
+            return Fate::passed;
+        case InputEvent::Kind::press: {
+            held_.reset();
+            if (!host.in_story()) {
+                return Fate::passed;
+            }
+            if (resume_ && resume_->contains(event.x, event.y) && host.bar_state().resume) {
+                host.take(PlayerAction::resume);
+                return Fate::taken;
+            }
+            const std::optional<BarControl> control = control_at(event.x, event.y);
+            if (!control) {
+                return Fate::passed;
+            }
+            if (event.by_touch) {
+                held_ = Hold{*control, host.now()};  // it acts as the finger lifts
+            } else {
+                host.take(action_of(*control));
+            }
+            return Fate::taken;
+        }
+        case InputEvent::Kind::release:
+            if (held_) {
+                const Hold hold = *held_;
+                held_.reset();
+                // Lifted on the icon it went down on, before it was named.
+                if (control_at(event.x, event.y) == hold.control &&
+                    host.now() - hold.since < long_press_ticks && host.in_story()) {
+                    host.take(action_of(hold.control));
+                }
+            }
+            return Fate::passed;
+        default:
+            return Fate::passed;
     }
-    if (resume_ && resume_->contains(input.event.x, input.event.y) && host.bar_state().resume) {
-        host.take(PlayerAction::resume);
-        return Fate::taken;
+}
+
+std::optional<BarControl> ControlBar::labelled(std::int64_t now) const {
+    if (held_) {
+        return now - held_->since >= long_press_ticks ? std::optional(held_->control) : std::nullopt;
     }
-    const std::optional<BarControl> control = control_at(input.event.x, input.event.y);
-    if (!control) {
-        return Fate::passed;
+    return pointed_;
+}
+
+std::optional<std::int64_t> ControlBar::ticks_until_label(std::int64_t now) const {
+    if (!held_ || now - held_->since >= long_press_ticks) {
+        return std::nullopt;
     }
-    host.take(action_of(*control));
-    return Fate::taken;
+    return held_->since + long_press_ticks - now;
 }
 
 void ControlBar::draw(Canvas& canvas, const PanelHost& host) {
@@ -224,7 +273,7 @@ std::optional<BarControl> ControlBar::control_at(double x, double y) const {
     return std::nullopt;
 }
 
-void ControlBar::draw(Canvas& canvas, const BarState& state) const {
+void ControlBar::draw(Canvas& canvas, const BarState& state, std::int64_t now) const {
     if (!shown()) {
         return;
     }
@@ -278,6 +327,36 @@ void ControlBar::draw(Canvas& canvas, const BarState& state) const {
     } else {
         draw_badges(canvas, state, badge_.x + size_ / 2, badge_.y, badge_scale, badge_step);
     }
+    if (const std::optional<BarControl> named = labelled(now)) {
+        for (const BarButton& button : buttons_) {
+            if (button.control == *named) {
+                draw_label(canvas, button.area, label_of(*named));
+            }
+        }
+    }
+}
+
+void ControlBar::draw_label(Canvas& canvas, const RoomArea& icon, std::string_view label) const {
+    EstimatedTextMetrics estimate(label_estimate_per_character);
+    TextMetrics& metrics = metrics_ != nullptr ? *metrics_ : estimate;
+    canvas.set_font(std::string(label_font));
+    const double width = metrics.width(label_font, label) + 2 * label_padding;
+    // Towards the room: left of an icon right of it, right of one left of
+    // it, above one below it and below one above it.
+    double left = icon.x + (icon.width - width) / 2;
+    double top = icon.y + (icon.height - label_height) / 2;
+    if (icon.x >= room_width) {
+        left = icon.x - label_gap - width;
+    } else if (icon.x + icon.width <= 0) {
+        left = icon.x + icon.width + label_gap;
+    } else if (icon.y >= room_height) {
+        top = icon.y - label_gap - label_height;
+    } else {
+        top = icon.y + icon.height + label_gap;
+    }
+    draw_plate(canvas, Area{left, top, left + width, top + label_height}, label_height / 2,
+               panel_colours::teal_neon);
+    canvas.text(left + label_padding, top + (label_height - label_text_height) / 2, label, TextStyle{});
 }
 
 void ControlBar::draw_corner_badge(Canvas& canvas, const BarState& state) {

@@ -9,11 +9,15 @@
 // on where the player left it, a resume icon stands at the far end of the
 // bar after the room, where it has room.
 //
-// On the panel stack it lies at the bottom, over the story: a press on an
-// icon does what the icon's key does, and is no press on the room.
+// On the panel stack it lies at the bottom, over the story: a click on an
+// icon does what the icon's key does, and is no press on the room. A finger
+// does it as it lifts, on the icon it went down on; a finger held on an icon
+// for half a second, or the pointer resting on one, names it on a label
+// beside it, and a finger lifted after that does nothing.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -21,6 +25,7 @@
 #include "comforts/panel.h"
 #include "engine/canvas.h"
 #include "engine/letterbox.h"
+#include "engine/text_metrics.h"
 
 namespace velune {
 
@@ -54,8 +59,15 @@ class ControlBar final : public Panel {
     Fate take(const PlayerInput& input, PanelHost& host) override;
     // In the room: the badge in its corner, while there is no bar.
     void draw(Canvas& canvas, const PanelHost& host) override;
-    // The icons and the badge, outside the room.
-    void draw(Canvas& canvas, const BarState& state) const;
+    // The icons and the badge, outside the room, and the label of the icon
+    // named at `now`.
+    void draw(Canvas& canvas, const BarState& state, std::int64_t now = 0) const;
+    // The icon whose label shows at `now`, if any.
+    std::optional<BarControl> labelled(std::int64_t now) const;
+    // The ticks until a finger held on an icon names it; none while none is held.
+    std::optional<std::int64_t> ticks_until_label(std::int64_t now) const;
+    // What measures the labels; left out, an estimate.
+    void set_metrics(TextMetrics& metrics) { metrics_ = &metrics; }
     // The badge in the room's corner, when there is no bar.
     static void draw_corner_badge(Canvas& canvas, const BarState& state);
 
@@ -69,12 +81,24 @@ class ControlBar final : public Panel {
     static constexpr double icon_art_size = 28;  // the icons' sprites, in room pixels
     static constexpr double badge_art_width = 60;
     static constexpr double badge_art_height = 30;
+    // How long a finger stays on an icon to have it named: half a second.
+    static constexpr std::int64_t long_press_ticks = 30;
     static constexpr std::array<BarControl, 6> order = {BarControl::history, BarControl::auto_forward,
                                                         BarControl::skip,    BarControl::voice,
                                                         BarControl::sound,   BarControl::help};
 
   private:
+    struct Hold {
+        BarControl control;
+        std::int64_t since;
+    };
+
+    void draw_label(Canvas& canvas, const RoomArea& icon, std::string_view label) const;
+
     std::vector<BarButton> buttons_;
+    std::optional<BarControl> pointed_;  // under the mouse pointer
+    std::optional<Hold> held_;           // a finger down on an icon
+    TextMetrics* metrics_ = nullptr;
     double size_ = 0;
     double badge_width_ = 0;
     RoomArea badge_;

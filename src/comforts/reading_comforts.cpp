@@ -40,7 +40,9 @@ ReadingComforts::ReadingComforts(Runtime& runtime, ComfortServices services)
       help_panel_(metrics_of(services, own_metrics_)),
       settings_panel_(metrics_of(services, own_metrics_)),
       stack_(runtime, {&keys_, &bar_, &resume_offer_}),
-      notice_(metrics_of(services, own_metrics_)) {}
+      notice_(metrics_of(services, own_metrics_)) {
+    bar_.set_metrics(metrics_of(services, own_metrics_));
+}
 
 std::vector<ScriptFault> ReadingComforts::load_preferences() {
     std::vector<ScriptFault> faults = kept_.load();
@@ -98,7 +100,10 @@ std::int64_t ReadingComforts::quiet_ticks_ahead() const {
     // neither does while a panel is open or the box is hidden.
     // Nor does anything else but a notice's fading and a held-back write of
     // where the story was left.
-    const std::int64_t quiet = std::min(notice_.quiet_ticks_ahead(now()), resume_.quiet_ticks_ahead());
+    std::int64_t quiet = std::min(notice_.quiet_ticks_ahead(now()), resume_.quiet_ticks_ahead());
+    if (const auto label = bar_.ticks_until_label(now())) {
+        quiet = std::min(quiet, *label);  // a finger held on an icon is named then
+    }
     if (store_ == nullptr || stack_.any_open()) {
         return quiet;
     }
@@ -410,7 +415,7 @@ void ReadingComforts::draw_bar(Canvas& canvas) {
     const OnLayer overlay(canvas, DrawLayer::overlay);
     const std::string font = canvas.font();
     const double opacity = canvas.draw_opacity();
-    bar_.draw(canvas, bar_state());
+    bar_.draw(canvas, bar_state(), now());
     canvas.set_font(font);
     canvas.set_draw_opacity(opacity);
 }

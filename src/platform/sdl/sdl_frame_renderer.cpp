@@ -177,6 +177,10 @@ void FrameRenderer::render(const std::vector<DrawCommand>& commands, const RoomP
             command.x2 += across;
             command.y1 += down;
             command.y2 += down;
+            command.shape.left += across;
+            command.shape.right += across;
+            command.shape.top += down;
+            command.shape.bottom += down;
             draw(command);
         }
     }
