@@ -360,6 +360,12 @@ TEST(Settings, SelfVoicingSaysEachRowAsTheFocusMovesAndEachNewValue) {
     game.key(keys::left_arrow);
     EXPECT_EQ(said(), "Dialogue box opacity 60 %");
     game.key(keys::down_arrow);
+    EXPECT_EQ(said(), "Text speed Instant");
+    game.key(keys::left_arrow);
+    EXPECT_EQ(said(), "Text speed Fast");
+    game.key(keys::right_arrow);
+    EXPECT_EQ(said(), "Text speed Instant");
+    game.key(keys::down_arrow);
     EXPECT_EQ(said(), "Back");
 }
 
@@ -429,8 +435,10 @@ TEST(Settings, TheFullScreenRowSwitchesThePlatformsScreenAndKeepsIt) {
     game.start("myroom_mainmenu");
     ReadingComforts comforts(game.runtime(), ComfortServices{.preferences = &preferences, .screen = &screen});
     comforts.attach(game.store());
-    press_keys(comforts, {keys::o, keys::down_arrow, keys::down_arrow, keys::down_arrow, keys::down_arrow,
-                          keys::down_arrow});
+    press_keys(comforts, {keys::o});
+    for (int row = 0; row < 8 && comforts.settings_panel().focused().setting != Setting::full_screen; ++row) {
+        press_keys(comforts, {keys::down_arrow});
+    }
     ASSERT_EQ(comforts.settings_panel().focused().setting, Setting::full_screen);
     EXPECT_EQ(comforts.settings_panel().focused_text(), "Full screen Off");
     press_keys(comforts, {keys::left_arrow});  // off stays off
@@ -500,9 +508,9 @@ TEST(Settings, EveryControlIsFingerSizedApartAndInsideThePanel) {
     SettingValues values;
     values.offers_full_screen = true;
     panel.open(values);
-    ASSERT_EQ(panel.controls().size(), 12u) << "four rows of two, three switches and Back";
-    // With the dissolve too, the rows are more than fit one under the
-    // other: the switches stand two to a row.
+    ASSERT_EQ(panel.controls().size(), 14u) << "five rows of two, three switches and Back";
+    // With full screen the rows are more than fit one under the other: the
+    // switches stand two to a row, with the dissolve too.
     SettingsPanel crowded(metrics);
     values.offers_scene_dissolve = true;
     crowded.open(values);
@@ -529,7 +537,7 @@ TEST(Settings, EveryControlIsFingerSizedApartAndInsideThePanel) {
             }
         }
     }
-    EXPECT_EQ(crowded.controls().size(), 13u);
+    EXPECT_EQ(crowded.controls().size(), 15u);
     // Up and Down keep to the column of a shared row.
     const auto focus_on = [&](Setting setting) {
         for (std::size_t i = 0; i < crowded.controls().size(); ++i) {
@@ -545,11 +553,11 @@ TEST(Settings, EveryControlIsFingerSizedApartAndInsideThePanel) {
     crowded.focus_row(1);
     EXPECT_EQ(crowded.focused().setting, Setting::scene_dissolve);
     crowded.focus_row(-2);
-    EXPECT_EQ(crowded.focused().setting, Setting::box_opacity);
+    EXPECT_EQ(crowded.focused().setting, Setting::text_speed);
     EXPECT_EQ(crowded.focused().kind, SettingsControl::Kind::raise);
     // Without a full-screen switch there is no row for it.
     panel.open(SettingValues{});
-    EXPECT_EQ(panel.controls().size(), 11u);
+    EXPECT_EQ(panel.controls().size(), 13u);
 }
 
 // The dialogue box's fill in the frame, if it is drawn.

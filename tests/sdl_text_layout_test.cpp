@@ -157,7 +157,7 @@ TEST(TheSettingsBoxSample, CoversNoControlAndNoLabelAndItsLineFitsItsBox) {
                     << command.text;
             }
         }
-        EXPECT_EQ(labels, full_screen ? 7 : 6);
+        EXPECT_EQ(labels, 7) << "one at the left of each row";
         EXPECT_GT(sample_lines, 0);
     }
 }
@@ -170,7 +170,7 @@ TEST(TheSettingsLabels, EndBeforeTheControlBesideThem) {
         SCOPED_TRACE(crowded ? "two switches to a row" : "one row each");
         SettingsPanel panel(metrics);
         SettingValues values;
-        values.offers_full_screen = true;
+        values.offers_full_screen = crowded;
         values.offers_scene_dissolve = crowded;
         panel.open(values);
         DisplayList frame;
@@ -192,7 +192,7 @@ TEST(TheSettingsLabels, EndBeforeTheControlBesideThem) {
             }
             EXPECT_LE(right + 8, nearest) << command.text;
         }
-        EXPECT_EQ(labels, crowded ? 8 : 7);
+        EXPECT_EQ(labels, crowded ? 9 : 7);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "comforts/auto_forward.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -15,7 +16,7 @@ constexpr std::size_t step_count = std::size(AutoForward::pause_factors);
 
 void AutoForward::set_on(bool on, std::int64_t tick) {
     if (on && !on_ && shown_at_) {
-        shown_at_ = tick;
+        shown_at_ = std::max(*shown_at_, tick);  // a line being typed is read once it is whole
     }
     on_ = on;
 }

@@ -4,6 +4,7 @@
 // waits for its answer; the line after the answer starts the next pause.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -13,7 +14,8 @@ namespace velune {
 class AutoForward {
   public:
     bool on() const { return on_; }
-    // Turning it on starts the pause of the line on show from this tick.
+    // Turning it on starts the pause of the line on show from this tick, or
+    // from when it is whole if it is still being typed.
     void set_on(bool on, std::int64_t tick);
 
     // The factor the pause is multiplied by.
@@ -39,7 +41,7 @@ class AutoForward {
     // sight): a pause that runs starts again.
     void restart_pause(std::int64_t tick) {
         if (shown_at_) {
-            shown_at_ = tick;
+            shown_at_ = std::max(*shown_at_, tick);
         }
     }
     // The story was moved on; the next pause starts with what it shows.

@@ -77,7 +77,20 @@ std::vector<InputEvent> ReadingComforts::admit(const std::vector<InputEvent>& in
             last_press_by_touch_ = false;
         }
         const bool hidden = box_hidden();
+        if (release_held_back_ && event.kind == InputEvent::Kind::release) {
+            release_held_back_ = false;
+            continue;
+        }
         if (stack_.take(player, *this) == Fate::passed) {
+            if (typewriter_.typing(now()) && moves_story_on(player)) {
+                // A press while a line is being typed shows it whole, and only that.
+                typewriter_.show_whole();
+                runtime_.trace().event("typewriter").with("whole", true);
+                pacing_.shown(typed_characters_);  // read from now
+                release_held_back_ = event.kind == InputEvent::Kind::press;
+                player_moved_story = true;
+                continue;
+            }
             admitted.push_back(event);
             player_moved_story = player_moved_story || event.kind == InputEvent::Kind::press ||
                                  (event.kind == InputEvent::Kind::key_down && !event.repeat);
@@ -98,9 +111,10 @@ std::vector<InputEvent> ReadingComforts::admit(const std::vector<InputEvent>& in
 std::int64_t ReadingComforts::quiet_ticks_ahead() const {
     // Only auto-forward and skip move anything of their own accord, and
     // neither does while a panel is open or the box is hidden.
-    // Nor does anything else but a notice's fading and a held-back write of
-    // where the story was left.
-    std::int64_t quiet = std::min(notice_.quiet_ticks_ahead(now()), resume_.quiet_ticks_ahead());
+    // Nor does anything else but a notice's fading, a line being typed and a
+    // held-back write of where the story was left.
+    std::int64_t quiet = std::min({notice_.quiet_ticks_ahead(now()), typewriter_.quiet_ticks_ahead(now()),
+                                   resume_.quiet_ticks_ahead()});
     if (const auto label = bar_.ticks_until_label(now())) {
         quiet = std::min(quiet, *label);  // a finger held on an icon is named then
     }
@@ -131,6 +145,9 @@ void ReadingComforts::tick_done() {
     if (box_hidden() && !box_on_show()) {
         close(hidden_box_);  // the chapter was left or played afresh under it
     }
+    if (store_ == nullptr || story_phase(runtime_, *store_) != StoryPhase::reading) {
+        typewriter_.show_whole();  // the line being typed was left
+    }
 }
 
 bool ReadingComforts::in_story() const {
@@ -146,6 +163,14 @@ bool ReadingComforts::box_on_show() const {
     const StoryPhase phase = story_phase(runtime_, *store_);
     return phase == StoryPhase::reading || phase == StoryPhase::awaiting_answer ||
            phase == StoryPhase::closed;
+}
+
+bool ReadingComforts::moves_story_on(const PlayerInput& input) {
+    if (input.kind() == InputEvent::Kind::press) {
+        return true;
+    }
+    return input.is_key_or_button() && !input.repeats() &&
+           (input.asks_for(PlayerAction::next_line) || input.asks_for(PlayerAction::focus_next_or_next_line));
 }
 
 bool ReadingComforts::box_can_hide() const {
@@ -315,6 +340,7 @@ void ReadingComforts::card_shown(int chapter, std::string_view number_label, std
     chapter_ = chapter;
     answers_.clear();
     resume_offer_.withdraw();
+    typewriter_.show_whole();
     shown(ShownKind::card, number_label, title);
     history_.add_chapter(number_label, title);
     pacing_.shown(character_count(number_label) + character_count(plain_text(title)));
@@ -356,7 +382,11 @@ void ReadingComforts::line_shown(std::string_view speaker, std::string_view line
     }
     history_.add_line(speaker, line);
     shown(ShownKind::line, speaker, line);
-    pacing_.shown(character_count(line));
+    // Skipping, lines come whole.
+    const int speed = pacing_.skip().on() ? 0 : static_cast<int>(kept_.values().value(Setting::text_speed));
+    typed_characters_ = character_count(line);
+    typewriter_.start(typed_characters_, now(), speed);
+    pacing_.shown(typed_characters_, typewriter_.whole_at());
     speak(spoken_line(cast_, speaker, line));
 }
 
@@ -365,6 +395,7 @@ void ReadingComforts::question_shown(std::string_view question, const std::vecto
         keep_resume_point(store_->story_frame);  // a choice frame stands with its answers up
     }
     pacing_.question_shown();
+    typewriter_.show_whole();
     shown(ShownKind::question, {}, question);
     // A press beside the buttons asks the same question again: said once.
     if (history_.add_question(question)) {
@@ -379,6 +410,7 @@ void ReadingComforts::answer_chosen(int answer, std::string_view text) {
 
 void ReadingComforts::end_shown() {
     resume_.clear();
+    typewriter_.show_whole();
     pacing_.shown(0);
     speak(spoken_end());
     read_lines_.keep();

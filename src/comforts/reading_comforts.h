@@ -37,6 +37,7 @@
 #include "comforts/self_voicing.h"
 #include "comforts/settings_panel.h"
 #include "comforts/story_pacing.h"
+#include "comforts/typewriter.h"
 #include "core/player_actions.h"
 #include "engine/letterbox.h"
 #include "engine/presentation.h"
@@ -119,6 +120,7 @@ class ReadingComforts final : public Overlay, public StoryListener, private Pane
     void question_shown(std::string_view question, const std::vector<std::string>& answers) override;
     void answer_chosen(int answer, std::string_view text) override;
     void end_shown() override;
+    int line_characters_shown() const override { return typewriter_.characters_shown(now()); }
 
     // What one of the comforts' actions asks for, for keys, the bar and a
     // gamepad alike (a held skip key aside: as a press of the bar's skip
@@ -175,6 +177,9 @@ class ReadingComforts final : public Overlay, public StoryListener, private Pane
     void resume(const ResumePoint& point);
     // The story on show at this frame of the chapter, with the answers so far.
     void keep_resume_point(int frame);
+    // Whether the event would move the story on: a press, or a key or
+    // button that asks for the next line.
+    static bool moves_story_on(const PlayerInput& input);
 
     Runtime& runtime_;
     Store* store_ = nullptr;
@@ -202,6 +207,9 @@ class ReadingComforts final : public Overlay, public StoryListener, private Pane
     ResumeOffer resume_offer_;
     PanelStack stack_;
     ComfortNotice notice_;
+    Typewriter typewriter_;
+    bool release_held_back_ = false;    // of a press that showed a typed line whole
+    std::size_t typed_characters_ = 0;  // of the last line on show
 };
 
 }  // namespace velune

@@ -148,6 +148,9 @@ std::string SettingRow::fault() const {
         case SettingWords::points:
             takes += " (screen points)";
             break;
+        case SettingWords::text_speed:
+            takes += " (letters a second; 0: at once)";
+            break;
         default:
             break;
     }
@@ -164,6 +167,8 @@ std::string SettingRow::shown(double value) const {
             return value != 0 ? "On" : "Off";
         case SettingWords::points:
             return format_number(value);
+        case SettingWords::text_speed:
+            return value == 0 ? "Instant" : value <= 20 ? "Slow" : value <= 40 ? "Medium" : "Fast";
     }
     return {};
 }

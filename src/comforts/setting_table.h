@@ -29,6 +29,7 @@ enum class Setting {
     window_width,
     window_height,
     scene_dissolve,
+    text_speed,
 };
 
 // Which values a setting takes, and how the file may write them.
@@ -49,6 +50,7 @@ enum class SettingWords {
     times_normal,  // "normal", "×1.25" ("1.25 times normal" aloud)
     on_off,        // "On", "Off"
     points,        // a window's side in screen points (never on the panel)
+    text_speed,    // "Slow", "Medium", "Fast", "Instant"
 };
 
 struct SettingRow {
@@ -56,8 +58,10 @@ struct SettingRow {
     std::string_view key;    // in preferences.ini
     std::string_view label;  // on the panel and aloud; empty for none of its own
     SettingKind kind;
-    std::span<const double> steps;  // lowest first; a whole number's least and most
-    double default_value;           // for a window's side, 0: the size the game chooses
+    // In the panel's order from its lower end (lowest first but for the text
+    // speed, whose Instant comes last); a whole number's least and most.
+    std::span<const double> steps;
+    double default_value;  // for a window's side, 0: the size the game chooses
     SettingWords words;
     // A switch the platform carries out, with no row where it cannot.
     SettingNeeds needs = SettingNeeds::nothing;
@@ -91,6 +95,8 @@ inline constexpr auto box_opacity = [] {
     return percent;
 }();
 inline constexpr double window_side[] = {200, 16384};  // screen points
+// Letters a second a line is typed out at, slow to fast; 0, at once, comes last.
+inline constexpr double text_speed[] = {20, 40, 80, 0};
 }  // namespace setting_steps
 
 inline constexpr SettingRow setting_rows[] = {
@@ -125,6 +131,9 @@ inline constexpr SettingRow setting_rows[] = {
     // On unless the player's system asks for reduced motion (kept_preferences.h).
     {Setting::scene_dissolve, "scene_dissolve", "Scene dissolve", SettingKind::on_off, setting_steps::on_off,
      1, SettingWords::on_off, SettingNeeds::presentation},
+    // Instant, as a line has always come, unless the player chooses it typed out.
+    {Setting::text_speed, "text_speed", "Text speed", SettingKind::steps, setting_steps::text_speed, 0,
+     SettingWords::text_speed},
 };
 
 inline constexpr std::size_t setting_count = std::size(setting_rows);

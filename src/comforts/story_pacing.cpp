@@ -54,8 +54,8 @@ void StoryPacing::release_skip_key(int key) {
     }
 }
 
-void StoryPacing::shown(std::size_t characters) {
-    auto_.shown(now(), characters);
+void StoryPacing::shown(std::size_t characters, std::optional<std::int64_t> whole_from) {
+    auto_.shown(whole_from.value_or(now()), characters);
 }
 
 void StoryPacing::unread_shown() {

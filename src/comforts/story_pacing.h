@@ -39,9 +39,10 @@ class StoryPacing {
     void hold_skip_key(int key);
     void release_skip_key(int key);
 
-    // Something to read came on show, with this many characters; a question
-    // came on show; a line not read before came on show.
-    void shown(std::size_t characters);
+    // Something to read came on show, with this many characters (whole from
+    // `whole_from` on, where it is being typed out); a question came on show;
+    // a line not read before came on show.
+    void shown(std::size_t characters, std::optional<std::int64_t> whole_from = std::nullopt);
     void question_shown() { auto_.wait_for_answer(); }
     void unread_shown();
     // What is on show is to be read afresh from now: it was out of sight.

@@ -36,6 +36,10 @@ struct TextStyle {
     double opacity = 1;
     double wrap_width = -1;    // -1: no wrapping; lines break only at '\n'
     double line_spacing = -1;  // -1: the font's own line height
+    // -1: the whole text. Otherwise only its first this many characters (code
+    // points) are drawn, each where the whole text places it, as a line being
+    // typed out letter by letter.
+    int shown_characters = -1;
 };
 
 // A smooth shape of the interface: a box with rounded corners (a disc when

@@ -115,6 +115,7 @@ void DisplayList::text(double x, double y, std::string_view text, const TextStyl
     command.opacity = clamp_opacity(style.opacity);
     command.wrap_width = style.wrap_width;
     command.line_spacing = style.line_spacing;
+    command.shown_characters = style.shown_characters;
     add(std::move(command));
 }
 
@@ -189,6 +190,9 @@ void DisplayList::write_json_lines(std::ostream& out) const {
                     << quote(c.colours.bottom_right.to_hex()) << "," << quote(c.colours.bottom_left.to_hex())
                     << "],\"opacity\":" << number(c.opacity) << ",\"wrap\":" << number(c.wrap_width)
                     << ",\"line_spacing\":" << number(c.line_spacing);
+                if (c.shown_characters >= 0) {
+                    out << ",\"shown_characters\":" << c.shown_characters;
+                }
                 break;
             case DrawCommand::Kind::shape: {
                 const ShapeDraw& s = c.shape;

@@ -32,7 +32,8 @@ struct DrawCommand {
     std::string text;
     double wrap_width = -1;
     double line_spacing = -1;
-    ShapeDraw shape;  // for a shape
+    int shown_characters = -1;  // of a text: -1 for all of it
+    ShapeDraw shape;            // for a shape
 
     friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };

@@ -94,4 +94,12 @@ std::size_t character_count(std::string_view text) {
     return count;
 }
 
+std::string_view first_characters(std::string_view text, std::size_t count) {
+    std::size_t at = 0;
+    for (; at < text.size() && count > 0; --count) {
+        at += utf8_step(text, at);
+    }
+    return text.substr(0, at);
+}
+
 }  // namespace velune

@@ -22,5 +22,7 @@ std::string hash_to_line_breaks(std::string_view text);
 
 // The number of characters (UTF-8 code points) in the text.
 std::size_t character_count(std::string_view text);
+// The text's first `count` characters (all of it when it has fewer).
+std::string_view first_characters(std::string_view text, std::size_t count);
 
 }  // namespace velune

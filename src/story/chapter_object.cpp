@@ -181,6 +181,10 @@ void ChapterObject::take(PlayerAction action) {
     }
 }
 
+int ChapterObject::line_characters_shown() const {
+    return listener_ != nullptr ? listener_->line_characters_shown() : -1;
+}
+
 void ChapterObject::on_draw(Canvas& canvas) {
     if (store_.story_frame == 0) {
         draw_chapter_start(canvas, *this);

@@ -46,6 +46,9 @@ class ChapterObject final : public Object, public ActionTaker {
     // Who may speak in this chapter, with their portraits and labels.
     const CastTable& cast() const { return cast_; }
     const DialogueBoxLook& box_look() const { return box_look_ != nullptr ? *box_look_ : standard_look_; }
+    // How many characters of the line on show the box draws, as the listener
+    // says: -1 for all of them.
+    int line_characters_shown() const;
     std::optional<int> background_picture() const;
 
     // The chapter object's own fields.

@@ -32,13 +32,14 @@ void outlined_text(Canvas& canvas, double x, double y, std::string_view text, co
 // A box's line in the dialogue font, in the chapter's box's margins,
 // wherever the box stands.
 void write_in_box(Canvas& canvas, double left, double top, double right, std::string_view line,
-                  double outline_opacity) {
+                  double outline_opacity, int shown_characters = -1) {
     const double right_margin = (dialogue_box_right - dialogue_box_left) - dialogue_wrap_width;
     canvas.set_font(font_dialogue);
-    outlined_text(
-        canvas, left + (dialogue_text_x - dialogue_box_left), top + (dialogue_text_y - dialogue_box_top),
-        line, TextStyle{CornerColours::standard(), 1, (right - left) - right_margin, dialogue_line_spacing},
-        outline_opacity);
+    outlined_text(canvas, left + (dialogue_text_x - dialogue_box_left),
+                  top + (dialogue_text_y - dialogue_box_top), line,
+                  TextStyle{CornerColours::standard(), 1, (right - left) - right_margin,
+                            dialogue_line_spacing, shown_characters},
+                  outline_opacity);
 }
 
 }  // namespace
@@ -61,16 +62,16 @@ void draw_dialogue(Canvas& canvas, const ChapterObject& chapter) {
     }
     const OnLayer text(canvas, DrawLayer::text);
     draw_dialogue_box(canvas, chapter.box_look(), dialogue_box_left, dialogue_box_top, dialogue_box_right,
-                      dialogue_box_bottom, chapter.shown_line);
+                      dialogue_box_bottom, chapter.shown_line, chapter.line_characters_shown());
 }
 
 void draw_dialogue_box(Canvas& canvas, const DialogueBoxLook& look, double left, double top, double right,
-                       double bottom, std::string_view line) {
+                       double bottom, std::string_view line, int shown_characters) {
     canvas.set_draw_opacity(look.box_opacity());
     canvas.round_rectangle(left, top, right, bottom, colours::blue, false);
     canvas.set_draw_opacity(1);
     canvas.round_rectangle(left, top, right, bottom, colours::silver, true);
-    write_in_box(canvas, left, top, right, line, look.outline_opacity());
+    write_in_box(canvas, left, top, right, line, look.outline_opacity(), shown_characters);
 }
 
 void draw_dialogue_text(Canvas& canvas, std::string_view line, double outline_opacity) {

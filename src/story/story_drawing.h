@@ -51,9 +51,10 @@ void draw_chapter_start(Canvas& canvas, const ChapterObject& chapter);
 void draw_dialogue(Canvas& canvas, const ChapterObject& chapter);
 // A dialogue box as `look` says, over (left, top)-(right, bottom), with
 // `line` in it as the box writes its line, its margins kept: the chapter's
-// box, and a sample of it elsewhere.
+// box, and a sample of it elsewhere. `shown_characters`: as many of the
+// line's characters as have been typed out so far (-1: all of it).
 void draw_dialogue_box(Canvas& canvas, const DialogueBoxLook& look, double left, double top, double right,
-                       double bottom, std::string_view line);
+                       double bottom, std::string_view line, int shown_characters = -1);
 // The speaker's portrait, and the name label in the text layer.
 void draw_character(Canvas& canvas, const ChapterObject& chapter);
 // The portrait alone; the speaker's row, or nothing for narration.

@@ -1,7 +1,8 @@
 // What the chapter tells whoever listens as the story goes on: the card, each
 // line as it appears, each question with its answers, the answer chosen, and
 // the end picture. History and self-voicing listen; the story itself does
-// not depend on anyone listening.
+// not depend on anyone listening. The listener may also have the box type a
+// line out letter by letter, which changes nothing but what the box draws.
 #pragma once
 
 #include <string>
@@ -23,6 +24,10 @@ class StoryListener {
     virtual void answer_chosen(int answer, std::string_view text) = 0;
     // The end picture, once the next chapter has been saved.
     virtual void end_shown() = 0;
+
+    // How many characters of the line on show the box draws: -1, the
+    // standard, for all of them; fewer while the line is being typed out.
+    virtual int line_characters_shown() const { return -1; }
 };
 
 }  // namespace velune

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/room.h"
+#include "engine/text_layout.h"
 #include "platform/sdl/raster_scale.h"
 #include "platform/sdl/shape_geometry.h"
 
@@ -532,14 +533,17 @@ const std::vector<FrameRenderer::PlacedLine>& FrameRenderer::text_lines(const Dr
     look.box_width = std::max(box_width, 1);
     look.box_height = std::max(box_bottom - top, 1);
     placed_lines_.clear();
+    std::size_t characters_before = 0;
     for (std::size_t index = 0; index < wrapped.lines.size(); ++index) {
         look.text = wrapped.lines[index];
         look.top_in_box = line_tops[index] - top;
         const LineTexture line = texts_.line(look, font);
         if (line.texture != nullptr) {
-            placed_lines_.push_back(
-                PlacedLine{line, SDL_Rect{left, line_tops[index], line.width, line.height}});
+            placed_lines_.push_back(PlacedLine{line,
+                                               SDL_Rect{left, line_tops[index], line.width, line.height},
+                                               &wrapped.lines[index], characters_before, font});
         }
+        characters_before += character_count(wrapped.lines[index]) + 1;
     }
     return placed_lines_;
 }
@@ -549,7 +553,31 @@ void FrameRenderer::draw_text(const DrawCommand& command) {
     for (const PlacedLine& placed : text_lines(command)) {
         SDL_SetTextureColorMod(placed.line.texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(placed.line.texture, alpha);
-        SDL_RenderCopy(renderer_, placed.line.texture, nullptr, &placed.target);
+        if (command.shown_characters < 0) {
+            SDL_RenderCopy(renderer_, placed.line.texture, nullptr, &placed.target);
+            continue;
+        }
+        // A line being typed: the whole line's texture, cut off after the
+        // last character typed so far, so no letter moves as the next comes.
+        const auto shown = static_cast<std::size_t>(command.shown_characters);
+        if (shown <= placed.characters_before) {
+            break;
+        }
+        const std::size_t in_line = shown - placed.characters_before;
+        if (in_line >= character_count(*placed.text)) {
+            SDL_RenderCopy(renderer_, placed.line.texture, nullptr, &placed.target);
+            continue;
+        }
+        const std::string typed(first_characters(*placed.text, in_line));
+        int width = 0;
+        if (TTF_SizeUTF8(placed.font, typed.c_str(), &width, nullptr) == 0 && width > 0) {
+            width = std::min(width, placed.line.width);
+            const SDL_Rect part{0, 0, width, placed.line.height};
+            SDL_Rect target = placed.target;
+            target.w = width;
+            SDL_RenderCopy(renderer_, placed.line.texture, &part, &target);
+        }
+        break;
     }
 }
 

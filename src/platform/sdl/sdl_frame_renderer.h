@@ -77,6 +77,9 @@ class FrameRenderer {
     struct PlacedLine {
         LineTexture line;
         SDL_Rect target;
+        const std::string* text;        // the line's own, in the wrapped text's cache
+        std::size_t characters_before;  // of the text's, each line break one
+        TTF_Font* font;
     };
     const std::vector<PlacedLine>& text_lines(const DrawCommand& command);
     void draw_text(const DrawCommand& command);
