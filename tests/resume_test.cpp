@@ -92,11 +92,11 @@ TEST(Resume, ThePlaceIsKeptAsThePlayerReadsAndTheCardPlaysOnToIt) {
     EXPECT_TRUE(answered) << "the question was answered as before";
 }
 
-// The pad's right stick, a tap on the offer and a tap on the bar's resume
-// icon take it up as R does.
-TEST(Resume, ThePadTheOfferAndTheBarTakeItUp) {
-    enum class Way { pad, offer, bar };
-    for (const Way way : {Way::pad, Way::offer, Way::bar}) {
+// The pad's right stick, a tap on the offer, a tap on the bar's resume icon,
+// and the focus brought to the offer and pressed, take it up as R does.
+TEST(Resume, EachOfTheOffersControlsTakesItUp) {
+    enum class Way { pad, offer, bar, focus_by_keys, focus_by_pad };
+    for (const Way way : {Way::pad, Way::offer, Way::bar, Way::focus_by_keys, Way::focus_by_pad}) {
         MemorySaveStorage resume;
         HeadlessGame first = branching_game({.resume = &resume});
         read_into_the_chapter(first);
@@ -115,6 +115,15 @@ TEST(Resume, ThePadTheOfferAndTheBarTakeItUp) {
                 break;
             case Way::bar:
                 second.tap(icon->x + icon->width / 2, icon->y + icon->height / 2);
+                break;
+            case Way::focus_by_keys:
+                second.key(keys::tab);
+                ASSERT_FALSE(second.last("resume")) << "the focus alone takes nothing up";
+                second.key(keys::return_key);
+                break;
+            case Way::focus_by_pad:
+                second.tick({InputEvent::pad_button(pad_buttons::down)});
+                second.tick({InputEvent::pad_button(pad_buttons::a)});
                 break;
         }
         ASSERT_TRUE(second.last("resume")) << static_cast<int>(way);

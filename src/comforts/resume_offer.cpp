@@ -25,9 +25,14 @@ Fate ResumeOffer::take(const PlayerInput& input, PanelHost&) {
         hovered_ = !event.by_touch && control.contains(event.x, event.y);
         return Fate::passed;
     }
-    const bool asked =
-        (input.is_key_or_button() && input.action == PlayerAction::resume && !input.repeats()) ||
-        (event.kind == InputEvent::Kind::press && control.contains(event.x, event.y));
+    const bool key = input.is_key_or_button() && input.action && !input.repeats();
+    if (key && (*input.action == PlayerAction::focus_next || *input.action == PlayerAction::focus_previous)) {
+        focused_ = true;  // the card's one control
+        return Fate::taken;
+    }
+    const bool asked = (key && *input.action == PlayerAction::resume) ||
+                       (key && focused_ && *input.action == PlayerAction::next_line) ||
+                       (event.kind == InputEvent::Kind::press && control.contains(event.x, event.y));
     if (!asked) {
         return Fate::passed;
     }
@@ -44,7 +49,9 @@ void ResumeOffer::draw(Canvas& canvas, const PanelHost&) {
     canvas.text(control.left + 20, control.top + 12, label, TextStyle{});
     canvas.text(control.right - 36, control.top + 12, hint,
                 TextStyle{CornerColours::flat(panel_colours::lamp)});
-    if (hovered_) {
+    if (focused_) {
+        draw_area_highlight(canvas, control, ControlLight::focus);
+    } else if (hovered_) {
         draw_area_highlight(canvas, control, ControlLight::hover);
     }
 }

@@ -1,7 +1,9 @@
 // The offer to resume, on the card of a chapter that Continue started again
 // where the player left it unfinished: a finger-sized "Resume" control in the
 // card's lower right, beside its window, which a tap or click, R, the pad's
-// right stick pressed in, or the bar's resume icon takes up. It stands at the bottom of the comforts'
+// right stick pressed in, or the bar's resume icon takes up; the focus keys
+// (Tab, the arrows but Right, the pad's cross) bring the focus to it, and a
+// next-line key or the pad's A then takes it up. It stands at the bottom of the comforts'
 // stack while the card is on show, and takes only those; every other input
 // goes on, and a press anywhere else starts the chapter from its first line
 // as it always has.
@@ -20,6 +22,7 @@ class ResumeOffer final : public Panel {
     void withdraw() {
         offered_.reset();
         hovered_ = false;
+        focused_ = false;
     }
     const std::optional<ResumePoint>& offered() const { return offered_; }
     // The player asked for it by a control of their own (the bar's icon).
@@ -40,6 +43,7 @@ class ResumeOffer final : public Panel {
     std::optional<ResumePoint> offered_;
     bool taken_up_ = false;
     bool hovered_ = false;
+    bool focused_ = false;
 };
 
 }  // namespace velune
