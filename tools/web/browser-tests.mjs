@@ -33,8 +33,12 @@ const site = process.env.VELUNE_SITE;
 const desktop = process.env.VELUNE_DESKTOP;
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'velune-web-'));
 
-// The room is 800 x 480; a page of that size shows it at scale 1.
+// The room is 800 x 480; a page as tall, and wider by the control bar's
+// room on each side (a finger's 48 pixels and a quarter), shows it at scale 1
+// between the bars, `roomLeft` pixels in.
 const room = {width: 800, height: 480};
+const roomLeft = 60;
+const roomPage = {width: room.width + 2 * roomLeft, height: room.height};
 
 // Two pictures of the same frame differ only by filtering and blending (in
 // a few hundred pixels of the 384 000): the share of pixels that differ by
@@ -73,7 +77,7 @@ after(async () => {
 // IndexedDB); `prepare`, a function and its arguments, runs in the tab
 // before any of the page's scripts; `screen` is the page's size in CSS
 // pixels and their density; `media`, the media features to emulate.
-async function openGame(query, {context = browser, prepare, screen = {...room, deviceScaleFactor: 1}, media} = {}) {
+async function openGame(query, {context = browser, prepare, screen = {...roomPage, deviceScaleFactor: 1}, media} = {}) {
   const page = await context.newPage();
   await page.setViewport({...screen, isMobile: true, hasTouch: true});
   if (media) {
@@ -116,12 +120,12 @@ async function settle(page, count = 20) {
 }
 
 async function tapAndSettle(page, x, y) {
-  await page.touchscreen.tap(x, y);
+  await page.touchscreen.tap(x + roomLeft, y);
   await settle(page);
 }
 
 async function canvasPicture(page) {
-  return page.screenshot({clip: {x: 0, y: 0, ...room}, type: 'png'});
+  return page.screenshot({clip: {x: roomLeft, y: 0, ...room}, type: 'png'});
 }
 
 // The desktop's picture of the same play: `taps` at their ticks, then the
@@ -212,6 +216,25 @@ test('the cover waits for a tap, and the splash then reaches the title at tick 5
   assert.deepEqual(sounds.slice(0, 3), [[15, 'bgm_tolvary'], [210, 'sfx_tolvary'], [521, 'bgm_romance']]);
   assert.deepEqual(errors, []);
   await page.close();
+});
+
+// The title's backdrop has "Tap to begin" drawn into it, for the title
+// screen; under the cover's own "Tap to play" a cropped second call would show.
+test('the cover stands on a backdrop with no words of its own', async () => {
+  const titleBackdrop = fs.readFileSync(path.resolve(site, '..', '..', 'assets/art/backgrounds/backdrop_title.svg'));
+  for (const screen of [{width: 390, height: 844, deviceScaleFactor: 3}, {width: 844, height: 390, deviceScaleFactor: 3}]) {
+    const {page, errors} = await openGame('seed=1', {screen});
+    await page.waitForSelector('#play:not([disabled])');
+    const address = await page.$eval('#cover', (cover) => /url\("?([^")]+)"?\)/.exec(getComputedStyle(cover).backgroundImage)[1]);
+    const picture = Buffer.from(await page.evaluate(async (url) => {
+      const response = await fetch(url);
+      return [...new Uint8Array(await response.arrayBuffer())];
+    }, address));
+    assert.ok(picture.length > 1000, `no backdrop under the cover at ${address}`);
+    assert.ok(!picture.equals(titleBackdrop), 'the cover stands on the title\'s backdrop, words and all');
+    assert.deepEqual(errors, []);
+    await page.close();
+  }
 });
 
 test('a tap advances one chapter line, drawn as on the desktop', async () => {
@@ -419,11 +442,33 @@ test('an address the game cannot follow says why on the failure panel', async (t
   }
 });
 
+// On the room's page the bar is a column of six icons right of the room, a
+// finger (48 pixels) each and 14.4 apart, starting 16.8 from the top.
+const barIconCentre = (icon) => ({x: roomLeft + room.width + roomLeft / 2, y: 16.8 + icon * 62.4 + 24});
+
+test('a finger on a bar icon acts as it lifts, and one held there names it and switches nothing', async () => {
+  const {page, trace, errors} = await openGame('autostart=1&start=rm_chapter&chapter=2&seed=1&trace=1');
+  await untilTick(page, 30);
+  await tapAndSettle(page, 400, 300);  // past the card
+  const auto = barIconCentre(1);
+  const switched = () => trace.filter((event) => event.event === 'auto').length;
+  const touch = await page.touchscreen.touchStart(auto.x, auto.y);
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  await touch.end();
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  assert.equal(switched(), 0, 'a hold that named the icon switched auto-forward');
+  await page.touchscreen.tap(auto.x, auto.y);
+  await settle(page);
+  assert.equal(switched(), 1, 'a tap on the icon switched nothing');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
 test('a link of the credits opens in a new tab', async () => {
   const {page, trace, errors} = await openGame('autostart=1&start=myroom_credits&seed=1&trace=1');
   await untilTick(page, 30);
   const opened = browser.waitForTarget((target) => target.url().startsWith('https://'), {timeout: 10000});
-  await page.touchscreen.tap(316, 416);
+  await page.touchscreen.tap(316 + roomLeft, 416);
   const tab = await opened;
   const traced = trace.filter((event) => event.event === 'open_url');
   assert.equal(traced.length, 1, 'one tap opened one link');
@@ -633,7 +678,7 @@ test('once visited, the game plays a chapter and keeps its save with the network
   withOwnContext(async (context) => {
     const {server: ownServer, base: ownBase} = await serveSite(site);
     const page = await context.newPage();
-    await page.setViewport({...room, deviceScaleFactor: 1, isMobile: true, hasTouch: true});
+    await page.setViewport({...roomPage, deviceScaleFactor: 1, isMobile: true, hasTouch: true});
     const trace = [];
     page.on('console', (message) => {
       try {
@@ -685,8 +730,8 @@ const withLongDoubleClicks = [(time) => {
 
 test('the second of a double tap or click on the title presses no button of the menu', async () => {
   for (const [how, press] of [
-    ['tap', (page, point) => page.touchscreen.tap(point.x, point.y)],
-    ['click', (page, point) => page.mouse.click(point.x, point.y)],
+    ['tap', (page, point) => page.touchscreen.tap(point.x + roomLeft, point.y)],
+    ['click', (page, point) => page.mouse.click(point.x + roomLeft, point.y)],
   ]) {
     const {page, trace, errors} = await openGame('autostart=1&start=myroom_title&seed=1&trace=1',
                                                  {prepare: withLongDoubleClicks});
@@ -705,7 +750,7 @@ test('the second of a double tap or click on the title presses no button of the 
                      ['button_newgame'], how);
     // Further along New game than a double's reach (32 pixels), a tap of its
     // own, however soon.
-    await page.touchscreen.tap(newGame.x + 80, newGame.y);
+    await page.touchscreen.tap(newGame.x + 80 + roomLeft, newGame.y);
     const deadline = Date.now() + 30000;
     while (!trace.some((event) => event.event === 'ad_remove_banner')) {
       assert.ok(Date.now() < deadline, `${how}: a tap of its own started no game`);
@@ -767,7 +812,8 @@ test('a change of scene dissolves, and cuts with reduced motion', async () => {
     const media = reduced ? [{name: 'prefers-reduced-motion', value: 'reduce'}] : undefined;
     const {page, errors} = await openGame('autostart=1&start=rm_chapter&chapter=2&seed=1', {media});
     await untilTick(page, 30);
-    const card = await canvasPicture(page);
+    // The whole page, as the screencast's frames show it.
+    const card = await page.screenshot({type: 'png'});
     // Every frame the page shows, as chromium composites it.
     const screencast = await page.createCDPSession();
     const seen = [];
@@ -776,11 +822,11 @@ test('a change of scene dissolves, and cuts with reduced motion', async () => {
       screencast.send('Page.screencastFrameAck', {sessionId}).catch(() => {});
     });
     await screencast.send('Page.startScreencast', {format: 'png', everyNthFrame: 1});
-    await page.touchscreen.tap(400, 300);
+    await page.touchscreen.tap(400 + roomLeft, 300);
     await new Promise((resolve) => setTimeout(resolve, 800));
     await screencast.send('Page.stopScreencast');
     await settle(page);
-    const scene = await canvasPicture(page);
+    const scene = await page.screenshot({type: 'png'});
     const apart = (await difference(card, scene)).mean;
     assert.ok(apart > 10, `the card and the scene look alike: ${apart}`);
     let between = 0;
