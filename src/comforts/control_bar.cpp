@@ -1,6 +1,7 @@
 #include "comforts/control_bar.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -50,58 +51,46 @@ void draw_badges(Canvas& canvas, const BarState& state, double centre_x, double 
 
 }  // namespace
 
-std::string_view ControlBar::sprite_of(BarControl control) {
-    switch (control) {
-        case BarControl::history:
-            return "spr_bar_history";
-        case BarControl::auto_forward:
-            return "spr_bar_auto";
-        case BarControl::skip:
-            return "spr_bar_skip";
-        case BarControl::voice:
-            return "spr_bar_voice";
-        case BarControl::sound:
-            return "spr_bar_sound";
-        case BarControl::help:
-            return "spr_bar_help";
+namespace {
+
+// Each icon's sprite, its name and what it asks for.
+struct BarIcon {
+    BarControl control;
+    std::string_view sprite;
+    std::string_view label;
+    PlayerAction action;
+};
+
+constexpr BarIcon bar_icons[] = {
+    {BarControl::history, "spr_bar_history", "History", PlayerAction::history},
+    {BarControl::auto_forward, "spr_bar_auto", "Auto", PlayerAction::auto_forward},
+    {BarControl::skip, "spr_bar_skip", "Skip", PlayerAction::skip},
+    {BarControl::voice, "spr_bar_voice", "Voice", PlayerAction::self_voicing},
+    {BarControl::sound, "spr_bar_sound", "Sound", PlayerAction::sound},
+    {BarControl::help, "spr_bar_help", "Help", PlayerAction::help},
+};
+
+const BarIcon& icon_of(BarControl control) {
+    for (const BarIcon& icon : bar_icons) {
+        if (icon.control == control) {
+            return icon;
+        }
     }
-    return {};
+    return bar_icons[std::size(bar_icons) - 1];
+}
+
+}  // namespace
+
+std::string_view ControlBar::sprite_of(BarControl control) {
+    return icon_of(control).sprite;
 }
 
 std::string_view ControlBar::label_of(BarControl control) {
-    switch (control) {
-        case BarControl::history:
-            return "History";
-        case BarControl::auto_forward:
-            return "Auto";
-        case BarControl::skip:
-            return "Skip";
-        case BarControl::voice:
-            return "Voice";
-        case BarControl::sound:
-            return "Sound";
-        case BarControl::help:
-            return "Help";
-    }
-    return {};
+    return icon_of(control).label;
 }
 
 PlayerAction ControlBar::action_of(BarControl control) {
-    switch (control) {
-        case BarControl::history:
-            return PlayerAction::history;
-        case BarControl::auto_forward:
-            return PlayerAction::auto_forward;
-        case BarControl::skip:
-            return PlayerAction::skip;
-        case BarControl::voice:
-            return PlayerAction::self_voicing;
-        case BarControl::sound:
-            return PlayerAction::sound;
-        case BarControl::help:
-            return PlayerAction::help;
-    }
-    return PlayerAction::help;
+    return icon_of(control).action;
 }
 
 Fate ControlBar::take(const PlayerInput& input, PanelHost& host) {
