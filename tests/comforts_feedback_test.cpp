@@ -117,5 +117,55 @@ TEST(Notice, ANewerNoticeTakesThePlaceOfTheOlder) {
     EXPECT_EQ(drawn(game, "Sound on"), 1) << "held from its own tick";
 }
 
+// With self-voicing on, each control is named as the focus comes to it, on
+// the menu, the credits and at a question; with it off, nothing is said.
+TEST(SelfVoicing, NamesEachControlTheFocusComesTo) {
+    HeadlessGame menu;
+    menu.start("myroom_mainmenu");
+    menu.key(keys::v);
+    for (int control = 0; control < 5; ++control) {
+        menu.key(keys::tab);
+    }
+    const std::vector<std::string> spoken = said(menu);
+    EXPECT_EQ(std::vector<std::string>(spoken.begin() + 1, spoken.end()),
+              (std::vector<std::string>{"New game", "Continue", "Credits", "Quit", "Sound, on"}));
+
+    HeadlessGame credits;
+    credits.start("myroom_credits");
+    credits.key(keys::v);
+    credits.key(keys::tab);
+    EXPECT_EQ(said(credits).back(), "Back");
+
+    HeadlessGame story = branching_game();
+    story.start("rm_chapter", 2);
+    story.key(keys::v);
+    story.tap();
+    story.tap();
+    story.tap();  // the question
+    story.key(keys::tab);
+    story.key(keys::tab);
+    EXPECT_EQ(said(story).back(), "2: Tidepool");
+
+    HeadlessGame silent;
+    silent.start("myroom_mainmenu");
+    silent.key(keys::tab);
+    EXPECT_TRUE(said(silent).empty());
+}
+
+TEST(SelfVoicing, ReadsTheHelpAndTheNewestEntryOfTheHistoryAsTheyOpen) {
+    HeadlessGame game = branching_game();
+    game.start("rm_chapter", 2);
+    game.key(keys::v);
+    game.tap();
+    game.key(keys::f1);
+    const std::string help = said(game).back();
+    EXPECT_EQ(help.rfind("Keys and controls. ", 0), 0u) << help;
+    EXPECT_NE(help.find(": the history"), std::string::npos) << help;
+    EXPECT_TRUE(help.ends_with("Any key or tap: back.")) << help;
+    game.key(keys::f1);
+    game.key(keys::h);
+    EXPECT_EQ(said(game).back(), "History. The office was quiet at nine.");
+}
+
 }  // namespace
 }  // namespace velune::testing

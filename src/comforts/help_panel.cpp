@@ -116,4 +116,28 @@ void HelpPanel::draw(Canvas& canvas, const PanelHost&) {
                 TextStyle{CornerColours::flat(colours::silver), 1, -1, -1});
 }
 
+std::string HelpPanel::spoken_text() const {
+    std::string spoken = std::string(by_touch_ ? touch_heading : heading) + ".";
+    const auto add = [&spoken](std::string_view way, std::string_view does) {
+        spoken += " ";
+        spoken += way;
+        spoken += ": ";
+        spoken += does;
+        spoken += ".";
+    };
+    if (by_touch_) {
+        for (const TouchGuideRow& row : touch_guide()) {
+            add(row.way, row.does);
+        }
+    } else {
+        for (const KeyGuideRow& row : key_guide()) {
+            add(row.keys, row.action);
+        }
+    }
+    spoken += " ";
+    spoken += by_touch_ ? touch_hint : hint;
+    spoken += ".";
+    return spoken;
+}
+
 }  // namespace velune

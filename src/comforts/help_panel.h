@@ -29,6 +29,9 @@ class HelpPanel final : public Panel {
     Fate take(const PlayerInput& input, PanelHost& host) override;
     void draw(Canvas& canvas, const PanelHost& host) override;
     std::string_view trace_event() const override { return "help"; }
+    // What self-voicing says as it opens: the heading, each row as it reads
+    // ("H, Page Up: the history."), and the way back.
+    std::string spoken_text() const;
 
     static constexpr double first_row_y = 82;
     static constexpr double row_spacing = 26;

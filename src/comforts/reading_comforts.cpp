@@ -148,6 +148,14 @@ void ReadingComforts::tick_done() {
     if (store_ == nullptr || story_phase(runtime_, *store_) != StoryPhase::reading) {
         typewriter_.show_whole();  // the line being typed was left
     }
+    // The focus moved to a control of the room: its name is said.
+    const Object* focused = runtime_.focused_control();
+    if (focused != voiced_focus_) {
+        voiced_focus_ = focused;
+        if (focused != nullptr) {
+            speak(focused->spoken_name());
+        }
+    }
 }
 
 bool ReadingComforts::in_story() const {
@@ -247,6 +255,9 @@ void ReadingComforts::toggle_history() {
     } else if (in_story()) {
         history_panel_.open();
         stack_.open(history_panel_);
+        // Opened at the newest entry, which is said.
+        speak(history_.entries().empty() ? std::string("History.")
+                                         : "History. " + spoken_entry(cast_, history_.entries().back()));
     }
 }
 
@@ -256,6 +267,7 @@ void ReadingComforts::toggle_help() {
     } else {
         help_panel_.open(box_can_hide(), last_press_by_touch_);
         stack_.open(help_panel_);
+        speak(help_panel_.spoken_text());
     }
 }
 

@@ -208,8 +208,9 @@ class ReadingComforts final : public Overlay, public StoryListener, private Pane
     PanelStack stack_;
     ComfortNotice notice_;
     Typewriter typewriter_;
-    bool release_held_back_ = false;    // of a press that showed a typed line whole
-    std::size_t typed_characters_ = 0;  // of the last line on show
+    bool release_held_back_ = false;        // of a press that showed a typed line whole
+    std::size_t typed_characters_ = 0;      // of the last line on show
+    const Object* voiced_focus_ = nullptr;  // the room's control whose name was said last
 };
 
 }  // namespace velune

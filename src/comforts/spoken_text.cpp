@@ -1,5 +1,6 @@
 #include "comforts/spoken_text.h"
 
+#include "comforts/reading_history.h"
 #include "story/cast_table.h"
 
 namespace velune {
@@ -54,6 +55,18 @@ std::string spoken_card(std::string_view number_label, std::string_view title) {
 
 std::string spoken_end() {
     return "End of chapter. Saved.";
+}
+
+std::string spoken_entry(const CastTable* cast, const HistoryEntry& entry) {
+    switch (entry.kind) {
+        case HistoryEntry::Kind::chapter:
+            return spoken_card(entry.text, entry.title);
+        case HistoryEntry::Kind::line:
+            return spoken_line(cast, entry.speaker, entry.text);
+        case HistoryEntry::Kind::question:
+            return entry.answer ? entry.text + " Answered: " + plain_text(*entry.answer) + "." : entry.text;
+    }
+    return {};
 }
 
 }  // namespace velune

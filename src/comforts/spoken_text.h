@@ -11,6 +11,7 @@
 namespace velune {
 
 class CastTable;
+struct HistoryEntry;
 
 // The story is written in British English: a voice of it is chosen where the
 // speech service lets the game choose (a language tag as the web uses them).
@@ -26,6 +27,9 @@ std::string spoken_line(const CastTable* cast, std::string_view speaker, std::st
 std::string spoken_question(std::string_view question, const std::vector<std::string>& answers);
 std::string spoken_card(std::string_view number_label, std::string_view title);
 std::string spoken_end();
+// An entry of the history as it reads there: a card, a line, or a question
+// with the answer chosen ("Which app? Answered: Tidepool.").
+std::string spoken_entry(const CastTable* cast, const HistoryEntry& entry);
 
 // Said as the box goes out of sight and comes back, so that a press that only
 // brings it back is not taken for one that went unheard.

@@ -85,6 +85,9 @@ class Object {
     // keyboard or gamepad focus to it, see it lit under the pointer, and
     // press it with Return, Space or A. No object is one unless it says so.
     virtual bool is_control() const { return false; }
+    // What self-voicing says as the focus comes to the control: its label
+    // as the player reads it, and its state where it has one.
+    virtual std::string spoken_name() const { return {}; }
     // The outline of what the control draws, for lighting it: by default
     // its sprite's area with corners rounded by a quarter of its height, as
     // the game's plates are.

@@ -51,6 +51,16 @@ void BackButton::on_press(double, double) {
 
 // ---- the three links -----------------------------------------------------------
 
+std::string LinkButton::spoken_name() const {
+    if (name() == "button_credits_twitter") {
+        return "Our page on the microblog";
+    }
+    if (name() == "button_credits_facebook") {
+        return "Our page on the social network";
+    }
+    return "More of our games";
+}
+
 LinkButton::LinkButton(std::string name, std::string button_sprite, std::string link_address)
     : Object(std::move(name)), address(std::move(link_address)) {
     sprite = std::move(button_sprite);

@@ -27,6 +27,7 @@ class BackButton final : public Object {
     BackButton();
     void on_press(double x, double y) override;
     bool is_control() const override { return true; }
+    std::string spoken_name() const override { return "Back"; }
 };
 
 // `button_credits_twitter`, `button_credits_facebook` and `button_moregames`:
@@ -38,6 +39,7 @@ class LinkButton final : public Object {
     bool is_control() const override { return true; }
     // The links are round plates.
     std::optional<ControlOutline> control_outline() const override;
+    std::string spoken_name() const override;
 
     std::string address;
 };

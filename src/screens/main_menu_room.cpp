@@ -107,6 +107,10 @@ void QuitButton::on_press(double, double) {
 
 // ---- button_sound ---------------------------------------------------------------
 
+std::string SoundToggle::spoken_name() const {
+    return store_.sound_on ? "Sound, on" : "Sound, off";
+}
+
 SoundToggle::SoundToggle(Store& store) : Object("button_sound"), store_(store) {
     sprite = "spr_button_sound";
 }

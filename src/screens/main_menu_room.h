@@ -53,6 +53,7 @@ class NewGameButton final : public FadingMenuButton {
   public:
     explicit NewGameButton(Store& store);
     void on_press(double x, double y) override;
+    std::string spoken_name() const override { return "New game"; }
 
   private:
     Store& store_;
@@ -63,6 +64,7 @@ class ContinueButton final : public FadingMenuButton {
   public:
     explicit ContinueButton(Store& store);
     void on_press(double x, double y) override;
+    std::string spoken_name() const override { return "Continue"; }
 
   private:
     Store& store_;
@@ -73,6 +75,7 @@ class CreditsButton final : public FadingMenuButton {
   public:
     CreditsButton();
     void on_press(double x, double y) override;
+    std::string spoken_name() const override { return "Credits"; }
 };
 
 // `button_quit`: ends the program, silently.
@@ -80,6 +83,7 @@ class QuitButton final : public FadingMenuButton {
   public:
     QuitButton();
     void on_press(double x, double y) override;
+    std::string spoken_name() const override { return "Quit"; }
 };
 
 // `button_sound`: turns all sound off and on again; sub-image 0 shows it off,
@@ -93,6 +97,7 @@ class SoundToggle final : public Object {
     bool is_control() const override { return true; }
     // The toggle is a round plate.
     std::optional<ControlOutline> control_outline() const override;
+    std::string spoken_name() const override;
 
   private:
     void show_setting();

@@ -43,6 +43,14 @@ const std::string& AnswerButton::text() const {
     return store_.*kind_.text;
 }
 
+std::string AnswerButton::spoken_name() const {
+    std::string spoken = std::to_string(answer() + 1) + ": ";
+    for (const char c : text()) {
+        spoken += c == '#' ? ' ' : c;  // a line break in the drawn answer
+    }
+    return spoken;
+}
+
 void AnswerButton::on_press(double, double) {
     store_.last_answer = kind_.answer;
     store_.story_frame += 1;

@@ -41,6 +41,8 @@ class AnswerButton final : public ChoiceGroupMember {
 
     int answer() const { return kind_.answer; }
     const std::string& text() const;
+    // "2: Tidepool", as the question numbers its answers aloud.
+    std::string spoken_name() const override;
 
     // The answer's text as the button standing at (x, y) draws it over its
     // plate, in the canvas's current font.
