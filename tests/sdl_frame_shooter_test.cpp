@@ -632,5 +632,37 @@ INSTANTIATE_TEST_SUITE_P(WideScreens, ComfortShots, ::testing::Values(Screen{136
                                     std::to_string(screen.param.height);
                          });
 
+// A line being typed draws only its first letters, each pixel of them where
+// the whole line draws it, and nothing after them.
+TEST_F(FrameShooterTest, ALineBeingTypedDrawsItsFirstLettersWhereTheWholeLineDrawsThem) {
+    const auto line = [](int shown) {
+        DisplayList frame;
+        frame.rectangle(0, 0, 800, 480, colours::black, false);
+        frame.set_font("font_dialogue");
+        frame.text(20, 20, "Ab cdefghijklmnopqrstuvwxyz and on",
+                   TextStyle{CornerColours::standard(), 1, 300, 28, shown});
+        return frame;
+    };
+    const Picture whole(shoot(line(-1), "whole.png"));
+    const Picture typed(shoot(line(2), "typed.png"));
+    ASSERT_TRUE(whole.ok() && typed.ok());
+    const Rgb black{0, 0, 0};
+    int typed_ink = 0;
+    int whole_ink_beyond = 0;
+    for (int y = 0; y < 120; ++y) {
+        for (int x = 0; x < 400; ++x) {
+            if (difference(typed.at(x, y), black) > 0) {
+                ++typed_ink;
+                EXPECT_LE(difference(typed.at(x, y), whole.at(x, y)), 3) << x << ", " << y;
+                EXPECT_LT(x, 60) << "past the two letters typed, at " << y;
+            } else if (x >= 60 && difference(whole.at(x, y), black) > 0) {
+                ++whole_ink_beyond;
+            }
+        }
+    }
+    EXPECT_GT(typed_ink, 20);
+    EXPECT_GT(whole_ink_beyond, 200);
+}
+
 }  // namespace
 }  // namespace velune::testing
