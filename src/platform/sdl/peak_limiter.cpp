@@ -14,11 +14,16 @@ PeakLimiter::PeakLimiter(int frequency, double ceiling)
 
 void PeakLimiter::process(float& left, float& right) {
     const double peak = std::max(std::fabs(left), std::fabs(right));
-    needed_[static_cast<std::size_t>(needed_at_)] = peak > ceiling_ ? ceiling_ / peak : 1.0;
+    double& need = needed_[static_cast<std::size_t>(needed_at_)];
+    needing_less_ -= need < 1.0 ? 1 : 0;
+    need = peak > ceiling_ ? ceiling_ / peak : 1.0;
+    needing_less_ += need < 1.0 ? 1 : 0;
     needed_at_ = (needed_at_ + 1) % window;
-    // The lowest gain any frame still in the look-ahead needs (a plain scan:
-    // 65 comparisons a frame cost less than keeping a queue in order).
-    const double lowest = *std::min_element(needed_.begin(), needed_.end());
+    // The lowest gain any frame still in the look-ahead needs. Music mastered
+    // under the ceiling almost never asks for less than full gain, so the
+    // scan (65 comparisons a frame, less than keeping a queue in order) is
+    // made only while some frame does.
+    const double lowest = needing_less_ == 0 ? 1.0 : *std::min_element(needed_.begin(), needed_.end());
     held_ = std::min(lowest, held_ + release_per_frame_);
     // The mean of the held gains over the look-ahead. Every one of them is
     // at most what the frame about to leave needs, since each window holds

@@ -34,7 +34,8 @@ class PeakLimiter {
     // The gains each frame needs, for the minimum over the look-ahead.
     std::array<double, window> needed_{};
     int needed_at_ = 0;
-    double held_ = 1;  // the minimum, climbing back no faster than the release
+    int needing_less_ = 0;  // how many of needed_ ask for less than full gain
+    double held_ = 1;       // the minimum, climbing back no faster than the release
     // The held gains of the last look_ahead_frames frames, for their mean.
     std::array<double, look_ahead_frames> held_history_{};
     int history_at_ = 0;
