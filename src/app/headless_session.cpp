@@ -5,6 +5,7 @@
 
 #include "app/input_script.h"
 #include "app/session_files.h"
+#include "app/trace_output.h"
 #include "app/velune_session.h"
 #include "core/save_file.h"
 #include "engine/headless/headless_audio.h"
@@ -100,20 +101,11 @@ int run_headless(const CommandLine& command_line) {
         return 1;
     }
 
-    std::ofstream trace_file;
-    std::ostream* trace_out = nullptr;
-    if (command_line.trace_file) {
-        if (*command_line.trace_file == "-") {
-            trace_out = &std::cout;
-        } else {
-            trace_file.open(*command_line.trace_file);
-            if (!trace_file) {
-                std::cerr << "velune: cannot write the trace " << *command_line.trace_file << '\n';
-                return 1;
-            }
-            trace_out = &trace_file;
-        }
+    TraceOutput trace;
+    if (!trace.open(command_line.trace_file)) {
+        return 1;
     }
+    std::ostream* trace_out = trace.stream();
     HeadlessAudio audio;
     HeadlessLinks links;
     HeadlessAds ads;

@@ -1,11 +1,11 @@
 #include "app/window_session.h"
 
-#include <fstream>
 #include <future>
 #include <iostream>
 #include <random>
 
 #include "app/session_files.h"
+#include "app/trace_output.h"
 #include "app/velune_session.h"
 #include "comforts/spoken_text.h"
 #include "core/save_file.h"
@@ -52,19 +52,12 @@ class WindowScreenMode final : public ScreenMode {
 
 int play(const CommandLine& command_line, GameData& data) {
     // A tester's trace of the play, each event written out as it happens.
-    std::ofstream trace_file;
-    std::ostream* trace_out = nullptr;
-    if (command_line.trace_file) {
-        if (*command_line.trace_file == "-") {
-            trace_out = &std::cout;
-        } else {
-            trace_file.open(*command_line.trace_file);
-            if (!trace_file) {
-                std::cerr << "velune: cannot write the trace " << *command_line.trace_file << '\n';
-                return 1;
-            }
-            trace_out = &trace_file;
-        }
+    TraceOutput trace;
+    if (!trace.open(command_line.trace_file)) {
+        return 1;
+    }
+    std::ostream* trace_out = trace.stream();
+    if (trace_out != nullptr) {
         *trace_out << std::unitbuf;
     }
     SessionFiles files(save_location(command_line.save_folder, save_file_name));
