@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/room.h"
 #include "engine/utf8.h"
 #include "story/cast_table.h"
 #include "story/chapter_object.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr double portrait_half_width = 140;
 constexpr double portrait_top = 156;
-constexpr double room_bottom = 480;
 
 constexpr double phone_width = 172;
 constexpr double phone_top = 170;
@@ -116,7 +116,7 @@ void draw_message_plate(Canvas& canvas, const ChapterObject& chapter) {
     const double left = std::max(0.0, row->portrait_x - portrait_half_width);
     const double right = std::min(800.0, row->portrait_x + portrait_half_width);
     if (const auto picture = chapter.background_picture()) {
-        canvas.background_part(*picture, left, portrait_top, right, room_bottom, left, portrait_top);
+        canvas.background_part(*picture, left, portrait_top, right, room_height, left, portrait_top);
     }
     // The phone, held up in the speaker's stead.
     const double x = row->portrait_x;
