@@ -25,8 +25,8 @@ constexpr std::size_t preview_characters = 36;
 constexpr Colour body_top = Colour::from_hex(0x2A2452);
 constexpr Colour body_bottom = Colour::from_hex(0x120F2C);
 constexpr Colour rim = Colour::from_hex(0x5E6478);
-constexpr Colour screen_top = Colour::from_hex(0x2C2A78);
-constexpr Colour screen_bottom = Colour::from_hex(0x1B1F55);
+constexpr Colour screen_colour_top = Colour::from_hex(0x2C2A78);
+constexpr Colour screen_colour_bottom = Colour::from_hex(0x1B1F55);
 constexpr Colour bubble = Colour::from_hex(0xF6E3F0);
 constexpr Colour ink = Colour::from_hex(0x2B1D2E);
 constexpr Colour sent_top = Colour::from_hex(0xB0456E);
@@ -142,7 +142,7 @@ void draw_message_plate(Canvas& canvas, const ChapterObject& chapter) {
     const double screen_bottom_y = phone_bottom - screen_inset;
     canvas.shape(
         filled(box(screen_left, screen_top_y, screen_right, screen_bottom_y, phone_radius - screen_inset),
-               screen_top, screen_bottom));
+               screen_colour_top, screen_colour_bottom));
     // The earpiece's notch.
     canvas.shape(
         filled(box(x - 22, screen_top_y + 6, x + 22, screen_top_y + 13, 3.5), body_bottom, body_bottom));
